@@ -1,0 +1,65 @@
+#include "platform/runtime/Logging.h"
+
+#include <array>
+#include <cstdio>
+#include <mutex>
+#include <utility>
+
+namespace spincup {
+namespace {
+
+constexpr auto CATEGORY = "KVN";
+constexpr auto THRESHOLD = Logging::Level::DEBUG;
+
+void writeToConsole(Logging::Level level, const QString& message)
+{
+    const QString time = QDateTime::currentDateTime().toString("yyyy-MM-dd HH:mm:ss.zzz");
+    const QString line = concat(time, " [", Logging::levelName(level), "] ", CATEGORY, " ", message, "\n");
+    std::fputs(qUtf8Printable(line), stderr);
+}
+
+QString startLine()
+{
+    const QString level = Logging::levelName(THRESHOLD);
+    return concat("Logging started at level ", level, ", tracing debugging: true, debug level set: ", level);
+}
+
+struct Log {
+    std::mutex mutex;
+    Logging::Output output = writeToConsole;
+    bool started = false;
+};
+
+Log& theLog()
+{
+    static Log log;
+    return log;
+}
+
+} // namespace
+
+void Logging::redirect(Output output)
+{
+    Log& log = theLog();
+    const std::scoped_lock lock(log.mutex);
+    log.output = output ? std::move(output) : writeToConsole;
+    log.started = false;
+}
+
+QString Logging::levelName(Level level)
+{
+    static constexpr std::array names{"ALL", "DEBUG", "INFO", "WARN", "ERROR", "FATAL"};
+    return names.at(static_cast<std::size_t>(level));
+}
+
+void Logging::write(Level level, const QString& message)
+{
+    Log& log = theLog();
+    const std::scoped_lock lock(log.mutex);
+    if (!std::exchange(log.started, true))
+        log.output(Level::FATAL, startLine());
+    if (level >= THRESHOLD)
+        log.output(level, message);
+}
+
+} // namespace spincup
