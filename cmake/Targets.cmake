@@ -36,6 +36,7 @@ function(spincup_library name)
     spincup_collect_sources(${name} spincup_pch)
     target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}/src")
     target_link_libraries(${name} PUBLIC ${arg_LINKS} PRIVATE ${arg_PRIVATE_LINKS})
+    qt_extract_metatypes(${name}) # so that qmllint knows the base classes and property types of view models
 endfunction()
 
 # spincup_program(<name> LINKS <target>...)
