@@ -1,0 +1,92 @@
+#pragma once
+
+#include "platform/clips/DisplayObject.h"
+#include "platform/clips/Picture.h"
+#include "platform/runtime/Lifetime.h"
+
+#include <QPainterPath>
+#include <QPolygonF>
+
+namespace spincup {
+
+/// A leaf of the tree. It becomes pixels only while it can be seen.
+class Graphic : public DisplayObject {
+    Q_OBJECT
+
+protected:
+    Graphic();
+
+    /// The pixels that fill `bounds`; by default, what `paint` draws.
+    virtual Picture rasterize() const;
+    void contentChanged();
+
+private:
+    void itemChange(ItemChange change, const ItemChangeData& data) override;
+    void updatePolish() override;
+    QSGNode* updatePaintNode(QSGNode* node, UpdatePaintNodeData*) override;
+
+    Picture shown_;
+};
+
+/// A smoothed picture.
+class Bitmap : public Graphic {
+    Q_OBJECT
+
+public:
+    explicit Bitmap(Picture picture, QPointF topLeft = {});
+
+    const Picture& picture() const { return picture_; }
+    QRectF bounds() const override { return {topLeft_, picture_.size()}; }
+    void paint(QPainter& painter) const override;
+
+private:
+    Picture rasterize() const override { return picture_; }
+
+    Picture picture_;
+    QPointF topLeft_;
+};
+
+/// What `source` shows now, smeared over `amount` units of height, in the coordinates of `source`.
+Owned<Bitmap> verticallyBlurred(const DisplayObject& source, int amount);
+
+/// One line of plain text.
+class TextField : public Graphic {
+    Q_OBJECT
+
+public:
+    explicit TextField(TextSymbol format = {});
+
+    const QString& text() const { return format_.text; }
+    void setText(const QString& text);
+
+    QRectF bounds() const override { return format_.box; }
+    void paint(QPainter& painter) const override;
+
+private:
+    QPainterPath outline() const;
+
+    TextSymbol format_;
+};
+
+/// Lines that code draws, with round ends and joins.
+class Shape : public Graphic {
+    Q_OBJECT
+
+public:
+    struct Stroke {
+        QPolygonF points;
+        double width = 1;
+        QColor color;
+    };
+
+    void drawPolyline(Stroke stroke);
+    const std::vector<Stroke>& strokes() const { return strokes_; }
+
+    QRectF bounds() const override;
+    void paint(QPainter& painter) const override;
+
+private:
+    std::vector<Stroke> strokes_;
+};
+
+} // namespace spincup
