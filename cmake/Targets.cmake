@@ -39,12 +39,15 @@ function(spincup_library name)
     qt_extract_metatypes(${name}) # so that qmllint knows the base classes and property types of view models
 endfunction()
 
+add_custom_target(programs COMMENT "Everything but the tests")
+
 # spincup_program(<name> LINKS <target>...)
 function(spincup_program name)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "LINKS")
     add_executable(${name})
     spincup_collect_sources(${name} spincup_pch)
     target_link_libraries(${name} PRIVATE ${arg_LINKS})
+    add_dependencies(programs ${name})
 endfunction()
 
 # spincup_tests(<name> LINKS <target>...)

@@ -1,7 +1,8 @@
+#include "common/Headless.h"
+
 #include <gmock/gmock.h>
 
 #include <QGuiApplication>
-#include <QTemporaryDir>
 
 namespace {
 
@@ -18,13 +19,7 @@ int main(int argc, char** argv)
 {
     testing::InitGoogleMock(&argc, argv);
 
-    const QTemporaryDir home;
-    for (const char* folder : {"XDG_CACHE_HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR"})
-        qputenv(folder, home.path().toLocal8Bit());
-    qputenv("ALSOFT_DRIVERS", "null");
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-
+    const spincup::Headless headless;
     const QGuiApplication application(argc, argv);
     qInstallMessageHandler(failOnWarning);
     return RUN_ALL_TESTS();
