@@ -13,6 +13,12 @@ bool readScalar(const Value& value, T& target)
     return content || value.isNull();
 }
 
+bool readScalar(const Value& value, QString& target)
+{
+    const Xml* xml = value.getIf<Xml>();
+    return readScalar<QString>(xml ? Value(xml->text) : value, target);
+}
+
 bool readScalar(const Value& value, double& target)
 {
     if (const int* integer = value.getIf<int>())

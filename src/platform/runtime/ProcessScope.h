@@ -21,11 +21,12 @@ public:
     static Scheduler& scheduler();
 
     /// The one `T`, made on first use. A singleton keeps its constructor private and befriends this class.
-    template <typename T>
+    /// An interface names the `Default` that serves unless another implementation has been provided.
+    template <typename T, typename Default = T>
     static T& instance()
     {
         T* existing = find<T>();
-        return existing ? *existing : provide<T>(std::unique_ptr<T>(new T));
+        return existing ? *existing : provide<T>(std::unique_ptr<T>(new Default));
     }
 
     /// Installs the implementation of the interface `T`, which is how a lower layer reaches an upper one.
