@@ -11,7 +11,9 @@
 
 /// Makes a class a record: names its wire fields, in wire order, for encoding, decoding and storing alike.
 /// A field travels under its own name, less a trailing underscore; the type as "spincup." and its name.
-/// A record may have `afterDecoding()`, to work out what follows from its fields.
+/// A record may have `afterDecoding()`, to work out what follows from its fields; `REQUIRED_FIELDS`, the
+/// names of those that it is of no use without; and an `OldForm`, a record that is accepted in its place and
+/// turned into it by `fetchV21()`.
 #define SPINCUP_RECORD(Name, ...) SPINCUP_DERIVED_RECORD(Name, ::spincup::amf::NoBase, __VA_ARGS__)
 
 /// A record whose fields follow those of the record `Base`.
@@ -191,14 +193,37 @@ struct Codec<T> {
     {
         const auto* object = value.getIf<Object>();
         if (!object || object->typeName != T::wireTypeName())
-            return false;
-        FieldReader reader{*object};
+            return decodeOldForm(value, record);
+        FieldReader reader{*object, hasRequiredFields(*object)};
         record.visitFields(reader);
         if constexpr (requires { record.afterDecoding(); }) {
             if (reader.fits)
                 record.afterDecoding();
         }
         return reader.fits;
+    }
+
+private:
+    static bool hasRequiredFields(const Object& object)
+    {
+        if constexpr (requires { T::REQUIRED_FIELDS; }) {
+            for (const char* name : T::REQUIRED_FIELDS) {
+                if (const Value* member = object.find(name); !member || member->isNull())
+                    return false;
+            }
+        }
+        return true;
+    }
+
+    static bool decodeOldForm(const Value& value, T& record)
+    {
+        if constexpr (requires { typename T::OldForm; }) {
+            if (const auto old = fromValue<typename T::OldForm>(value)) {
+                record = old->fetchV21();
+                return true;
+            }
+        }
+        return false;
     }
 };
 
