@@ -1,0 +1,64 @@
+#pragma once
+
+#include "platform/runtime/Observable.h"
+#include "screens/base/TopMenuActionEvent.h"
+
+#include <QPointer>
+#include <QQmlEngine>
+#include <QQuickItem>
+
+namespace spincup {
+
+/// One page of the application. It is made at start-up and lives for the whole run, but builds its view only
+/// when it is first selected: then the view exists, "show" comes, and last creation complete.
+/// Each event goes to the handler first and to the signal's listeners after it.
+class Screen : public QQuickItem {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(ScreenBase)
+    QML_UNCREATABLE("")
+    /// Between "show" and "hide". A popup that covers the screens changes nothing here.
+    SPINCUP_PROPERTY(bool, isShown, setShown, false)
+
+public:
+    /// `viewType` names a QML type, such as "Spincup.Shell/LoginView", whose `viewModel` is this screen.
+    /// It is given the screen's size. Without one the page is empty.
+    explicit Screen(QString viewType = {}) : viewType_(std::move(viewType)) {}
+    ~Screen() override { releaseView(); }
+
+    /// Null until the first selection.
+    QQuickItem* view() const { return view_; }
+    bool isCreationComplete() const { return creationComplete_; }
+
+    /// Hands `action` to the top menu bar.
+    void dispatchAction(TopMenuAction action) { Q_EMIT topMenuBarAction({action}); }
+
+    /// For the screen stack, in the order of a switch.
+    void enter(QQuickItem& stack);
+    void notifyHidden();
+    void notifyShown();
+
+    /// Ends the view while everything that it binds to is still there.
+    void releaseView() { delete view_; }
+
+Q_SIGNALS:
+    void shown();
+    void hidden();
+    void creationComplete();
+    void topMenuBarAction(const spincup::TopMenuActionEvent& event);
+
+protected:
+    /// The page id already names the new page when these two run.
+    virtual void showHandler() {}
+    virtual void hideHandler() {}
+    /// Creation complete.
+    virtual void initHandler() {}
+
+    void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
+
+private:
+    QString viewType_;
+    QPointer<QQuickItem> view_;
+    bool creationComplete_ = false;
+};
+
+} // namespace spincup
