@@ -30,7 +30,10 @@ public:
         Logging::debug("CountDownTimer.setTimer(): Static Timer ID ", id_, " created");
     }
 
-    ~SharedTimer() override { Logging::debug("CountDownTimer.deleteTimer(): Static Timer ID ", id_, " deleted"); }
+    ~SharedTimer() override
+    {
+        Logging::debug("CountDownTimer.deleteTimer(): Static Timer ID ", id_, " deleted");
+    }
 
 Q_SIGNALS:
     void ticked();
@@ -40,8 +43,8 @@ private:
     Timer timer_;
 };
 
-CountDownTimer::CountDownTimer(const QString& name, Callback callback, const QDateTime& countdownEnd, int timerId,
-                               Milliseconds updateInterval, int syncCount)
+CountDownTimer::CountDownTimer(const QString& name, Callback callback, const QDateTime& countdownEnd,
+                               int timerId, Milliseconds updateInterval, int syncCount)
     : callback_(std::move(callback)), timerId_(timerId),
       updateInterval_(updateInterval > 0ms ? updateInterval : DEFAULT_INTERVAL), syncCount_(syncCount)
 {
@@ -89,7 +92,8 @@ void CountDownTimer::syncCountdownValue()
             stopTimer();
         return;
     }
-    const double remaining = static_cast<double>(countdownEnd_.toMSecsSinceEpoch()) - StaticUtils::serverTimeMsecs();
+    const double remaining =
+        static_cast<double>(countdownEnd_.toMSecsSinceEpoch()) - StaticUtils::serverTimeMsecs();
     if (remaining > 0) {
         setCountdownValue(remaining);
         return;

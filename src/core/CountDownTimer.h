@@ -31,7 +31,8 @@ public:
     /// Starts running. The first value, and the completion of an end that has passed, reach `callback`
     /// before the constructor returns. Every `syncCount` steps the value is aligned with the server's clock.
     explicit CountDownTimer(const QString& name, Callback callback = {}, const QDateTime& countdownEnd = {},
-                            int timerId = 1, Milliseconds updateInterval = DEFAULT_INTERVAL, int syncCount = 1);
+                            int timerId = 1, Milliseconds updateInterval = DEFAULT_INTERVAL,
+                            int syncCount = 1);
 
     QString name() const { return objectName(); }
     double countdownValue() const { return countdownValue_; }

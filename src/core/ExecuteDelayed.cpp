@@ -7,8 +7,8 @@ namespace spincup {
 void executeDelayed(Milliseconds delay, const QObject* owner, std::function<void()> function)
 {
     scheduler().after(delay, owner, [delay, owner, function = std::move(function)] {
-        Logging::debug("PlayFunctionDelayed.handler(): Executing function of ", owner->metaObject()->className(),
-                       " after a ", delay.count(), " millisec delay");
+        Logging::debug("PlayFunctionDelayed.handler(): Executing function of ",
+                       owner->metaObject()->className(), " after a ", delay.count(), " millisec delay");
         function();
     });
 }

@@ -40,13 +40,15 @@ SHAEncoder::Decoded SHAEncoder::kvnDecodeString(const QString& signedText, const
     logSteps({"Json : ", "Passed Hash : ", "Generated Hash : "});
     const QString message = base64Decode(signedText.left(separator));
     if (signedText.mid(separator + SEPARATOR.size()) != digestOf(message, secret))
-        return {std::nullopt, concat("Passed hash:", Logging::WITHHELD, " Generated hash:", Logging::WITHHELD)};
+        return {std::nullopt,
+                concat("Passed hash:", Logging::WITHHELD, " Generated hash:", Logging::WITHHELD)};
     return {message, {}};
 }
 
 QString SHAEncoder::usAsciiOnly(QString text)
 {
-    std::ranges::replace_if(text, [](QChar unit) { return unit < u' ' || unit > u'~'; }, QChar('~'));
+    std::ranges::replace_if(
+        text, [](QChar unit) { return unit < u' ' || unit > u'~'; }, QChar('~'));
     return text;
 }
 
