@@ -14,8 +14,8 @@ void SpincupAchievementsV21VO::resetBonus(TrophyType type)
 
 SpincupAchievementsV21VO SpincupAchievementsVO::fetchV21() const
 {
-    return {toText(playerID), gold, silver, bronze, goldBonus, silverBonus, bronzeBonus, wonGoldLB,
-            wonSilverLB, wonBronzeLB, rank};
+    return {toText(playerID), gold,      silver,      bronze,      goldBonus, silverBonus,
+            bronzeBonus,      wonGoldLB, wonSilverLB, wonBronzeLB, rank};
 }
 
 SpincupGetAchievementsResponseV21VO SpincupGetAchievementsResponseVO::fetchV21() const

@@ -77,7 +77,7 @@ struct SpincupBonusClickResponseVO {
         return {fieldValues, winAmount, winTotalBonusGame, remainingClickCount, fieldId, timeStamp};
     }
 
-    static constexpr std::array REQUIRED_FIELDS{"fieldValues", "winAmount", "winTotalBonusGame",
+    static constexpr std::array REQUIRED_FIELDS{"fieldValues",     "winAmount",           "winTotalBonusGame",
                                                 "winTotalSpincup", "remainingClickCount", "fieldId"};
     SPINCUP_RECORD(SpincupBonusClickResponseVO, fieldValues, winAmount, winTotalBonusGame, winTotalSpincup,
                    remainingClickCount, fieldId)

@@ -74,8 +74,8 @@ struct SpincupDefinition {
     bool isFullWith(int players) const { return maxEntries > 0 && players >= maxEntries; }
 
     static constexpr std::array REQUIRED_FIELDS{"id", "buyIn", "currency", "slotDef", "startAmount", "type"};
-    SPINCUP_RECORD(SpincupDefinition, id, name, desc, icon, rules, buyIn, currency, slotDef, startAmount, type,
-                   availablePowerUps, maxEntries, playon, prizeLimit)
+    SPINCUP_RECORD(SpincupDefinition, id, name, desc, icon, rules, buyIn, currency, slotDef, startAmount,
+                   type, availablePowerUps, maxEntries, playon, prizeLimit)
 };
 
 using DefinitionList = std::vector<std::shared_ptr<SpincupDefinition>>;

@@ -8,7 +8,17 @@ namespace spincup {
 class SpincupStatus : public Enumeration<SpincupStatus> {
 public:
     enum Row {
-        INACTIVE, WAITING, ANNOUNCED, REGISTERING, READY, PLAYING, FINISHED, CANCELLED, STOPPED, CLOSING, REMOVE,
+        INACTIVE,
+        WAITING,
+        ANNOUNCED,
+        REGISTERING,
+        READY,
+        PLAYING,
+        FINISHED,
+        CANCELLED,
+        STOPPED,
+        CLOSING,
+        REMOVE,
         FULL
     };
 

@@ -15,14 +15,16 @@ void SpincupStatusDetailsVO::setRank()
 
 QString SpincupStatusDetailsVO::toString() const
 {
-    return concat("SpincupStatusDetailsVO(tourneyID=", tourneyID, " topRanks=[", topRanks, "] entries=",
-                  topRanks.size(), " totalNumberOfPlayers=", totalNumberOfPlayers, " timestamp=", timestamp, ")");
+    return concat("SpincupStatusDetailsVO(tourneyID=", tourneyID, " topRanks=[", topRanks,
+                  "] entries=", topRanks.size(), " totalNumberOfPlayers=", totalNumberOfPlayers,
+                  " timestamp=", timestamp, ")");
 }
 
 QString SpincupResultRpcVO::toString() const
 {
     return concat("SpincupResultRpcVO(tourneyID=", tourneyID, " name=", name, " startTime=", startTime,
-                  " scheduleType=", scheduleType, " prizeType=", prizeType, " cash=", cash, " gold=", gold, ")");
+                  " scheduleType=", scheduleType, " prizeType=", prizeType, " cash=", cash, " gold=", gold,
+                  ")");
 }
 
 } // namespace spincup

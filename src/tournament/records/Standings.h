@@ -104,7 +104,8 @@ struct SpincupResultRpcVO {
 
     QString toString() const;
 
-    SPINCUP_RECORD(SpincupResultRpcVO, tourneyID, name, startTime, scheduleType, status, prizeType, cash, gold)
+    SPINCUP_RECORD(SpincupResultRpcVO, tourneyID, name, startTime, scheduleType, status, prizeType, cash,
+                   gold)
 };
 
 using ResultList = std::vector<std::shared_ptr<SpincupResultRpcVO>>;
