@@ -1,0 +1,115 @@
+#include "server/bonus/BonusController.h"
+
+#include "core/AudioController.h"
+#include "core/StaticUtils.h"
+#include "platform/runtime/Logging.h"
+#include "server/model/MainModel.h"
+
+#include <cmath>
+
+namespace spincup {
+
+void BonusController::initBonus(const QString& name, bool screenVisible, OptionalText bonusSound,
+                                bool onlineMode)
+{
+    Logging::debug("BonusController:initBonus()");
+    countdownName_ = name;
+    screenVisible_ = screenVisible;
+    bonusSound_ = std::move(bonusSound);
+    countdownTimer_ = std::make_unique<CountDownTimer>(
+        name, std::bind_front(&BonusController::countdownHandler, this), countdownEnd_);
+    if (!onlineMode)
+        setInitialized(true);
+}
+
+void BonusController::setScreenVisible(bool visible)
+{
+    screenVisible_ = visible;
+    if (visible)
+        startIfCounting();
+    else if (countdownTimer_)
+        countdownTimer_->stopTimer();
+}
+
+void BonusController::initCountdown(double inTimeRemaining, std::optional<AmountVO> inBaseBonusAmount)
+{
+    Logging::debug("BonusController:initCountdown()");
+    if (!std::isfinite(inTimeRemaining)) {
+        Logging::error("BonusController.initCountdown(): The message has no time");
+        return;
+    }
+    bonusAmount_ = inBaseBonusAmount;
+    setCountdownEndIn(inTimeRemaining);
+}
+
+void BonusController::bonusResponse(const GetIntervalBonusResponseVO& vo)
+{
+    if (!std::isfinite(vo.nextMilli)) {
+        Logging::error("BonusController.bonusResponse(): The reply has no time: ", vo);
+        return;
+    }
+    setBonusAvailable(vo.nextMilli == 0);
+    setCountdownEndIn(vo.nextMilli);
+    if (vo.nextMilli == 0)
+        return;
+    if (vo.currency && vo.amount && vo.amount->cents != 0)
+        credit(*vo.currency, *vo.amount);
+    else
+        Logging::info("BonusController.bonusResponse(): Bonus not ready on server: ", vo);
+}
+
+void BonusController::setCountdownEndIn(double msecs)
+{
+    countdownEnd_ =
+        QDateTime::fromMSecsSinceEpoch(toInteger<qint64>(StaticUtils::serverTimeMsecs() + msecs), Qt::UTC);
+    if (!countdownTimer_)
+        return;
+    countdownTimer_->setCountdownEnd(countdownEnd_);
+    setCountdownValue(countdownTimer_->countdownValue());
+    startIfCounting();
+    setInitialized(true);
+}
+
+void BonusController::setCountdownValue(double value)
+{
+    if (!assign(countdownValue_, value))
+        return;
+    setBonusAvailable(value == 0);
+    Q_EMIT countdownValueChanged();
+}
+
+void BonusController::countdownHandler(CountDownTimer::Kind kind, double value)
+{
+    if (kind == CountDownTimer::timer) {
+        setCountdownValue(value);
+        return;
+    }
+    Logging::debug("BonusController.countdownHandler(): Bonus ready, countdown: ", countdownName_, "=",
+                   StaticUtils::formatSeconds(countdownValue_ / 1000));
+    if (countdownTimer_)
+        countdownTimer_->stopTimer();
+    setBonusAvailable(true);
+}
+
+void BonusController::startIfCounting()
+{
+    // A countdown completes with up to a second left. Started again, it would withdraw the bonus for a
+    // moment.
+    if (countdownTimer_ && screenVisible_ && countdownValue_ > 0 && !bonusAvailable_)
+        countdownTimer_->startTimer();
+}
+
+void BonusController::credit(Currency currency, AmountVO amount)
+{
+    const auto& accounts = mainModel().accounts();
+    const auto account = accounts ? accounts->getAccount(currency) : nullptr;
+    if (!account) {
+        Logging::error("BonusController.bonusResponse(): No account for ", currency);
+        return;
+    }
+    account->addAmount(amount);
+    if (bonusSound_)
+        AudioController::playSound(*bonusSound_);
+}
+
+} // namespace spincup
