@@ -12,4 +12,5 @@ pkg_check_modules(httplib REQUIRED IMPORTED_TARGET cpp-httplib)
 pkg_check_modules(openal REQUIRED IMPORTED_TARGET openal)
 pkg_check_modules(sndfile REQUIRED IMPORTED_TARGET sndfile)
 pkg_check_modules(rsvg REQUIRED IMPORTED_TARGET librsvg-2.0)
-pkg_check_modules(fluidsynth REQUIRED IMPORTED_TARGET fluidsynth)
+# Only the library is wanted: its compile flags are those of sound drivers, and spoil the precompiled header.
+find_library(FLUIDSYNTH_LIBRARY fluidsynth REQUIRED)
