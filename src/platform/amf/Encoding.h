@@ -6,7 +6,7 @@
 
 namespace spincup::amf {
 
-/// Bytes that are truncated, malformed or beyond the limits. `what()` says which, and quotes no data.
+/// Bytes that are truncated, malformed or beyond the limits. `what()` says which, and quotes no value.
 class FormatError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;

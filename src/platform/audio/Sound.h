@@ -12,11 +12,12 @@
 namespace spincup {
 
 class SoundChannel;
+class Voice;
 struct SoundData;
 
 /// How a sound is to be played.
 struct Playback {
-    /// 1 is as recorded.
+    /// From 0 to 1, which is as recorded.
     double volume = 1;
     /// Where playback starts, in milliseconds.
     double startTime = 0;
@@ -77,7 +78,7 @@ public:
     double volume() const { return playback_.volume; }
     void setVolume(double volume);
 
-    /// The place in the sound that has been reached, in milliseconds.
+    /// The place in the sound that has been reached, in milliseconds; 0 once it is over.
     double position() const;
 
     void stop();
@@ -89,15 +90,13 @@ private:
 
     double passLength() const { return sound_.length() - playback_.startTime; }
     void complete();
-    void retire();
 
     Sound sound_;
     Playback playback_;
     std::function<void()> onComplete_;
     Milliseconds startedAt_;
-    std::optional<Milliseconds> endedAt_;
     Timer end_;
-    std::unique_ptr<class Voice> voice_;
+    std::unique_ptr<Voice> voice_;
 };
 
 } // namespace spincup

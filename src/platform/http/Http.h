@@ -10,7 +10,7 @@
 
 namespace spincup {
 
-/// A GET, or with a body a POST.
+/// A GET, or with a body a POST, which is never sent twice.
 struct HttpRequest {
     /// Only http and https addresses are served.
     QString url;
@@ -55,6 +55,9 @@ public:
 
     /// Hands a successful reply's body to `onData` as it arrives, however long it goes on.
     static void stream(HttpRequest request, const QObject* owner, DataCallback onData, Callback onEnd);
+
+    /// The owner for a request that is to go on for as long as the `ProcessScope` does.
+    static const QObject* processOwner();
 
     static bool isWebAddress(const QString& url);
 };

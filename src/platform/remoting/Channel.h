@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/amf/Packet.h"
+#include "platform/http/Http.h"
 #include "platform/runtime/Text.h"
 
 #include <map>
@@ -19,6 +21,8 @@ struct Channel {
 
     /// The address that requests really go to.
     QString endpoint() const;
+
+    HttpRequest requestFor(const amf::Message& call) const;
 };
 
 /// The configured channels of the process.

@@ -38,6 +38,7 @@ Q_SIGNALS:
 
 private:
     void receive(const QByteArray& bytes);
+    std::optional<amf::Value> nextBody();
     void endWith(const Fault& reason);
 
     std::shared_ptr<ChannelSet> channelSet_;

@@ -1,0 +1,81 @@
+#include "platform/http/Loading.h"
+
+#include "platform/http/Http.h"
+#include "platform/storage/Folders.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QImageReader>
+
+namespace spincup {
+namespace {
+
+/// A small file can claim a huge picture.
+constexpr int MAX_PICTURE_SIDE = 4096;
+
+LoadedData readFile(const QString& address)
+{
+    const OptionalText path = Folders::getInstance().localPath(address);
+    if (!path || path->isEmpty())
+        return {.errorText = "The address is not one that may be loaded"};
+    QFile file(*path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {.errorText = concat("Cannot read ", *path, ": ", file.errorString())};
+    return {.bytes = file.readAll()};
+}
+
+void fetch(const QString& url, const QObject* owner, DataCallback callback)
+{
+    Http::get(url, owner, [callback = std::move(callback)](const HttpReply& reply) {
+        callback({reply.ok() ? reply.body : QByteArray(), reply.errorText});
+    });
+}
+
+QImage decodePicture(QByteArray bytes)
+{
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    const QByteArray format = QImageReader::imageFormat(&buffer);
+    if (format != "png" && format != "jpeg" && format != "gif")
+        return {};
+    QImageReader reader(&buffer, format);
+    const QSize size = reader.size();
+    return std::max(size.width(), size.height()) <= MAX_PICTURE_SIDE ? reader.read() : QImage();
+}
+
+LoadedPicture toPicture(const LoadedData& data)
+{
+    if (!data.ok())
+        return {{}, LoadedPicture::Error::NOT_LOADED, data.errorText};
+    const QImage image = decodePicture(data.bytes);
+    if (image.isNull())
+        return {{}, LoadedPicture::Error::NOT_A_PICTURE, "The content is no usable picture"};
+    return {image};
+}
+
+DataCallback decodingFor(PictureCallback callback)
+{
+    return [callback = std::move(callback)](const LoadedData& data) { callback(toPicture(data)); };
+}
+
+} // namespace
+
+void loadData(const QString& address, const QObject* owner, DataCallback callback)
+{
+    if (Http::isWebAddress(address))
+        fetch(address, owner, std::move(callback));
+    else
+        scheduler().post(owner, [address, callback = std::move(callback)] { callback(readFile(address)); });
+}
+
+void loadPicture(const QString& address, const QObject* owner, PictureCallback callback)
+{
+    loadData(address, owner, decodingFor(std::move(callback)));
+}
+
+void loadWebPicture(const QString& url, const QObject* owner, PictureCallback callback)
+{
+    fetch(url, owner, decodingFor(std::move(callback)));
+}
+
+} // namespace spincup
