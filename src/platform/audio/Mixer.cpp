@@ -29,7 +29,8 @@ void enqueue(ALuint source, ALuint buffer, int loops)
 
 } // namespace
 
-Mixer::Mixer() : device_(alcOpenDevice(nullptr)), context_(device_ ? alcCreateContext(device_, nullptr) : nullptr)
+Mixer::Mixer()
+    : device_(alcOpenDevice(nullptr)), context_(device_ ? alcCreateContext(device_, nullptr) : nullptr)
 {
     if (context_)
         alcMakeContextCurrent(context_);

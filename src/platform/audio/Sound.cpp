@@ -69,8 +69,9 @@ QPointer<SoundChannel> Sound::play(const QObject* owner, const Playback& playbac
 }
 
 SoundChannel::SoundChannel(Sound sound, const Playback& playback, std::function<void()> onComplete)
-    : sound_(std::move(sound)),
-      playback_{limited(playback.volume, 1), limited(playback.startTime, sound_.length()), std::max(playback.loops, 0)},
+    : sound_(std::move(sound)), playback_{limited(playback.volume, 1),
+                                          limited(playback.startTime, sound_.length()),
+                                          std::max(playback.loops, 0)},
       onComplete_(std::move(onComplete)), startedAt_(scheduler().elapsed()),
       voice_(std::make_unique<Voice>(sound_.data_, playback_))
 {

@@ -75,7 +75,8 @@ std::vector<std::int16_t> SoundData::decode(std::int64_t firstFrame) const
     if (!file.handle() || firstFrame >= frames || sf_seek(file.handle(), firstFrame, SEEK_SET) < 0)
         return {};
     std::vector<float> decoded(static_cast<std::size_t>((frames - firstFrame) * channels));
-    decoded.resize(static_cast<std::size_t>(sf_read_float(file.handle(), decoded.data(), std::ssize(decoded))));
+    decoded.resize(
+        static_cast<std::size_t>(sf_read_float(file.handle(), decoded.data(), std::ssize(decoded))));
     std::vector<std::int16_t> samples(decoded.size());
     std::ranges::transform(decoded, samples.begin(), toInteger16);
     return samples;

@@ -24,11 +24,14 @@ QString DesktopApplicationInfo::uniqueDeviceId()
 
 bool DesktopNetworkInfo::isReachable() const
 {
-    const auto isUp = [](const QNetworkInterface& each) { return each.flags().testFlag(QNetworkInterface::IsUp); };
+    const auto isUp = [](const QNetworkInterface& each) {
+        return each.flags().testFlag(QNetworkInterface::IsUp);
+    };
     return std::ranges::any_of(QNetworkInterface::allInterfaces(), isUp);
 }
 
-OptionalText DesktopNativeExtensions::call(const QString&, const QString& function, const std::optional<QStringList>&)
+OptionalText DesktopNativeExtensions::call(const QString&, const QString& function,
+                                           const std::optional<QStringList>&)
 {
     if (function == "isOnline")
         return toText(NetworkInfo::getInstance().isReachable());

@@ -45,7 +45,8 @@ const QObject* Http::processOwner()
 bool Http::isWebAddress(const QString& url)
 {
     const QUrl parsed(url);
-    return parsed.isValid() && !parsed.host().isEmpty() && (parsed.scheme() == "http" || parsed.scheme() == "https");
+    return parsed.isValid() && !parsed.host().isEmpty() &&
+           (parsed.scheme() == "http" || parsed.scheme() == "https");
 }
 
 } // namespace spincup

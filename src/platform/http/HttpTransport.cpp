@@ -28,7 +28,8 @@ void HttpExchange::start()
 {
     if (!Http::isWebAddress(request_.url))
         return end(Error::BAD_ADDRESS, "The address is no http or https address");
-    timeout_.startOnce(request_.timeout, [this] { end(Error::TIMEOUT, "The server did not answer in time"); });
+    timeout_.startOnce(request_.timeout,
+                       [this] { end(Error::TIMEOUT, "The server did not answer in time"); });
     HttpTransport::getInstance().start(*this);
 }
 

@@ -65,7 +65,8 @@ void NetworkTransport::start(HttpExchange& exchange)
     QNetworkReply* reply = send(exchange.request());
     QObject::connect(reply, &QNetworkReply::readyRead, &exchange,
                      [reply, &exchange] { exchange.receive(statusOf(*reply), reply->readAll()); });
-    QObject::connect(reply, &QNetworkReply::finished, &exchange, [reply, &exchange] { report(*reply, exchange); });
+    QObject::connect(reply, &QNetworkReply::finished, &exchange,
+                     [reply, &exchange] { report(*reply, exchange); });
     QObject::connect(&exchange, &QObject::destroyed, reply, &QObject::deleteLater);
 }
 

@@ -7,7 +7,8 @@ namespace {
 
 Fault faultAtEnd(const HttpReply& reply)
 {
-    return reply.ok() ? Fault{Fault::STREAM_CLOSED, "The server closed the stream"} : Fault::ofFailedRequest(reply);
+    return reply.ok() ? Fault{Fault::STREAM_CLOSED, "The server closed the stream"}
+                      : Fault::ofFailedRequest(reply);
 }
 
 } // namespace
@@ -22,7 +23,8 @@ void Consumer::subscribe()
         return;
     connection_ = std::make_unique<QObject>();
     frames_ = {};
-    const auto call = amf::Message::call(destination_ + ".subscribe", channelSet_->nextCallNumber(), {subtopic_});
+    const auto call =
+        amf::Message::call(destination_ + ".subscribe", channelSet_->nextCallNumber(), {subtopic_});
     Http::stream(
         channelSet_->channel().requestFor(call), connection_.get(),
         [this](const QByteArray& bytes) { receive(bytes); },

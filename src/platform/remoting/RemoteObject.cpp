@@ -51,9 +51,10 @@ std::shared_ptr<PendingCall> Operation::send(std::vector<amf::Value> arguments) 
         return nullptr;
     const auto call = amf::Message::call(target_, channelSet_->nextCallNumber(), std::move(arguments));
     auto pending = std::make_shared<PendingCall>();
-    Http::send(channelSet_->channel().requestFor(call), Http::processOwner(), [call, pending](const HttpReply& reply) {
-        deliver(answerIn(reply, call), std::exchange(pending->responders_, {}));
-    });
+    Http::send(channelSet_->channel().requestFor(call), Http::processOwner(),
+               [call, pending](const HttpReply& reply) {
+                   deliver(answerIn(reply, call), std::exchange(pending->responders_, {}));
+               });
     return pending;
 }
 

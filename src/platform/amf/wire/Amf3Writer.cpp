@@ -148,7 +148,8 @@ void Amf3Writer::writeTraits(Traits traits)
 {
     if (const auto known = std::ranges::find(traits_, traits); known != traits_.end())
         return writeU29((known - traits_.begin()) << 2 | INLINE_VALUE);
-    writeU29(traits.sealedNames.size() << 4 | (traits.isDynamic ? DYNAMIC : 0) | INLINE_TRAITS | INLINE_VALUE);
+    writeU29(traits.sealedNames.size() << 4 | (traits.isDynamic ? DYNAMIC : 0) | INLINE_TRAITS |
+             INLINE_VALUE);
     writeString(traits.typeName);
     for (const QString& name : std::as_const(traits.sealedNames))
         writeString(name);
