@@ -116,9 +116,10 @@ void Amf3Writer::writeU29(qint64 number)
 {
     if (number > MAX_U29)
         throw FormatError("The value is too large");
-    const int lastBits = number < 1 << 21 ? 7 : 8;
+    const bool needsFourBytes = number >= 1 << 21;
+    const int lastBits = needsFourBytes ? 8 : 7;
     for (int shift = lastBits + 14; shift >= lastBits; shift -= 7) {
-        if (number >> shift)
+        if (needsFourBytes || number >> shift)
             bytes_.append(static_cast<char>(number >> shift | 0x80));
     }
     bytes_.append(static_cast<char>(number & ((1 << lastBits) - 1)));

@@ -1,0 +1,176 @@
+#include "platform/http/HttpTransport.h"
+#include "platform/http/Loading.h"
+#include "platform/storage/Folders.h"
+#include "support/ScopedTest.h"
+#include "support/http/LoopbackServer.h"
+
+#include <QProcess>
+#include <QSslKey>
+#include <QSslServer>
+#include <QTemporaryDir>
+
+namespace spincup {
+namespace {
+
+using Error = HttpReply::Error;
+
+class HttpTest : public ScopedTest {
+protected:
+    Http::Callback record()
+    {
+        return [this](const HttpReply& reply) { replies.push_back(reply); };
+    }
+
+    HttpReply outcomeOf(const HttpRequest& request)
+    {
+        replies.clear();
+        Http::send(request, &owner, record());
+        EXPECT_TRUE(replies.empty());
+        EXPECT_TRUE(waitUntil([&] { return !replies.empty(); }));
+        clock.advance(1h);
+        EXPECT_EQ(replies.size(), 1);
+        return replies.at(0);
+    }
+
+    template <typename Load>
+    LoadedPicture pictureFrom(Load load, const QString& address)
+    {
+        std::optional<LoadedPicture> picture;
+        load(address, &owner, [&](const LoadedPicture& loaded) { picture = loaded; });
+        EXPECT_FALSE(picture);
+        EXPECT_TRUE(waitUntil([&] { return picture.has_value(); }));
+        return picture.value();
+    }
+
+    LoopbackServer server;
+    QObject owner;
+    std::vector<HttpReply> replies;
+};
+
+TEST_F(HttpTest, GetsAndPosts)
+{
+    server.setHandler(
+        [](const ServedRequest& request) { request.reply(request.method + request.path + request.body); });
+    const QByteArray large(300'000, 'x');
+
+    EXPECT_EQ(outcomeOf({server.url("/a?t=%26")}).text(), "GET/a?t=%26");
+    EXPECT_EQ(outcomeOf({server.url("/b"), "ü"}).text(), "POST/bü");
+    EXPECT_EQ(outcomeOf({server.url("/c"), ""}).text(), "POST/c");
+    EXPECT_EQ(outcomeOf({server.url("/d"), large}).body, "POST/d" + large);
+}
+
+TEST_F(HttpTest, EachFailureIsOneOutcomeThatDoesNotQuoteTheAddress)
+{
+    server.setHandler([](const ServedRequest& request) {
+        if (request.path.startsWith("/cut"))
+            request.write("HTTP/1.1 200 OK\r\nContent-Length: 9\r\n\r\nhalf");
+        else if (request.path.startsWith("/large"))
+            request.reply(QByteArray(101, 'x'));
+        else
+            request.reply("why", 503);
+        request.close();
+    });
+    const std::vector<std::pair<QString, Error>> cases{
+        {"file:///etc/passwd", Error::BAD_ADDRESS},     {"", Error::BAD_ADDRESS},
+        {LoopbackServer::deadUrl(), Error::CONNECTION}, {server.url("/cut"), Error::CONNECTION},
+        {server.url("/large"), Error::TOO_LARGE},       {server.url("/busy"), Error::STATUS},
+    };
+    for (const auto& [url, error] : cases) {
+        const HttpReply reply = outcomeOf({.url = url + "?token=secret", .maxReplySize = 100});
+        EXPECT_EQ(reply.error, error) << qPrintable(url);
+        EXPECT_EQ(reply.text(), error == Error::STATUS ? "why" : "");
+        EXPECT_FALSE(reply.errorText.isEmpty() || reply.errorText.contains("secret"));
+    }
+}
+
+TEST_F(HttpTest, APostWhoseConnectionDropsIsNotSentAgain)
+{
+    server.setHandler([](const ServedRequest& request) { request.close(); });
+    EXPECT_EQ(outcomeOf({server.url(), "buy"}).error, Error::CONNECTION);
+    EXPECT_EQ(server.requests().size(), 1);
+}
+
+TEST_F(HttpTest, ATimeOutAndTheOwnersEndBothCloseTheConnection)
+{
+    auto shortLived = std::make_unique<QObject>();
+    Http::get(server.url(), shortLived.get(), record());
+    Http::get(server.url(), &owner, record());
+    ASSERT_TRUE(waitUntil([&] { return server.requests().size() == 2; }));
+
+    shortLived.reset();
+    clock.advance(29'999ms);
+    EXPECT_TRUE(replies.empty());
+    clock.advance(1ms);
+
+    EXPECT_TRUE(
+        waitUntil([&] { return std::ranges::none_of(server.requests(), &ServedRequest::isConnected); }));
+    ASSERT_EQ(replies.size(), 1);
+    EXPECT_EQ(replies[0].error, Error::TIMEOUT);
+}
+
+TEST_F(HttpTest, ACertificateThatNobodyVouchesForIsRefused)
+{
+    QProcess openssl;
+    openssl.startCommand("openssl req -x509 -newkey rsa:2048 -nodes -subj /CN=127.0.0.1 -keyout -");
+    ASSERT_TRUE(openssl.waitForFinished());
+    const QByteArray pem = openssl.readAllStandardOutput();
+    QSslConfiguration identity;
+    identity.setLocalCertificate(QSslCertificate(pem));
+    identity.setPrivateKey(QSslKey(pem, QSsl::Rsa));
+    identity.setPeerVerifyMode(QSslSocket::VerifyNone);
+    ASSERT_FALSE(identity.localCertificate().isNull() || identity.privateKey().isNull());
+    QSslServer impostor;
+    impostor.setSslConfiguration(identity);
+    ASSERT_TRUE(impostor.listen(QHostAddress::LocalHost));
+
+    const HttpReply reply = outcomeOf({concat("https://127.0.0.1:", impostor.serverPort())});
+
+    EXPECT_EQ(reply.errorText, "The connection failed (SslHandshakeFailedError)");
+}
+
+TEST_F(HttpTest, ATransportMayAnswerAtOnceAndTwiceAndTheCallbackMayEndItsOwner)
+{
+    struct Hasty : HttpTransport {
+        void start(HttpExchange& exchange) override
+        {
+            exchange.finish(200, "first");
+            exchange.fail("second");
+        }
+    };
+    ProcessScope::provide<HttpTransport>(std::make_unique<Hasty>());
+    EXPECT_EQ(outcomeOf({"http://example.com"}).text(), "first");
+
+    auto shortLived = std::make_unique<QObject>();
+    Http::get("http://example.com", shortLived.get(), [&](const HttpReply& reply) {
+        shortLived.reset();
+        EXPECT_EQ(reply.text(), "first");
+    });
+    clock.advance(0ms);
+    EXPECT_FALSE(shortLived);
+}
+
+TEST_F(HttpTest, PicturesComeFromTheWebOrTheApplicationsFolder)
+{
+    const QTemporaryDir folder;
+    Folders::getInstance().setApplicationFolder(folder.path());
+    for (const auto& [name, width] : {std::pair("a.png", 3), std::pair("huge.png", 5000)}) {
+        QImage image(width, 2, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        ASSERT_TRUE(image.save(folder.filePath(name)));
+    }
+    server.setHandler([&](const ServedRequest& request) {
+        QFile file(folder.path() + request.path);
+        request.reply(file.open(QIODevice::ReadOnly) ? file.readAll() : "<html/>");
+    });
+
+    EXPECT_EQ(pictureFrom(loadPicture, "app:/a.png").image.size(), QSize(3, 2));
+    EXPECT_EQ(pictureFrom(loadWebPicture, server.url("/a.png")).image.pixelColor(0, 0), QColor(Qt::red));
+    EXPECT_EQ(pictureFrom(loadPicture, server.url("/page")).error, LoadedPicture::Error::NOT_A_PICTURE);
+    EXPECT_EQ(pictureFrom(loadPicture, "huge.png").error, LoadedPicture::Error::NOT_A_PICTURE);
+    EXPECT_EQ(pictureFrom(loadPicture, "app:/b.png").error, LoadedPicture::Error::NOT_LOADED);
+    EXPECT_EQ(pictureFrom(loadWebPicture, "file://" + folder.filePath("a.png")).error,
+              LoadedPicture::Error::NOT_LOADED);
+}
+
+} // namespace
+} // namespace spincup

@@ -1,0 +1,129 @@
+#include "platform/audio/Sound.h"
+#include "platform/audio/SoundData.h"
+#include "support/ScopedTest.h"
+
+#include <QCoreApplication>
+#include <QDataStream>
+#include <QDeadlineTimer>
+
+#include <thread>
+
+namespace spincup {
+namespace {
+
+/// A mono WAV file at 8 kHz whose samples count upward.
+QByteArray wave(int msecs)
+{
+    const int frames = msecs * 8;
+    QByteArray file;
+    QDataStream out(&file, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out.writeRawData("RIFF", 4);
+    (out << 36 + 2 * frames).writeRawData("WAVEfmt ", 8);
+    (out << 16 << qint16{1} << qint16{1} << 8000 << 16000 << qint16{2} << qint16{16}).writeRawData("data", 4);
+    out << 2 * frames;
+    for (qint16 frame = 0; frame < frames; ++frame)
+        out << frame;
+    return file;
+}
+
+class SoundTest : public ScopedTest {
+protected:
+    QPointer<SoundChannel> play(const Playback& playback)
+    {
+        return sound.play(owner.get(), playback, [this] { ++completions; });
+    }
+
+    Sound sound = Sound::fromBytes(wave(500));
+    std::unique_ptr<QObject> owner = std::make_unique<QObject>();
+    int completions = 0;
+};
+
+TEST_F(SoundTest, EndsOnTimeHoweverItIsPlayed)
+{
+    const std::vector<std::pair<Playback, Milliseconds>> cases{
+        {{}, 500ms},
+        {{.volume = 0}, 500ms},
+        {{.startTime = 100, .loops = 2}, 1200ms},
+        {{.loops = 9999}, 5000s},
+        {{NOT_A_NUMBER, NOT_A_NUMBER, -1}, 500ms},
+    };
+    for (const auto& [playback, duration] : cases) {
+        completions = 0;
+        const auto channel = play(playback);
+        clock.advance(duration - 1ms);
+        EXPECT_EQ(channel->position(), 499);
+        EXPECT_EQ(completions, 0);
+        clock.advance(1ms);
+        EXPECT_EQ(completions, 1);
+        EXPECT_FALSE(channel);
+    }
+}
+
+TEST_F(SoundTest, AStartBeyondItsEndCompletesOnALaterTurn)
+{
+    play({.startTime = 900, .loops = 5});
+    EXPECT_EQ(completions, 0);
+    clock.advance(0ms);
+    EXPECT_EQ(completions, 1);
+}
+
+TEST_F(SoundTest, AChannelThatIsStoppedOrLosesItsOwnerNeverCompletes)
+{
+    const auto stopped = play({});
+    const auto orphaned = play({});
+    stopped->stop();
+    stopped->setVolume(0.5);
+    EXPECT_THAT(SoundChannel::playing(), testing::ElementsAre(orphaned.data()));
+
+    owner.reset();
+    clock.advance(1s);
+    EXPECT_EQ(completions, 0);
+    EXPECT_TRUE(SoundChannel::playing().empty());
+}
+
+TEST_F(SoundTest, ItsCompletionMayEndItsOwner)
+{
+    sound.play(owner.get(), {}, [this] { owner.reset(); });
+    clock.advance(1s);
+    EXPECT_FALSE(owner);
+}
+
+TEST_F(SoundTest, WhatCannotBeLoadedSaysWhyAndDoesNotPlay)
+{
+    for (const Sound& bad : {Sound::fromFile("absent.ogg"), Sound::fromFile("../a.ogg"),
+                             Sound::fromBytes("noise"), Sound::fromBytes(wave(500).first(30))}) {
+        EXPECT_FALSE(bad.errorText().isEmpty());
+        EXPECT_FALSE(bad.play(owner.get()));
+    }
+}
+
+TEST_F(SoundTest, DecodingBeginsAtTheStartOffset)
+{
+    const auto samples = SoundData::open(wave(500))->decode(3000);
+    ASSERT_EQ(samples.size(), 1000);
+    EXPECT_NEAR(samples.front(), 3000, 1);
+    EXPECT_NEAR(samples.back(), 3999, 1);
+}
+
+/// OpenAL picks its driver once in a process, so this takes a process of its own.
+TEST(SoundDeathTest, EndsOnTimeWithoutADevice)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto run = [] {
+        qputenv("ALSOFT_DRIVERS", "none");
+        const CapturedLog log;
+        const ProcessScope scope(std::make_unique<SteppedScheduler>());
+        Sound::fromBytes(wave(500)).play(qApp, {}, [] { std::_Exit(0); });
+        for (const QDeadlineTimer patience(60s); !log.contains("No sound device");
+             std::this_thread::yield()) {
+            if (patience.hasExpired())
+                return;
+        }
+        static_cast<SteppedScheduler&>(scheduler()).advance(500ms);
+    };
+    EXPECT_EXIT(run(), testing::ExitedWithCode(0), "");
+}
+
+} // namespace
+} // namespace spincup
