@@ -26,7 +26,6 @@ class Clip : public DisplayObject {
 
 public:
     explicit Clip(ClipArt art = {});
-    ~Clip() override;
 
     /// Null for a clip that code has made from nothing.
     const Movie* movie() const { return art_.movie.get(); }
@@ -127,6 +126,8 @@ private:
         QPointer<const QObject> owner;
         std::any method;
         std::function<void()> call;
+
+        bool is(const QString& name, const QObject* receiver, const MethodTest& test) const;
     };
 
     /// The instance of one placement, while the timeline is inside its span.
@@ -146,9 +147,9 @@ private:
 
     const ClipSymbol& symbol() const;
     void goTo(int frame, bool playing);
-    void enterFrame(int frame);
     void updateInstance(std::size_t index);
     void createInstance(std::size_t index);
+    void dropInstance(Instance& instance);
     void runScripts();
     void runScript(const FrameScript& script);
     void updateTicker();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/clips/MovieData.h"
+#include "platform/clips/format/MovieData.h"
 
 #include <QQuickItem>
 

@@ -16,9 +16,8 @@ class Graphic : public DisplayObject {
 protected:
     Graphic();
 
-    /// The pixels that fill `bounds`; by default, what `paint` draws.
+    /// The pixels that fill `bounds`; by default, what `paint` draws. `polish` asks for them again.
     virtual Picture rasterize() const;
-    void contentChanged();
 
 private:
     void itemChange(ItemChange change, const ItemChangeData& data) override;

@@ -4,7 +4,7 @@
 
 namespace spincup {
 
-/// Loads one movie at a time, off the event loop. Hold it as a member: its end cancels the load.
+/// Loads one movie at a time. Hold it as a member: its end cancels the load.
 class MovieLoader {
 public:
     using Loaded = std::function<void(Owned<Clip> root)>;

@@ -13,9 +13,6 @@ namespace spincup {
 /// Pixels with a design size, shared by all copies and decoded when they are first needed.
 class Picture {
 public:
-    /// All art is made with this many pixels to the design unit.
-    static constexpr double DENSITY = 2;
-
     Picture() = default;
     Picture(QImage image, QSizeF size);
     Picture(QByteArray encoded, QSizeF size);

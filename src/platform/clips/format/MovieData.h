@@ -81,6 +81,9 @@ struct ClipSymbol {
 
 /// A PNG or JPEG that fills `bounds`.
 struct PictureSymbol {
+    /// Art is made with this many pixels to the design unit.
+    static constexpr double DENSITY = 2;
+
     QRectF bounds;
     QByteArray encoded;
 };
@@ -109,6 +112,9 @@ using Symbol = std::variant<ClipSymbol, PictureSymbol, TextSymbol, SoundSymbol>;
 
 /// All that a movie holds: data only. What code looks up is filed under its full class name.
 struct MovieData {
+    /// Begins the name of a symbol that only placements refer to.
+    static constexpr QChar UNNAMED = u'#';
+
     QSizeF size;
     QString root;
     std::map<QString, Symbol> symbols;

@@ -1,0 +1,199 @@
+#include "platform/clips/Graphics.h"
+
+#include "platform/clips/Fonts.h"
+#include "platform/runtime/Observable.h"
+
+#include <QPainter>
+#include <QQuickWindow>
+#include <QSGImageNode>
+
+namespace spincup {
+namespace {
+
+/// Glyphs are taken at this size and scaled, so that a text looks the same at every scale.
+constexpr int MASTER_FONT_SIZE = 128;
+/// Beyond this area, what code draws is worth fewer pixels than art has.
+constexpr double LARGE_AREA = 50'000;
+constexpr double LARGE_AREA_DENSITY = 1.25;
+
+/// Keeps its texture alive, and lets go of it on the rendering thread.
+class PictureNode : public QSGNode {
+public:
+    explicit PictureNode(QQuickWindow& window) : image_(window.createImageNode())
+    {
+        image_->setFiltering(QSGTexture::Linear);
+    }
+
+    void show(std::shared_ptr<QSGTexture> texture, const QRectF& rect)
+    {
+        image_->setTexture(texture.get());
+        image_->setSourceRect(QRectF(QPointF(), texture->textureSize()));
+        image_->setRect(rect);
+        texture_ = std::move(texture);
+        if (!image_->parent())
+            appendChildNode(image_);
+    }
+
+private:
+    QSGImageNode* image_;
+    std::shared_ptr<QSGTexture> texture_;
+};
+
+QImage snapshot(const DisplayObject& object, const QRectF& area, QSizeF density)
+{
+    QImage image(qRound(area.width() * density.width()), qRound(area.height() * density.height()), QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull())
+        return image;
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    painter.scale(image.width() / area.width(), image.height() / area.height());
+    painter.translate(-area.topLeft());
+    object.paint(painter);
+    return image;
+}
+
+/// Each row becomes the mean of the `rows` rows around it.
+QImage smeared(const QImage& source, int rows)
+{
+    QImage result(source.size(), source.format());
+    const qsizetype length = source.bytesPerLine();
+    const std::vector<uchar> clear(length);
+    const auto row = [&](int y) { return 0 <= y && y < source.height() ? source.constScanLine(y) : clear.data(); };
+
+    std::vector<int> totals(length);
+    std::vector<uchar> unused(length);
+    const int share = (1 << 16) / rows;
+    for (int y = -rows / 2; y < source.height(); ++y) {
+        const uchar* entering = row(y + rows / 2);
+        const uchar* leaving = row(y + rows / 2 - rows);
+        uchar* out = y < 0 ? unused.data() : result.scanLine(y);
+        int* total = totals.data();
+        for (qsizetype i = 0; i < length; ++i) {
+            total[i] += entering[i] - leaving[i];
+            out[i] = static_cast<uchar>(total[i] * share >> 16);
+        }
+    }
+    return result;
+}
+
+QPen roundPen(const QColor& color, double width)
+{
+    return {color, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin};
+}
+
+} // namespace
+
+Graphic::Graphic()
+{
+    setFlag(ItemHasContents);
+    polish();
+}
+
+Picture Graphic::rasterize() const
+{
+    const QRectF area = bounds();
+    const bool large = area.width() * area.height() > LARGE_AREA;
+    const double density = large ? LARGE_AREA_DENSITY : PictureSymbol::DENSITY;
+    return {snapshot(*this, area, {density, density}), area.size()};
+}
+
+void Graphic::itemChange(ItemChange change, const ItemChangeData& data)
+{
+    if (change == ItemVisibleHasChanged)
+        polish();
+    DisplayObject::itemChange(change, data);
+}
+
+void Graphic::updatePolish()
+{
+    if (assign(shown_, isVisible() ? rasterize() : Picture()))
+        update();
+}
+
+QSGNode* Graphic::updatePaintNode(QSGNode* node, UpdatePaintNodeData*)
+{
+    std::shared_ptr<QSGTexture> texture = shown_.texture(*window());
+    if (!texture) {
+        delete node;
+        return nullptr;
+    }
+    auto* pictureNode = node ? static_cast<PictureNode*>(node) : new PictureNode(*window());
+    pictureNode->show(std::move(texture), bounds());
+    return pictureNode;
+}
+
+Bitmap::Bitmap(Picture picture, QPointF topLeft) : picture_(std::move(picture)), topLeft_(topLeft) {}
+
+void Bitmap::paint(QPainter& painter) const
+{
+    painter.drawImage(bounds(), picture_.image());
+}
+
+Owned<Bitmap> verticallyBlurred(const DisplayObject& source, int amount)
+{
+    // A smear has no fine detail along its length, so half the rows are enough.
+    constexpr double ROW_DENSITY = 0.5;
+    const QRectF area = source.bounds().adjusted(0, -amount / 2.0, 0, amount / 2.0).toAlignedRect();
+    const QImage sharp = snapshot(source, area, {1, ROW_DENSITY});
+    const QImage blurred = sharp.isNull() ? sharp : smeared(sharp, std::max(1, qRound(amount * ROW_DENSITY)));
+    return makeOwned<Bitmap>(Picture(blurred, area.size()), area.topLeft());
+}
+
+TextField::TextField(TextSymbol format) : format_(std::move(format)) {}
+
+void TextField::setText(const QString& text)
+{
+    if (assign(format_.text, text))
+        polish();
+}
+
+void TextField::paint(QPainter& painter) const
+{
+    const QPainterPath path = outline();
+    if (format_.outlineWidth > 0)
+        painter.strokePath(path, roundPen(format_.outlineColor, 2 * format_.outlineWidth));
+    painter.fillPath(path, format_.color);
+}
+
+QPainterPath TextField::outline() const
+{
+    loadFonts();
+    QFont font(format_.font);
+    font.setPixelSize(MASTER_FONT_SIZE);
+    font.setBold(format_.bold);
+    const QFontMetricsF metrics(font);
+    const double advance = std::max(1.0, metrics.horizontalAdvance(format_.text));
+    const QRectF room = format_.box.adjusted(format_.outlineWidth, 0, -format_.outlineWidth, 0);
+    const double scale = std::min(format_.size / MASTER_FONT_SIZE, room.width() / advance);
+    const double shareOfSlack = static_cast<int>(format_.align) / 2.0;
+
+    QPainterPath path;
+    path.addText(0, -metrics.tightBoundingRect("0").center().y(), font, format_.text);
+    const double left = room.left() + (room.width() - advance * scale) * shareOfSlack;
+    return QTransform::fromTranslate(left, room.center().y()).scale(scale, scale).map(path);
+}
+
+void Shape::drawPolyline(Stroke stroke)
+{
+    strokes_.push_back(std::move(stroke));
+    polish();
+}
+
+QRectF Shape::bounds() const
+{
+    QRectF all;
+    for (const auto& [points, width, color] : strokes_)
+        all |= points.boundingRect().adjusted(-width, -width, width, width);
+    return all;
+}
+
+void Shape::paint(QPainter& painter) const
+{
+    for (const auto& [points, width, color] : strokes_) {
+        painter.setPen(roundPen(color, width));
+        painter.drawPolyline(points);
+    }
+}
+
+} // namespace spincup

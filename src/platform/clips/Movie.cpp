@@ -1,0 +1,99 @@
+#include "platform/clips/Movie.h"
+
+#include "platform/clips/Graphics.h"
+#include "platform/runtime/Logging.h"
+#include "platform/runtime/ProcessScope.h"
+
+#include <QThreadPool>
+
+namespace spincup {
+
+ClassRegistry& ClassRegistry::getInstance()
+{
+    return ProcessScope::instance<ClassRegistry>();
+}
+
+void ClassRegistry::add(const QString& className, Factory factory)
+{
+    factories_[className] = std::move(factory);
+}
+
+Owned<Clip> ClassRegistry::create(const ClipArt& art) const
+{
+    const QString& className = art.symbol->className;
+    if (const auto found = factories_.find(className); found != factories_.end())
+        return found->second(art);
+    if (!className.isEmpty())
+        Logging::error("ClassRegistry.create(): Class not found: ", className);
+    return makeOwned<Clip>(art);
+}
+
+std::shared_ptr<const Movie> Movie::create(MovieData data, QUrl url)
+{
+    return std::shared_ptr<const Movie>(new Movie(std::move(data), std::move(url)));
+}
+
+Movie::Movie(MovieData data, QUrl url) : data_(std::move(data)), url_(std::move(url))
+{
+    for (const auto& [name, symbol] : data_.symbols) {
+        if (const auto* picture = std::get_if<PictureSymbol>(&symbol))
+            pictures_[name] = Picture(picture->encoded, picture->bounds.size());
+    }
+}
+
+template <typename Kind>
+const Kind* Movie::find(const QString& name) const
+{
+    const auto found = data_.symbols.find(name);
+    return found == data_.symbols.end() ? nullptr : std::get_if<Kind>(&found->second);
+}
+
+Owned<Clip> Movie::createClip(const QString& name) const
+{
+    const auto* clip = find<ClipSymbol>(name);
+    return clip ? ClassRegistry::getInstance().create({shared_from_this(), clip}) : nullptr;
+}
+
+Owned<DisplayObject> Movie::createInstance(const QString& name) const
+{
+    if (const auto* bitmap = find<PictureSymbol>(name))
+        return makeOwned<Bitmap>(picture(name), bitmap->bounds.topLeft());
+    if (const auto* text = find<TextSymbol>(name))
+        return makeOwned<TextField>(*text);
+    return createClip(name);
+}
+
+Picture Movie::picture(const QString& name) const
+{
+    const auto found = pictures_.find(name);
+    return found == pictures_.end() ? Picture() : found->second;
+}
+
+QByteArray Movie::sound(const QString& name) const
+{
+    const auto* sound = find<SoundSymbol>(name);
+    return sound ? sound->encoded : QByteArray();
+}
+
+void Movie::warmUp() const
+{
+    warmUp(data_.root);
+    for (const auto& [name, picture] : pictures_) {
+        if (!name.startsWith(MovieData::UNNAMED))
+            warmUp(name);
+    }
+}
+
+void Movie::warmUp(const QString& name) const
+{
+    if (const auto* clip = find<ClipSymbol>(name)) {
+        for (const Placement& placement : clip->placements) {
+            if (placement.visible && placement.spans(1))
+                warmUp(placement.symbol);
+        }
+    } else if (const Picture pixels = picture(name); !pixels.isNull()) {
+        QThreadPool::globalInstance()->start([pixels] { pixels.image(); });
+    }
+}
+
+} // namespace spincup
