@@ -14,3 +14,5 @@ pkg_check_modules(sndfile REQUIRED IMPORTED_TARGET sndfile)
 pkg_check_modules(rsvg REQUIRED IMPORTED_TARGET librsvg-2.0)
 # Only the library is wanted: its compile flags are those of sound drivers, and spoil the precompiled header.
 find_library(FLUIDSYNTH_LIBRARY fluidsynth REQUIRED)
+# Its one option is -pthread, which changes nothing here but would keep the precompiled header from being used.
+set_property(TARGET PkgConfig::rsvg PROPERTY INTERFACE_COMPILE_OPTIONS "")

@@ -16,9 +16,9 @@ namespace {
 /// The renderer skips what it does not know without a word, which would hide a misspelt template.
 bool isSvgElement(const QString& name)
 {
-    static const QStringList NAMES =
-        words("circle clipPath defs desc ellipse filter g image line linearGradient marker mask path pattern polygon "
-              "polyline radialGradient rect stop style svg symbol text title tspan use");
+    static const QStringList NAMES = words(
+        "circle clipPath defs desc ellipse filter g image line linearGradient marker mask path pattern polygon "
+        "polyline radialGradient rect stop style svg symbol text title tspan use");
     return NAMES.contains(name) || (name.startsWith("fe") && name != "feDropShadow");
 }
 
@@ -43,7 +43,8 @@ QString gradient(const QString& element, const QString& direction, const QString
 /// A filter that may reach `margin` times the element's size beyond it.
 QString filter(double margin, const QString& primitives)
 {
-    return QString(R"(<filter id="@" x="%1" y="%1" width="%2" height="%2" color-interpolation-filters="sRGB">%3</filter>)")
+    return QString(
+               R"(<filter id="@" x="%1" y="%1" width="%2" height="%2" color-interpolation-filters="sRGB">%3</filter>)")
         .arg(fromNumber(-margin), fromNumber(1 + 2 * margin), primitives);
 }
 
@@ -59,8 +60,9 @@ QString halo(double margin, const QString& dx, const QString& dy, const QString&
 /// The definition that a shorthand stands for, with "@" in the place of its id; empty for anything else.
 QString definitionOf(const QString& name, const QString& arguments)
 {
-    static const std::map<QString, QString> DIRECTIONS{
-        {"vertical", R"(x2="0" y2="1")"}, {"horizontal", R"(x2="1" y2="0")"}, {"diagonal", R"(x2="1" y2="1")"}};
+    static const std::map<QString, QString> DIRECTIONS{{"vertical", R"(x2="0" y2="1")"},
+                                                       {"horizontal", R"(x2="1" y2="0")"},
+                                                       {"diagonal", R"(x2="1" y2="1")"}};
     const QStringList a = words(QString(arguments).replace(',', ' '));
     if (DIRECTIONS.contains(name))
         return gradient("linearGradient", DIRECTIONS.at(name), arguments);
@@ -79,8 +81,9 @@ QString definitionOf(const QString& name, const QString& arguments)
     if (name == "hue")
         return filter(.1, QString(R"(<feColorMatrix type="hueRotate" values="%1"/>)").arg(a.value(0)));
     if (name == "tint")
-        return filter(.1, QString(R"(<feFlood flood-color="%1"/><feComposite in2="SourceGraphic" operator="atop"/>)")
-                              .arg(a.value(0)));
+        return filter(
+            .1, QString(R"(<feFlood flood-color="%1"/><feComposite in2="SourceGraphic" operator="atop"/>)")
+                    .arg(a.value(0)));
     return {};
 }
 
@@ -130,7 +133,7 @@ private:
             return;
         if (!definitions_.contains(definition))
             definitions_.append(definition);
-        attribute.set_value(("url(#" + idOf(definitions_.indexOf(definition)) + ")").toUtf8());
+        attribute.set_value(("url(#" + idOf(definitions_.indexOf(definition)) + ")").toUtf8().constData());
     }
 
     void rewriteIllustration(pugi::xml_node node)
@@ -146,14 +149,14 @@ private:
                                       .arg(-Noto::SIZE / 2);
         const QByteArray body = noto_.body(noto.text("name"));
         pugi::xml_node placed = node.append_child("g");
-        placed.append_attribute("transform").set_value(transform.toUtf8());
+        placed.append_attribute("transform").set_value(transform.toUtf8().constData());
         placed.append_buffer(body.data(), body.size());
         node.set_name("g");
     }
 
     static void rewriteLetters(pugi::xml_node node)
     {
-        node.append_attribute("d").set_value(lettersPath(Attributes(node)).toUtf8());
+        node.append_attribute("d").set_value(lettersPath(Attributes(node)).toUtf8().constData());
         node.remove_attribute("font");
         node.set_name("path");
     }

@@ -8,7 +8,8 @@
 
 namespace spincup::packer {
 
-/// Plain SVG content for `elements`, with our shorthands written out: illustrations, letters, gradients, filters.
+/// Plain SVG content for `elements`, with our shorthands written out: illustrations, letters, gradients,
+/// filters.
 QByteArray plainSvg(std::span<const pugi::xml_node> elements, Noto& noto);
 
 } // namespace spincup::packer

@@ -83,8 +83,10 @@ pugi::xml_node Expander::load(const QString& path)
     if (isNew) {
         source.text = readFile(file);
         if (const auto parsed = source.document.load_string(source.text); !parsed)
-            throw ArtError(
-                QString("%1:%2: %3").arg(path).arg(lineAt(source.text, parsed.offset)).arg(parsed.description()));
+            throw ArtError(QString("%1:%2: %3")
+                               .arg(path)
+                               .arg(lineAt(source.text, parsed.offset))
+                               .arg(parsed.description()));
     }
     return source.document;
 }
@@ -93,7 +95,9 @@ QString Expander::locate(pugi::xml_node node) const
 {
     for (const auto& [path, source] : sources_) {
         if (node.root() == source.document)
-            return QString("%1:%2").arg(art_.relativeFilePath(path)).arg(lineAt(source.text, node.offset_debug()));
+            return QString("%1:%2")
+                .arg(art_.relativeFilePath(path))
+                .arg(lineAt(source.text, node.offset_debug()));
     }
     return {};
 }
@@ -106,7 +110,8 @@ void Expander::expandChildren(pugi::xml_node parent, const Context& context)
             if (child.type() == pugi::node_element)
                 expandElement(child, context);
             else
-                out.append_child(pugi::node_pcdata).set_value(substitute(child.value(), context.scope).toUtf8());
+                out.append_child(pugi::node_pcdata)
+                    .set_value(substitute(child.value(), context.scope).toUtf8().constData());
         } catch (const ArtError& error) {
             throw ArtError(QString("%1\n  in <%2> at %3").arg(error.what(), child.name(), locate(child)));
         }
@@ -139,7 +144,8 @@ void Expander::copyElement(pugi::xml_node element, const Context& context)
 {
     pugi::xml_node copy = pugi::xml_node(context.out).append_child(element.name());
     for (const pugi::xml_attribute attribute : element.attributes())
-        copy.append_attribute(attribute.name()).set_value(substitute(attribute.value(), context.scope).toUtf8());
+        copy.append_attribute(attribute.name())
+            .set_value(substitute(attribute.value(), context.scope).toUtf8().constData());
     expandInScope(element, {context.scope, context.call, copy});
 }
 

@@ -50,10 +50,10 @@ QString pathData(const QPainterPath& path)
     QString data;
     for (int i = 0; i < path.elementCount(); ++i) {
         const QPainterPath::Element element = path.elementAt(i);
-        const char* command = element.isMoveTo() ? (i == 0 ? "M" : "ZM")
-                              : element.isLineTo()   ? "L"
-                              : element.isCurveTo()  ? "C"
-                                                     : " ";
+        const char* command = element.isMoveTo()    ? (i == 0 ? "M" : "ZM")
+                              : element.isLineTo()  ? "L"
+                              : element.isCurveTo() ? "C"
+                                                    : " ";
         data += command + QString::number(element.x, 'f', 2) + ' ' + QString::number(element.y, 'f', 2);
     }
     return data.isEmpty() ? data : data + 'Z';

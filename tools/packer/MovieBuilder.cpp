@@ -40,7 +40,9 @@ TextSymbol readField(const Attributes& field)
             .font = field.text("font", "Lilita One"),
             .bold = field.flag("bold"),
             .size = size,
-            .align = align == "start" ? LEFT : align == "end" ? RIGHT : CENTER,
+            .align = align == "start" ? LEFT
+                     : align == "end" ? RIGHT
+                                      : CENTER,
             .color = colorOf(field, "color", "white"),
             .outlineColor = colorOf(field, "outline", "black"),
             .outlineWidth = field.has("outline") ? field.number("edge", size / 10) : 0};
@@ -92,7 +94,8 @@ void MovieBuilder::readChild(pugi::xml_node element, ClipSymbol& clip)
         else
             clip.placements.push_back(readPlacement(element, define(element), clip));
     } catch (const ArtError& error) {
-        throw ArtError(QString("%1\n  in <%2> %3").arg(error.what(), kind, attributes.text("name", attributes.text("id"))));
+        throw ArtError(QString("%1\n  in <%2> %3")
+                           .arg(error.what(), kind, attributes.text("name", attributes.text("id"))));
     }
 }
 

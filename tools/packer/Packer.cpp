@@ -44,7 +44,8 @@ void Packer::packElement(pugi::xml_node element, const QString& file)
         writeMovie(element, file);
     else if (kind == "copy")
         writeFile(folders_.output.filePath(file),
-                  readFile(filesRead_.emplace_back(folders_.art.absoluteFilePath(Attributes(element).text("from")))));
+                  readFile(filesRead_.emplace_back(
+                      folders_.art.absoluteFilePath(Attributes(element).text("from")))));
     else
         throw ArtError("<" + kind + "> is nothing that can be packed");
 }
@@ -52,7 +53,8 @@ void Packer::packElement(pugi::xml_node element, const QString& file)
 void Packer::addPicture(pugi::xml_node svg, const QString& file)
 {
     const Attributes attributes(svg);
-    const QRectF box = attributes.rect("viewBox").value_or(QRectF(0, 0, attributes.number("width"), attributes.number("height")));
+    const QRectF box = attributes.rect("viewBox").value_or(
+        QRectF(0, 0, attributes.number("width"), attributes.number("height")));
     if (box.isEmpty())
         throw ArtError(file + " needs a width and a height, or a viewBox");
     const double density = PictureSymbol::DENSITY * attributes.number("width", box.width()) / box.width();

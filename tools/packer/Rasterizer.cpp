@@ -37,12 +37,13 @@ void check(bool succeeded, GError* const& error)
 
 Handle<RsvgHandle, g_object_unref> parse(const QByteArray& content, const QRectF& box)
 {
-    const QString head = QString(R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink")"
-                                 R"( preserveAspectRatio="none" viewBox="%1 %2 %3 %4">)")
-                             .arg(box.x())
-                             .arg(box.y())
-                             .arg(box.width())
-                             .arg(box.height());
+    const QString head =
+        QString(R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink")"
+                R"( preserveAspectRatio="none" viewBox="%1 %2 %3 %4">)")
+            .arg(box.x())
+            .arg(box.y())
+            .arg(box.width())
+            .arg(box.height());
     const QByteArray svg = head.toUtf8() + content + "</svg>";
     GError* error = nullptr;
     Handle<RsvgHandle, g_object_unref> handle(
@@ -56,8 +57,8 @@ QRectF inkOf(const QByteArray& content)
     const RsvgRectangle viewport{0, 0, MEASURING_BOX.width(), MEASURING_BOX.height()};
     RsvgRectangle ink{};
     GError* error = nullptr;
-    check(rsvg_handle_get_geometry_for_layer(parse(content, MEASURING_BOX).get(), nullptr, &viewport, &ink, nullptr,
-                                             &error),
+    check(rsvg_handle_get_geometry_for_layer(parse(content, MEASURING_BOX).get(), nullptr, &viewport, &ink,
+                                             nullptr, &error),
           error);
     return QRectF(ink.x, ink.y, ink.width, ink.height).translated(MEASURING_BOX.topLeft());
 }
@@ -68,8 +69,9 @@ QImage render(const QByteArray& content, const QRectF& box, double density)
     if (image.isNull())
         throw ArtError("a picture has no size");
     image.fill(Qt::transparent);
-    const Handle<cairo_surface_t, cairo_surface_destroy> surface(cairo_image_surface_create_for_data(
-        image.bits(), CAIRO_FORMAT_ARGB32, image.width(), image.height(), static_cast<int>(image.bytesPerLine())));
+    const Handle<cairo_surface_t, cairo_surface_destroy> surface(
+        cairo_image_surface_create_for_data(image.bits(), CAIRO_FORMAT_ARGB32, image.width(), image.height(),
+                                            static_cast<int>(image.bytesPerLine())));
     const Handle<cairo_t, cairo_destroy> canvas(cairo_create(surface.get()));
     const RsvgRectangle viewport{0, 0, 1.0 * image.width(), 1.0 * image.height()};
     GError* error = nullptr;
@@ -82,7 +84,8 @@ void forEachAlphaRow(const QImage& image, const std::function<void(int, std::str
 {
     const QImage alpha = image.convertToFormat(QImage::Format_Alpha8);
     for (int y = 0; y < alpha.height(); ++y)
-        visit(y, {reinterpret_cast<const char*>(alpha.constScanLine(y)), static_cast<std::size_t>(alpha.width())});
+        visit(y, {reinterpret_cast<const char*>(alpha.constScanLine(y)),
+                  static_cast<std::size_t>(alpha.width())});
 }
 
 /// The pixels that are drawn on, with a clear rim so that turned edges stay smooth.
@@ -91,7 +94,8 @@ QRect drawnArea(const QImage& image)
     QRect area;
     forEachAlphaRow(image, [&](int y, std::string_view row) {
         if (const auto left = row.find_first_not_of('\0'); left != row.npos)
-            area |= QRect(QPoint(static_cast<int>(left), y), QPoint(static_cast<int>(row.find_last_not_of('\0')), y));
+            area |= QRect(QPoint(static_cast<int>(left), y),
+                          QPoint(static_cast<int>(row.find_last_not_of('\0')), y));
     });
     return area.adjusted(-1, -1, 1, 1);
 }
@@ -99,14 +103,17 @@ QRect drawnArea(const QImage& image)
 bool isOpaque(const QImage& image)
 {
     bool opaque = true;
-    forEachAlphaRow(image, [&](int, std::string_view row) { opaque = opaque && row.find_first_not_of('\xff') == row.npos; });
+    forEachAlphaRow(image, [&](int, std::string_view row) {
+        opaque = opaque && row.find_first_not_of('\xff') == row.npos;
+    });
     return opaque;
 }
 
 QByteArray encode(const QImage& image, Sketch::Format format)
 {
-    const bool jpeg = format == Sketch::Format::JPEG ||
-                      (format == Sketch::Format::SMALLEST && image.sizeInBytes() > LARGE_PICTURE_BYTES && isOpaque(image));
+    const bool jpeg =
+        format == Sketch::Format::JPEG ||
+        (format == Sketch::Format::SMALLEST && image.sizeInBytes() > LARGE_PICTURE_BYTES && isOpaque(image));
     QBuffer buffer;
     if (!image.save(&buffer, jpeg ? "JPEG" : "PNG", jpeg ? JPEG_QUALITY : -1))
         throw ArtError("a picture cannot be encoded");
@@ -135,8 +142,8 @@ QByteArray serialized(const auto&... values)
 
 PictureSymbol drawOrRecall(const Sketch& sketch, const QDir& cache)
 {
-    const QByteArray key =
-        serialized(RENDERING_VERSION, sketch.svg, sketch.box.value_or(QRectF()), sketch.format, sketch.density);
+    const QByteArray key = serialized(RENDERING_VERSION, sketch.svg, sketch.box.value_or(QRectF()),
+                                      sketch.format, sketch.density);
     const QString path = cache.filePath(QCryptographicHash::hash(key, QCryptographicHash::Sha1).toHex());
     PictureSymbol picture;
     if (QFile::exists(path)) {

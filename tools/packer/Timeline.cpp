@@ -20,9 +20,12 @@ Value lookUp(const std::map<QString, Value>& table, const QString& name, const c
 
 void setProperty(Pose& pose, const QString& name, double value)
 {
-    static const std::map<QString, double Pose::*> MEMBERS{
-        {"x", &Pose::x},           {"y", &Pose::y},             {"scaleX", &Pose::scaleX},
-        {"scaleY", &Pose::scaleY}, {"rotate", &Pose::rotation}, {"alpha", &Pose::alpha}};
+    static const std::map<QString, double Pose::*> MEMBERS{{"x", &Pose::x},
+                                                           {"y", &Pose::y},
+                                                           {"scaleX", &Pose::scaleX},
+                                                           {"scaleY", &Pose::scaleY},
+                                                           {"rotate", &Pose::rotation},
+                                                           {"alpha", &Pose::alpha}};
     if (name == "scale")
         pose.scaleX = pose.scaleY = value;
     else
@@ -76,7 +79,8 @@ std::vector<FrameLabel> readLabels(const QString& text)
     std::vector<FrameLabel> labels;
     for (const QString& word : words(text)) {
         const int next = labels.empty() ? 1 : labels.back().frame + 1;
-        labels.push_back({word.section('=', 0, 0), word.contains('=') ? qRound(toNumber(word.section('=', 1))) : next});
+        labels.push_back(
+            {word.section('=', 0, 0), word.contains('=') ? qRound(toNumber(word.section('=', 1))) : next});
     }
     std::ranges::stable_sort(labels, {}, &FrameLabel::frame);
     return labels;
@@ -99,7 +103,8 @@ ClipSymbol readTimeline(pugi::xml_node element)
 Placement readPlacement(pugi::xml_node element, const QString& symbol, const ClipSymbol& clip)
 {
     const Attributes attributes(element);
-    Placement placement{.name = attributes.text("name"), .symbol = symbol, .visible = attributes.flag("visible", true)};
+    Placement placement{
+        .name = attributes.text("name"), .symbol = symbol, .visible = attributes.flag("visible", true)};
     if (attributes.has("during"))
         std::tie(placement.firstFrame, placement.lastFrame) = spanNamed(attributes.text("during"), clip);
 
@@ -124,7 +129,8 @@ std::vector<FrameScript> readScripts(pugi::xml_node element, const ClipSymbol& c
     const Attributes attributes(element);
     FrameScript script;
     if (const QString name = element.name(); name == "send") {
-        script = {.action = SEND, .event = attributes.text("event"), .levelsUp = qRound(attributes.number("up"))};
+        script = {
+            .action = SEND, .event = attributes.text("event"), .levelsUp = qRound(attributes.number("up"))};
     } else if (name == "goto") {
         script = {.action = attributes.flag("stop") ? GO_TO_AND_STOP : GO_TO_AND_PLAY,
                   .targetFrame = frameNamed(attributes.text("to"), clip)};

@@ -1,4 +1,4 @@
-#include "apps/common/CommandLine.h"
+#include "common/CommandLine.h"
 #include "platform/clips/Graphics.h"
 #include "platform/clips/Movie.h"
 #include "platform/clips/format/MovieFile.h"
@@ -34,7 +34,8 @@ bool arrange(Clip& root, const QString& step)
     if (auto* field = qobject_cast<TextField*>(object))
         field->setText(value);
     else if (auto* clip = qobject_cast<Clip*>(object))
-        clip->gotoAndPlay(value.toInt() > 0 ? value.toInt() : clip->frameOf(value).value_or(clip->currentFrame()));
+        clip->gotoAndPlay(value.toInt() > 0 ? value.toInt()
+                                            : clip->frameOf(value).value_or(clip->currentFrame()));
     return true;
 }
 
@@ -43,7 +44,8 @@ QImage filmStrip(const DisplayObject& subject, const QRectF& area, int count, in
 {
     const int columns = static_cast<int>(std::ceil(std::sqrt(count)));
     const QSize cell = (area.size() * scale).toSize();
-    QImage strip(cell.width() * columns, cell.height() * ((count + columns - 1) / columns), QImage::Format_RGB32);
+    QImage strip(cell.width() * columns, cell.height() * ((count + columns - 1) / columns),
+                 QImage::Format_RGB32);
     strip.fill(BACKGROUND);
     for (int shot = 0; shot < count; ++shot) {
         QPainter painter(&strip);
@@ -79,7 +81,8 @@ int main(int argc, char** argv)
     commandLine.addPositionalArgument("png", "The picture to write.");
     commandLine.addOptions(
         {{"clip", "Draws the clip with this id instead of the root.", "id"},
-         {"set", "Shows a child and plays it from a frame or label, gives it a text, or makes it \"hidden\".", "path=value"},
+         {"set", "Shows a child and plays it from a frame or label, gives it a text, or makes it \"hidden\".",
+          "path=value"},
          {"shots", "How many moments to draw.", "count", "1"},
          {"every", "The frames between two moments.", "frames", "5"},
          {"scale", "Pixels to the design unit.", "factor", "1"}});
@@ -92,7 +95,8 @@ int main(int argc, char** argv)
 
     const auto movie = readMovie(commandLine, commandLine.positionalArguments()[0]);
     const bool whole = !commandLine.isSet("clip");
-    const std::unique_ptr<Clip> subject((whole ? movie->createRoot() : movie->createClip(commandLine.value("clip"))).release());
+    const std::unique_ptr<Clip> subject(
+        (whole ? movie->createRoot() : movie->createClip(commandLine.value("clip"))).release());
     if (!subject)
         commandLine.fail("the movie has no clip " + commandLine.value("clip"));
     for (const QString& step : commandLine.values("set")) {
@@ -100,7 +104,8 @@ int main(int argc, char** argv)
             commandLine.fail("nothing is at " + step);
     }
 
-    const QRectF area = whole ? QRectF(QPointF(), movie->size()) : subject->bounds() + QMarginsF(30, 30, 30, 30);
+    const QRectF area =
+        whole ? QRectF(QPointF(), movie->size()) : subject->bounds() + QMarginsF(30, 30, 30, 30);
     const QImage strip = filmStrip(*subject, area, std::max(1, commandLine.value("shots").toInt()),
                                    commandLine.value("every").toInt(), commandLine.value("scale").toDouble());
     if (!strip.save(commandLine.positionalArguments()[1]))

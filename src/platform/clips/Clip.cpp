@@ -221,7 +221,8 @@ Owned<DisplayObject> Clip::removeChild(DisplayObject* child)
 {
     if (!child || child->parentItem() != this)
         return nullptr;
-    if (const auto authored = std::ranges::find(instances_, QPointer(child), &Instance::object); authored != instances_.end())
+    if (const auto authored = std::ranges::find(instances_, QPointer(child), &Instance::object);
+        authored != instances_.end())
         authored->object = nullptr;
     child->setParentItem(nullptr);
     child->setParent(nullptr);
@@ -289,7 +290,8 @@ void Clip::removeEventListener(const QString& event, const QObject* owner)
 
 bool Clip::hasListener(const QString& event, const QObject* owner, const MethodTest& test) const
 {
-    return std::ranges::any_of(listeners_, [&](const Listener& listener) { return listener.is(event, owner, test); });
+    return std::ranges::any_of(listeners_,
+                               [&](const Listener& listener) { return listener.is(event, owner, test); });
 }
 
 void Clip::removeListeners(const QString& event, const QObject* owner, const MethodTest& test)

@@ -6,10 +6,14 @@
 
 namespace spincup {
 
-/// Scales the two axes apart, which an item cannot. It acts after the item's rotation, so it has to undo that first.
+/// Scales the two axes apart, which an item cannot. It acts after the item's rotation, so it has to undo that
+/// first.
 class DisplayObject::Stretch : public QQuickTransform {
 public:
-    explicit Stretch(DisplayObject& object) : QQuickTransform(&object), object_(object) { appendToItem(&object); }
+    explicit Stretch(DisplayObject& object) : QQuickTransform(&object), object_(object)
+    {
+        appendToItem(&object);
+    }
 
     using QQuickTransform::update;
 

@@ -41,7 +41,8 @@ private:
 
 QImage snapshot(const DisplayObject& object, const QRectF& area, QSizeF density)
 {
-    QImage image(qRound(area.width() * density.width()), qRound(area.height() * density.height()), QImage::Format_ARGB32_Premultiplied);
+    QImage image(qRound(area.width() * density.width()), qRound(area.height() * density.height()),
+                 QImage::Format_ARGB32_Premultiplied);
     if (image.isNull())
         return image;
     image.fill(Qt::transparent);
@@ -59,7 +60,9 @@ QImage smeared(const QImage& source, int rows)
     QImage result(source.size(), source.format());
     const qsizetype length = source.bytesPerLine();
     const std::vector<uchar> clear(length);
-    const auto row = [&](int y) { return 0 <= y && y < source.height() ? source.constScanLine(y) : clear.data(); };
+    const auto row = [&](int y) {
+        return 0 <= y && y < source.height() ? source.constScanLine(y) : clear.data();
+    };
 
     std::vector<int> totals(length);
     std::vector<uchar> unused(length);

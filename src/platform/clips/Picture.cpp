@@ -18,7 +18,9 @@ struct Picture::Pixels {
 
 Picture::Picture(QImage image, QSizeF size) : pixels_(new Pixels{.size = size, .image = std::move(image)}) {}
 
-Picture::Picture(QByteArray encoded, QSizeF size) : pixels_(new Pixels{.size = size, .encoded = std::move(encoded)}) {}
+Picture::Picture(QByteArray encoded, QSizeF size)
+    : pixels_(new Pixels{.size = size, .encoded = std::move(encoded)})
+{}
 
 QSizeF Picture::size() const
 {
@@ -31,7 +33,8 @@ QImage Picture::image() const
         return {};
     std::call_once(pixels_->decoded, [&image = pixels_->image, &encoded = pixels_->encoded] {
         if (!encoded.isEmpty() && image.loadFromData(encoded))
-            image.convertTo(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+            image.convertTo(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                    : QImage::Format_RGB32);
     });
     return pixels_->image;
 }

@@ -12,7 +12,9 @@ namespace {
 /// Marks the source as packed, and tells the build tool in a Makefile rule what it was made from.
 void writeStamp(const QString& stamp, QStringList inputs)
 {
-    writeFile(stamp + ".d", (QString(stamp).replace(" ", "\\ ") + ": " + inputs.replaceInStrings(" ", "\\ ").join(' ') + '\n').toUtf8());
+    writeFile(stamp + ".d", (QString(stamp).replace(" ", "\\ ") + ": " +
+                             inputs.replaceInStrings(" ", "\\ ").join(' ') + '\n')
+                                .toUtf8());
     writeFile(stamp, {});
 }
 
@@ -21,6 +23,7 @@ void writeStamp(const QString& stamp, QStringList inputs)
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_LOGGING_RULES", "default.warning=false");
     const QGuiApplication application(argc, argv);
 
     QCommandLineParser parser;

@@ -60,7 +60,8 @@ private:
         const auto exists = [&](int frame) { return 1 <= frame && frame <= clip.frameCount; };
         require(exists(1) && clip.frameCount <= MAX_FRAMES, "has a length out of range");
         require(!clip.mask || isSane(*clip.mask), "has a mask out of range");
-        require(std::ranges::all_of(clip.labels, exists, &FrameLabel::frame), "has a label beyond its frames");
+        require(std::ranges::all_of(clip.labels, exists, &FrameLabel::frame),
+                "has a label beyond its frames");
         for (const FrameScript& script : clip.scripts)
             require(exists(script.frame) && exists(script.targetFrame), "has a script beyond its frames");
         for (const Placement& placement : clip.placements)
@@ -69,7 +70,8 @@ private:
 
     void check(const Placement& placement) const
     {
-        require(movie_.symbols.contains(placement.symbol), "places the missing symbol '" + placement.symbol + "'");
+        require(movie_.symbols.contains(placement.symbol),
+                "places the missing symbol '" + placement.symbol + "'");
         require(std::ranges::is_sorted(placement.keys, {}, &Keyframe::frame), "has keys out of order");
         for (const auto& [frame, pose, easing] : placement.keys) {
             require(1 <= frame && frame <= MAX_FRAMES &&
@@ -78,11 +80,15 @@ private:
         }
     }
 
-    void check(const PictureSymbol& picture) const { require(isSane(picture.bounds), "has bounds out of range"); }
+    void check(const PictureSymbol& picture) const
+    {
+        require(isSane(picture.bounds), "has bounds out of range");
+    }
 
     void check(const TextSymbol& text) const
     {
-        require(isSane(text.box) && areSane({text.size, text.outlineWidth}) && text.size > 0, "has a measure out of range");
+        require(isSane(text.box) && areSane({text.size, text.outlineWidth}) && text.size > 0,
+                "has a measure out of range");
     }
 
     void check(const SoundSymbol&) const {}

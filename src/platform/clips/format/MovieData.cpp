@@ -10,7 +10,9 @@ namespace {
 
 double eased(Easing easing, double progress)
 {
-    const auto along = [progress](QEasingCurve::Type type) { return QEasingCurve(type).valueForProgress(progress); };
+    const auto along = [progress](QEasingCurve::Type type) {
+        return QEasingCurve(type).valueForProgress(progress);
+    };
     switch (easing) {
     case Easing::STEP: return 0;
     case Easing::IN: return along(QEasingCurve::InQuad);
@@ -26,7 +28,8 @@ double eased(Easing easing, double progress)
 Pose between(const Pose& from, const Pose& to, double share)
 {
     Pose pose;
-    for (const auto member : {&Pose::x, &Pose::y, &Pose::scaleX, &Pose::scaleY, &Pose::rotation, &Pose::alpha})
+    for (const auto member :
+         {&Pose::x, &Pose::y, &Pose::scaleX, &Pose::scaleY, &Pose::rotation, &Pose::alpha})
         pose.*member = std::lerp(from.*member, to.*member, share);
     return pose;
 }

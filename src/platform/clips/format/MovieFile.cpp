@@ -8,7 +8,8 @@
 
 #include <tuple>
 
-// A file is the signature, the CRC-32 of the body, and the body: the fields below, as QDataStream writes them.
+// A file is the signature, the CRC-32 of the body, and the body: the fields below, as QDataStream writes
+// them.
 
 namespace spincup {
 namespace {
@@ -35,7 +36,10 @@ auto fieldsOf(Either<MovieData> auto& r) { return std::tie(r.size, r.root, r.sym
 
 class Writer {
 public:
-    explicit Writer(QByteArray& bytes) : stream_(&bytes, QIODevice::WriteOnly) { stream_.setVersion(STREAM_VERSION); }
+    explicit Writer(QByteArray& bytes) : stream_(&bytes, QIODevice::WriteOnly)
+    {
+        stream_.setVersion(STREAM_VERSION);
+    }
 
     template <typename T>
     void write(const T& value)
@@ -120,7 +124,8 @@ private:
         if constexpr (Index == std::variant_size_v<Symbol>)
             throw DamagedMovie("the movie has a symbol of an unknown kind");
         else
-            return kind == Index ? next<std::variant_alternative_t<Index, Symbol>>() : nextSymbol<Index + 1>(kind);
+            return kind == Index ? next<std::variant_alternative_t<Index, Symbol>>()
+                                 : nextSymbol<Index + 1>(kind);
     }
 
     QDataStream stream_;
@@ -128,7 +133,8 @@ private:
 
 QByteArray headerFor(QByteArrayView body)
 {
-    const auto checksum = qToBigEndian<quint32>(crc32_z(0, reinterpret_cast<const Bytef*>(body.data()), body.size()));
+    const auto checksum =
+        qToBigEndian<quint32>(crc32_z(0, reinterpret_cast<const Bytef*>(body.data()), body.size()));
     return SIGNATURE.toByteArray().append(reinterpret_cast<const char*>(&checksum), sizeof checksum);
 }
 
