@@ -90,6 +90,16 @@ TEST_F(HttpTest, APostWhoseConnectionDropsIsNotSentAgain)
     EXPECT_EQ(server.requests().size(), 1);
 }
 
+TEST_F(HttpTest, PostsShareAConnectionThatIsKeptAlive)
+{
+    server.setHandler([](const ServedRequest& request) {
+        request.write("HTTP/1.1 200 OK\r\nContent-Length: 1\r\n\r\n" + request.body);
+    });
+    EXPECT_EQ(outcomeOf({server.url(), "a"}).text(), "a");
+    EXPECT_EQ(outcomeOf({server.url(), "b"}).text(), "b");
+    EXPECT_EQ(server.requests().front().socket, server.requests().back().socket);
+}
+
 TEST_F(HttpTest, ATimeOutAndTheOwnersEndBothCloseTheConnection)
 {
     auto shortLived = std::make_unique<QObject>();
