@@ -1,5 +1,8 @@
 #include "core/values/PlayerMessages.h"
 
+#include "platform/http/Http.h"
+#include "platform/storage/Folders.h"
+
 namespace spincup {
 namespace {
 
@@ -59,6 +62,14 @@ QString PlayerMessageVO::toString() const
 QString PlayerLottoMessageVO::toString() const
 {
     return concat("PlayerLottoMessageVO: ", amount, " ", currency);
+}
+
+OptionalText PlayerMarketingMessageVO::movieAddress() const
+{
+    const QString address = url.value_or("");
+    if (Http::isWebAddress(address))
+        return address;
+    return resolveInside(Folders::APPLICATION_ROOT, address.startsWith('/') ? address.mid(1) : address);
 }
 
 QString PlayerMarketingMessageVO::toString() const

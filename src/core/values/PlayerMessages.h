@@ -51,6 +51,8 @@ struct PlayerMarketingMessageVO : PlayerMessageVO {
     OptionalText url;
 
     PlayerMarketingMessageVO() : PlayerMessageVO(MARKETING_MSG) {}
+    /// Where to load the movie from: a web address as it is, a path in the application's folder; else none.
+    OptionalText movieAddress() const;
     QString toString() const override;
 
     SPINCUP_DERIVED_RECORD(PlayerMarketingMessageVO, PlayerMessageVO, text, url)

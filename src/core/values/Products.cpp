@@ -1,5 +1,7 @@
 #include "core/values/Products.h"
 
+#include "platform/storage/Folders.h"
+
 namespace spincup {
 namespace {
 
@@ -21,6 +23,11 @@ QString PaymentProductVO::toString() const
 QString MobilePaymentProductVO::toString() const
 {
     return describe("MobilePaymentProductVO", *this);
+}
+
+OptionalText FbCreditGameCurrencyProductVO::imageAddress() const
+{
+    return resolveInside(Folders::APPLICATION_ROOT, image_url.value_or(""));
 }
 
 } // namespace spincup

@@ -58,6 +58,9 @@ struct FbCreditGameCurrencyProductVO {
     QDateTime modified;
     QDateTime created;
 
+    /// `image_url` in the application's folder; none when it would lead out of there.
+    OptionalText imageAddress() const;
+
     SPINCUP_RECORD(FbCreditGameCurrencyProductVO, fbCreditProductId, fbCreditProductId_upsale,
                    gameCurrencyProductId, gameCurrencyProductId_upsale, type, price_amount,
                    price_upsale_amount, price_currency, virtual_amount, virtual_upsale_amount,
