@@ -13,7 +13,8 @@ TEST_F(PlayerMessagesTest, AListKeepsEachMessagesKindAndSkipsUnknownOnes)
     win.final_rank = 2;
     const amf::Array items{{amf::Object{"spincup.FutureMessageVO", {}}, amf::toValue(win),
                             amf::toValue(PlayerSpecialBonusMessageVO())}};
-    const auto sent = amf::fromValue<PlayerMessageListVO>(amf::Object{"spincup.PlayerMessageListVO", {{"array", items}}});
+    const auto sent =
+        amf::fromValue<PlayerMessageListVO>(amf::Object{"spincup.PlayerMessageListVO", {{"array", items}}});
 
     const auto list = amf::fromValue<PlayerMessageListVO>(amf::toValue(sent.value()));
     EXPECT_EQ(toText(list),
@@ -31,11 +32,13 @@ TEST_F(PlayerMessagesTest, AMessageIsDeletedByIdentity)
 
 TEST_F(PlayerMessagesTest, PushedSettingsArriveAsTexts)
 {
-    const amf::Object pushed{{}, {{"text", "a"}, {"number", 1.5}, {"count", 3}, {"flag", true}, {"none", {}}}};
+    const amf::Object pushed{{},
+                             {{"text", "a"}, {"number", 1.5}, {"count", 3}, {"flag", true}, {"none", {}}}};
     const auto message = amf::fromValue<PlayerUpgradeMessageVO>(
         amf::Object{"spincup.PlayerUpgradeMessageVO", {{"pushedProperties", pushed}}});
-    EXPECT_EQ(message.value().pushedProperties,
-              (PushedProperties{{"text", "a"}, {"number", "1.5"}, {"count", "3"}, {"flag", "true"}, {"none", {}}}));
+    EXPECT_EQ(
+        message.value().pushedProperties,
+        (PushedProperties{{"text", "a"}, {"number", "1.5"}, {"count", "3"}, {"flag", "true"}, {"none", {}}}));
 }
 
 TEST_F(PlayerMessagesTest, AMarketingMovieIsOnTheWebOrInTheApplicationsFolder)

@@ -60,7 +60,7 @@ TEST_F(StaticUtilsTest, UnusableTimerSettingsLeaveTheDefault)
     const struct {
         const char* text;
         Milliseconds time, period;
-    } cases[] = {{"250", 250ms, 250ms}, {"", 9s, 9s},   {"-1", 9s, 9s},     {"soon", 9s, 9s},
+    } cases[] = {{"250", 250ms, 250ms}, {"", 9s, 9s},   {"-1", 9s, 9s},    {"soon", 9s, 9s},
                  {"1e300", 9s, 9s},     {"0", 0ms, 9s}, {"-20", -20ms, 9s}};
     auto& settings = FixedSettings::provide();
     EXPECT_EQ(timerSetting("wait", 9s), 9s);
@@ -73,8 +73,11 @@ TEST_F(StaticUtilsTest, UnusableTimerSettingsLeaveTheDefault)
 
 TEST_F(StaticUtilsTest, TokensAreFilledOnceAndMissingOnesLeaveNothing)
 {
-    const std::vector<StaticUtils::Token> tokens{
-        {"remain", 2}, {"id", 2e14}, {"none", OptionalText()}, {"again", "${remain}"}, {"odd", "aUndefinedb"}};
+    const std::vector<StaticUtils::Token> tokens{{"remain", 2},
+                                                 {"id", 2e14},
+                                                 {"none", OptionalText()},
+                                                 {"again", "${remain}"},
+                                                 {"odd", "aUndefinedb"}};
     const std::pair<const char*, const char*> cases[] = {
         {"${remain} of ${id}!", "2 of 200000000000000!"},
         {"Score: ${score}", "Score: "},
@@ -118,8 +121,9 @@ TEST_F(StaticUtilsTest, DurationsShowDaysAndClockTime)
 
 TEST_F(StaticUtilsTest, WholeNumbersAreCutAndGrouped)
 {
-    const std::pair<double, const char*> cases[] = {
-        {0.9, "0"}, {-0.9, "0"}, {999, "999"}, {1'000'000.99, "1,000,000"}, {-1234.5, "-1,234"}, {NOT_A_NUMBER, "0"}};
+    const std::pair<double, const char*> cases[] = {{0.9, "0"},          {-0.9, "0"},
+                                                    {999, "999"},        {1'000'000.99, "1,000,000"},
+                                                    {-1234.5, "-1,234"}, {NOT_A_NUMBER, "0"}};
     for (const auto& [number, text] : cases)
         EXPECT_EQ(StaticUtils::formatNumberNoDecimals(number), text);
     EXPECT_EQ(StaticUtils::formatNumberNoDecimals(AmountVO(150'099)), "1,500");

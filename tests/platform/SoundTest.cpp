@@ -1,31 +1,15 @@
 #include "platform/audio/Sound.h"
 #include "platform/audio/SoundData.h"
 #include "support/ScopedTest.h"
+#include "support/Wave.h"
 
 #include <QCoreApplication>
-#include <QDataStream>
 #include <QDeadlineTimer>
 
 #include <thread>
 
 namespace spincup {
 namespace {
-
-/// A mono WAV file at 8 kHz whose samples count upward.
-QByteArray wave(int msecs)
-{
-    const int frames = msecs * 8;
-    QByteArray file;
-    QDataStream out(&file, QIODevice::WriteOnly);
-    out.setByteOrder(QDataStream::LittleEndian);
-    out.writeRawData("RIFF", 4);
-    (out << 36 + 2 * frames).writeRawData("WAVEfmt ", 8);
-    (out << 16 << qint16{1} << qint16{1} << 8000 << 16000 << qint16{2} << qint16{16}).writeRawData("data", 4);
-    out << 2 * frames;
-    for (qint16 frame = 0; frame < frames; ++frame)
-        out << frame;
-    return file;
-}
 
 class SoundTest : public ScopedTest {
 protected:

@@ -39,7 +39,8 @@ protected:
     {
         service.getAvatar(id, &clock, [this](const QString& uid, const QVariant& picture) {
             const auto image = picture.value<QImage>();
-            answers.append(concat(uid, " ", image.isNull() ? picture.toString() : image.pixelColor(0, 0).name()));
+            answers.append(
+                concat(uid, " ", image.isNull() ? picture.toString() : image.pixelColor(0, 0).name()));
         });
     }
 
@@ -55,11 +56,19 @@ protected:
 
     QByteArray profile(const QString& pictureUrl) const
     {
-        return concat(R"({"id":"17","name":"Ann","email":"ann@example.com","picture":{"data":{"url":")", pictureUrl, "\"}}}").toUtf8();
+        return concat(R"({"id":"17","name":"Ann","email":"ann@example.com","picture":{"data":{"url":")",
+                      pictureUrl, "\"}}}")
+            .toUtf8();
     }
 
-    bool waitForAnswers(int count) { return waitUntil([&] { return answers.size() >= count; }); }
-    bool waitForLog(const QString& piece) { return waitUntil([&] { return log.contains(piece); }); }
+    bool waitForAnswers(int count)
+    {
+        return waitUntil([&] { return answers.size() >= count; });
+    }
+    bool waitForLog(const QString& piece)
+    {
+        return waitUntil([&] { return log.contains(piece); });
+    }
 
     LoopbackServer server;
     AvatarUserUtil avatars;
@@ -84,9 +93,10 @@ TEST_F(AvatarUserUtilTest, TheGamesOwnPlayersAreAnsweredAtOnce)
     askName(avatars, "x");
     askName(avatars, "x", "Bob");
     askName(avatars, "0", "Nobody");
-    EXPECT_THAT(answers, testing::ElementsAre("0 ui/avatars/default.png", "x07 ui/avatars/07.png", "x20 ui/avatars/20.png",
-                                              "x21 ui/avatars/01.png", "x00 ui/avatars/01.png", "-5 ui/avatars/01.png",
-                                              "x [x] null", "x Bob null"));
+    EXPECT_THAT(answers, testing::ElementsAre("0 ui/avatars/default.png", "x07 ui/avatars/07.png",
+                                              "x20 ui/avatars/20.png", "x21 ui/avatars/01.png",
+                                              "x00 ui/avatars/01.png", "-5 ui/avatars/01.png", "x [x] null",
+                                              "x Bob null"));
 }
 
 TEST_F(AvatarUserUtilTest, OneProfileRequestBringsNameAndPictureAndTheCacheServesTheRest)
@@ -100,7 +110,8 @@ TEST_F(AvatarUserUtilTest, OneProfileRequestBringsNameAndPictureAndTheCacheServe
     AvatarUserUtil other;
     askName(other, "17");
     askAvatar(other, "17");
-    EXPECT_THAT(answers, testing::ElementsAre("17 Ann ann@example.com", "17 #ff0000", "17 Ann ann@example.com", "17 #ff0000"));
+    EXPECT_THAT(answers, testing::ElementsAre("17 Ann ann@example.com", "17 #ff0000",
+                                              "17 Ann ann@example.com", "17 #ff0000"));
     EXPECT_FALSE(log.contains("ann@example.com") || log.contains("k&y") || log.contains("k%26y"));
 }
 

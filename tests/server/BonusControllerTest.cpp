@@ -28,8 +28,9 @@ TEST_F(BonusControllerTest, IsInitializedByTheFirstEndAfterBindingWithAllElseUpT
     EXPECT_FALSE(bonus.initialized());
 
     QString seen;
-    QObject::connect(&bonus, &BonusController::initializedChanged,
-                     [&] { seen = concat(bonus.bonusAvailable(), " ", bonus.countdownValue(), " ", bonus.bonusAmount()); });
+    QObject::connect(&bonus, &BonusController::initializedChanged, [&] {
+        seen = concat(bonus.bonusAvailable(), " ", bonus.countdownValue(), " ", bonus.bonusAmount());
+    });
     bonus.initCountdown(90'000, AmountVO(500));
     EXPECT_EQ(seen, "false 90000 5.00");
 }

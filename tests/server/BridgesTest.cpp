@@ -21,14 +21,18 @@ struct ScriptedExtensions final : NativeExtensions {
 
 class DeviceBridgeTest : public ScopedTest {
 protected:
-    DeviceBridgeTest() { offer([] { return std::make_unique<KVNExtension>(); }); }
+    DeviceBridgeTest()
+    {
+        offer([] { return std::make_unique<KVNExtension>(); });
+    }
 
     static void offer(KVNExtensionServer::Factory factory)
     {
         KVNExtensionServer::registerClass(KVNExtensionServer::MOBILE_BRIDGE_CLASS, std::move(factory));
     }
 
-    ScriptedExtensions& native = ProcessScope::provide<NativeExtensions>(std::make_unique<ScriptedExtensions>());
+    ScriptedExtensions& native =
+        ProcessScope::provide<NativeExtensions>(std::make_unique<ScriptedExtensions>());
 };
 
 TEST_F(DeviceBridgeTest, AMobileBridgeThatFailsItsProbeGivesWayToTheWebOneForGood)
@@ -40,7 +44,8 @@ TEST_F(DeviceBridgeTest, AMobileBridgeThatFailsItsProbeGivesWayToTheWebOneForGoo
     EXPECT_TRUE(KVNExtensionServer::isOnline());
     EXPECT_FALSE(KVNExtensionServer::isInstalled("any"));
     QString outcome;
-    KVNExtensionServer::fbLogin(&clock, [&](const QString& id, const QString&, bool ok) { outcome += concat(id, ok); });
+    KVNExtensionServer::fbLogin(
+        &clock, [&](const QString& id, const QString&, bool ok) { outcome += concat(id, ok); });
     EXPECT_EQ(outcome, "0false");
 }
 
@@ -99,7 +104,8 @@ TEST_F(WrapperInterfaceTest, SettingsArePublishedBeforeTheGameIsAskedToRun)
 
 TEST_F(WrapperInterfaceTest, OnlyTrueAndOneSwitchTheTestModeOn)
 {
-    const std::pair<QVariant, bool> cases[] = {{true, true}, {1, true}, {"1", true}, {"true", false}, {{}, false}};
+    const std::pair<QVariant, bool> cases[] = {
+        {true, true}, {1, true}, {"1", true}, {"true", false}, {{}, false}};
     for (const auto& [value, enables] : cases) {
         mainModel().setTestMode(false);
         WrapperInterface().initSettings({{"test", value}});
@@ -121,7 +127,8 @@ TEST_F(WrapperInterfaceTest, MessagesToTheWrapperBecomeOutgoingEventsOnceTheAppI
     bus.appCompleteHandler();
     send(WrapperMessageType::SEND_BIG_WIN);
     send(WrapperMessageType::SEND_TRACKING_EVENT, "no tracking event");
-    send(WrapperMessageType::SEND_TRACKING_EVENT, QVariant::fromValue(TrackingEvent::getHomePlayNowButtonEvent()));
+    send(WrapperMessageType::SEND_TRACKING_EVENT,
+         QVariant::fromValue(TrackingEvent::getHomePlayNowButtonEvent()));
     EXPECT_EQ(bus.sent.join(','), "majorSpinWin,TAP TO PLAY");
 }
 

@@ -22,7 +22,10 @@ protected:
         mainModel().setServicesConfig(std::make_shared<SpincupServicesEnvironmentConfig>());
     }
 
-    bool waitForStreams(std::size_t count) { return waitUntil([&] { return server.requests().size() == count; }); }
+    bool waitForStreams(std::size_t count)
+    {
+        return waitUntil([&] { return server.requests().size() == count; });
+    }
     void push(const amf::Value& body) const { server.requests().back().write(amf::encodeFrame(body)); }
 
     LoopbackServer server{&ServedRequest::beginStream};
@@ -52,7 +55,8 @@ TEST_F(PushConsumerTest, ARenewalKeepsTheSubscriptionAndDestroyingEndsIt)
     delegate.renewConsumer();
     ASSERT_TRUE(waitForStreams(2));
     push("still here");
-    ASSERT_TRUE(waitUntil([&] { return !popups.shown.isEmpty() && !server.requests().front().isConnected(); }));
+    ASSERT_TRUE(
+        waitUntil([&] { return !popups.shown.isEmpty() && !server.requests().front().isConnected(); }));
 
     delegate.destroy();
     EXPECT_TRUE(waitUntil([&] { return !server.requests().back().isConnected(); }));
