@@ -1,0 +1,100 @@
+#include "widgets/paint/CachedPainting.h"
+
+#include "platform/runtime/ProcessScope.h"
+#include "platform/runtime/Text.h"
+#include "widgets/view/Views.h"
+
+#include <QCache>
+#include <QPainter>
+#include <QQuickWindow>
+#include <QSGImageNode>
+
+namespace spincup {
+namespace {
+
+constexpr qsizetype CACHE_BYTES = 48 << 20;
+
+struct PaintingCache : QCache<QString, QImage> {
+    PaintingCache() : QCache(CACHE_BYTES) {}
+};
+
+} // namespace
+
+CachedPainting::CachedPainting(QQuickItem* parent) : QQuickItem(parent)
+{
+    setFlag(ItemHasContents);
+}
+
+void CachedPainting::geometryChange(const QRectF& now, const QRectF& before)
+{
+    QQuickItem::geometryChange(now, before);
+    if (now.size() != before.size())
+        polish();
+}
+
+void CachedPainting::itemChange(ItemChange change, const ItemChangeData& data)
+{
+    QQuickItem::itemChange(change, data);
+    if (change == ItemSceneChange) {
+        windowSize_.clear();
+        if (data.window) {
+            windowSize_.add(connect(data.window, &QWindow::widthChanged, this, &QQuickItem::polish));
+            windowSize_.add(connect(data.window, &QWindow::heightChanged, this, &QQuickItem::polish));
+        }
+    }
+    if (change == ItemSceneChange || change == ItemVisibleHasChanged || change == ItemDevicePixelRatioHasChanged)
+        polish();
+}
+
+void CachedPainting::updatePolish()
+{
+    if (!isVisible())
+        return;
+    const double scale = designScale(window()->size()) * window()->effectiveDevicePixelRatio();
+    const QTransform toPixels = QTransform::fromScale(scale, scale);
+    const QRect pixels = toPixels.mapRect(paintedArea()).toAlignedRect();
+    const qint64 before = image_.cacheKey();
+    image_ = size().isEmpty() || pixels.isEmpty() ? QImage() : render(pixels, scale);
+    imageArea_ = toPixels.inverted().mapRect(QRectF(pixels));
+    if (image_.cacheKey() != before)
+        update();
+}
+
+QImage CachedPainting::render(QRect pixels, double scale) const
+{
+    const QString look = appearance();
+    if (look.isEmpty())
+        return {};
+    const QString key = concat(look, "|", width(), "|", height(), "|", scale);
+    auto& cache = ProcessScope::instance<PaintingCache>();
+    if (const QImage* known = cache.object(key))
+        return *known;
+
+    QImage image(pixels.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+        painter.translate(-pixels.topLeft());
+        painter.scale(scale, scale);
+        paint(painter);
+    }
+    cache.insert(key, new QImage(image), image.sizeInBytes());
+    return image;
+}
+
+QSGNode* CachedPainting::updatePaintNode(QSGNode* node, UpdatePaintNodeData*)
+{
+    delete node;
+    if (image_.isNull())
+        return nullptr;
+    QSGImageNode* fresh = window()->createImageNode();
+    fresh->setTexture(window()->createTextureFromImage(image_, QQuickWindow::TextureCanUseAtlas));
+    fresh->setOwnsTexture(true);
+    fresh->setFiltering(QSGTexture::Linear);
+    fresh->setSourceRect(image_.rect());
+    fresh->setRect(imageArea_);
+    return fresh;
+}
+
+} // namespace spincup

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "widgets/view/Input.h"
+
+#include <QImage>
+#include <QQmlEngine>
+#include <QQuickItem>
+
+class QPainter;
+
+namespace spincup {
+
+/// An item that is painted once, at the resolution that the window shows it in, and then only copied.
+/// Items that look alike share one image.
+class CachedPainting : public QQuickItem {
+    Q_OBJECT
+    QML_ANONYMOUS
+
+protected:
+    explicit CachedPainting(QQuickItem* parent);
+
+    /// Tells one look from another, the size apart. Empty when there is nothing to paint.
+    virtual QString appearance() const = 0;
+    /// Paints in the item's own coordinates.
+    virtual void paint(QPainter& painter) const = 0;
+    /// Where `paint` may leave marks.
+    virtual QRectF paintedArea() const { return boundingRect(); }
+
+    /// Runs `handler` after each of the `changes` of `source`.
+    template <typename Source, typename Handler, typename... Signals>
+    static void onChange(Source* source, Handler handler, Signals... changes)
+    {
+        (connect(source, changes, source, handler), ...);
+    }
+
+private:
+    void geometryChange(const QRectF& now, const QRectF& before) override;
+    void itemChange(ItemChange change, const ItemChangeData& data) override;
+    void updatePolish() override;
+    QSGNode* updatePaintNode(QSGNode* node, UpdatePaintNodeData*) override;
+
+    QImage render(QRect pixels, double scale) const;
+
+    Watches windowSize_;
+    QImage image_;
+    QRectF imageArea_;
+};
+
+} // namespace spincup
