@@ -1,0 +1,4 @@
+// A box with the background and border of a named style.
+Skin {
+    styleName: "tourneyGradientBordersCanvas"
+}

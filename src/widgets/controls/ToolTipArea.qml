@@ -1,0 +1,36 @@
+import QtQuick
+
+// Gives its parent a tooltip, which comes up when the pointer has rested there. An empty text means none.
+Item {
+    id: area
+
+    // Not called `text`, which is for what an item shows itself.
+    property string tip
+
+    anchors.fill: parent
+    visible: tip !== ""
+
+    HoverHandler { id: hover }
+    SchedulerTimer { id: rest; running: hover.hovered && area.visible; interval: 500; limit: 1 }
+
+    Loader {
+        active: rest.ticks > 0
+        sourceComponent: Item {
+            CustomToolTip {
+                readonly property Item overlay: area.Window.contentItem
+                readonly property rect host: area.mapToItem(overlay, 0, 0, area.width, area.height)
+                readonly property real gap: 6 * scale
+                readonly property bool fitsBelow: host.bottom + 2 * gap + height * scale <= overlay.height
+
+                parent: overlay
+                x: Math.max(gap, Math.min(host.x + (host.width - width * scale) / 2,
+                                          overlay.width - width * scale - gap))
+                y: fitsBelow ? host.bottom + gap : host.top - gap - height * scale
+                z: 1000
+                scale: host.width / area.width
+                transformOrigin: Item.TopLeft
+                text: area.tip
+            }
+        }
+    }
+}

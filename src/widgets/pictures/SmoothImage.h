@@ -1,0 +1,60 @@
+#pragma once
+
+#include "widgets/style/StyledPainting.h"
+
+namespace spincup {
+
+/// A picture, resampled smoothly to the size that it is shown in. Its `source` is a path in the application's
+/// folder, an http or https address, or a `QImage`; anything else shows nothing.
+class SmoothImage : public StyledPainting {
+    Q_OBJECT
+    QML_ELEMENT
+    SPINCUP_INPUT(bool, scaleContent, setScaleContent, true)
+    SPINCUP_INPUT(bool, maintainAspectRatio, setMaintainAspectRatio, true)
+    /// With the aspect ratio kept: cover the whole item and cut off the rest, instead of fitting inside it.
+    SPINCUP_INPUT(bool, crop, setCrop, false)
+    SPINCUP_PROPERTY(bool, hasPicture, setHasPicture, false)
+    Q_PROPERTY(QVariant source READ source WRITE setSource RESET resetSource NOTIFY sourceChanged)
+
+public:
+    explicit SmoothImage(QQuickItem* parent = nullptr);
+
+    const QVariant& source() const { return source_; }
+    void setSource(const QVariant& source);
+    void resetSource() { setSource({}); }
+
+Q_SIGNALS:
+    void sourceChanged();
+
+protected:
+    QString appearance() const override;
+    void paint(QPainter& painter) const override;
+    /// Fills `outline` with the picture, laid out in `area`.
+    void paintPicture(QPainter& painter, const QRectF& area, const QPainterPath& outline) const;
+
+private:
+    void measure() override;
+    void load(const QString& address);
+    void show(const QImage& picture);
+    QRectF placedIn(const QRectF& area) const;
+
+    QVariant source_;
+    QImage picture_;
+    std::unique_ptr<QObject> download_;
+};
+
+/// A picture cut to a rounded rectangle inside a gradient border.
+/// Styles: "cornerRadius", "borderThickness", "borderColors" or "borderColor", "borderAlpha".
+class RoundBorderImage : public SmoothImage {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    explicit RoundBorderImage(QQuickItem* parent = nullptr);
+
+private:
+    QString appearance() const override;
+    void paint(QPainter& painter) const override;
+};
+
+} // namespace spincup
