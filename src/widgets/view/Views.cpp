@@ -1,6 +1,7 @@
 #include "widgets/view/Views.h"
 
 #include "platform/runtime/ProcessScope.h"
+#include "widgets/style/StyleSheet.h"
 
 #include <QQmlComponent>
 
@@ -13,7 +14,11 @@ namespace {
 /// The engine and the components that it has compiled.
 class ViewFactory {
 public:
-    ViewFactory() { engine_.addImportPath("qrc:/qml"); }
+    ViewFactory()
+    {
+        StyleSheet::getInstance(); // made first, so that it outlives the engine
+        engine_.addImportPath("qrc:/qml");
+    }
 
     QQmlEngine& engine() { return engine_; }
 
