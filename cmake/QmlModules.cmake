@@ -1,6 +1,7 @@
 # A folder with views is one static QML module. Linking it is all that a program or a test has to do.
 
 set(QT_QML_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}/qml")
+add_custom_target(all_qmllint)
 
 # A module is flat, whatever topic folders its files stand in, so that all its types see each other.
 function(_spincup_flatten)
@@ -28,6 +29,17 @@ function(_spincup_link_registration target uri)
     target_link_options(${target} INTERFACE "LINKER:--undefined=_Z${length}${function}v")
 endfunction()
 
+function(_spincup_add_lint target uri views)
+    add_custom_target(${target}_qmllint
+        COMMAND "${CMAKE_COMMAND}" "-DURI=${uri}" "-DVIEWS=${views}" "-DBINARY_DIR=${PROJECT_BINARY_DIR}"
+                "-DQMLLINT=$<TARGET_FILE:Qt6::qmllint>" "-DREGISTRAR=$<TARGET_FILE:Qt6::qmltyperegistrar>"
+                "-DQT_METATYPES_DIR=$<TARGET_FILE_DIR:Qt6::Core>/metatypes"
+                -P "${PROJECT_SOURCE_DIR}/cmake/LintQml.cmake"
+        VERBATIM)
+    add_dependencies(${target}_qmllint ${target})
+    add_dependencies(all_qmllint ${target}_qmllint)
+endfunction()
+
 # spincup_qml_module(<name> URI <uri> [USES <uri>...] [LINKS <target>...] [PRIVATE_LINKS <target>...])
 # A library that also takes the folder's QML files and style sheets. USES names the modules that hold base
 # classes or property types of its C++ types. <name>_qmllint checks it, and all_qmllint every module.
@@ -43,8 +55,9 @@ function(spincup_qml_module name)
         set(compile_at_run_time NO_CACHEGEN)
     endif()
     set_target_properties(${name} PROPERTIES QT_QMLCACHEGEN_ARGUMENTS --only-bytecode)
-    qt_add_qml_module(${name} URI ${arg_URI} VERSION 1.0 RESOURCE_PREFIX /qml NO_PLUGIN ${compile_at_run_time}
-                      IMPORT_PATH "${QT_QML_OUTPUT_DIRECTORY}" DEPENDENCIES QtQuick ${arg_USES}
+    qt_add_qml_module(${name} URI ${arg_URI} VERSION 1.0 RESOURCE_PREFIX /qml NO_PLUGIN NO_LINT ${compile_at_run_time}
+                      DEPENDENCIES QtQuick ${arg_USES}
                       QML_FILES ${views} RESOURCES ${style_sheets})
     _spincup_link_registration(${name} ${arg_URI})
+    _spincup_add_lint(${name} ${arg_URI} "${views}")
 endfunction()

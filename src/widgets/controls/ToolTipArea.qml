@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 
 // Gives its parent a tooltip, which comes up when the pointer has rested there. An empty text means none.

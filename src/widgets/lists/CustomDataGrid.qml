@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 
 // A header over rows, which are DataGridRows. It marks no selection and ignores the keyboard.
