@@ -4,6 +4,7 @@ import QtQuick.Templates as T
 // A scroll bar that cannot be hidden, faded or scaled.
 T.ScrollBar {
     property string styleName: "tourneyScrollBar"
+    readonly property var styles: StyleSheet.values(styleName)
     readonly property string thumbState: `thumb${!enabled ? "Disabled" : pressed ? "Down" : hovered ? "Over" : "Up"}Skin`
 
     policy: T.ScrollBar.AlwaysOn

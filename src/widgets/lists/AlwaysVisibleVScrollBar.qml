@@ -13,7 +13,7 @@ AlwaysVisibleScrollBar {
             id: thumb
             objectName: "thumb"
             y: 3
-            width: StyleSheet.values(bar.styleName).thumbWidth ?? 10
+            width: bar.styles.thumbWidth ?? 10
             height: parent.height
             styleName: bar.styleName
             stateName: bar.thumbState

@@ -9,6 +9,8 @@ Row {
     property alias text: label.text
     property alias styleName: label.styleName
     property real iconSize: Math.round(label.font.pixelSize * 1.45)
+    readonly property var pictures: ({ CASH: "ui/icons/cash.png", GOLD: "ui/icons/gold.png",
+                                       POINTS: "ui/icons/points.png" })
 
     spacing: Math.round(iconSize / 5)
 
@@ -17,8 +19,7 @@ Row {
         width: amount.iconSize
         height: amount.iconSize
         visible: hasPicture
-        source: ["CASH", "GOLD", "POINTS"].includes(amount.currency)
-                ? `ui/icons/${amount.currency.toLowerCase()}.png` : ""
+        source: amount.pictures[amount.currency]
     }
     Label {
         id: label
