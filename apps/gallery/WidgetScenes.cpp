@@ -11,7 +11,7 @@ constexpr auto CONTROLS = R"(SpincupBgSkin {
         padding: 12; spacing: 8
         TabBar {
             width: 640; height: 50; selectedIndex: 2; labels: ["Bronze", "Silver", "Gold"]
-            pictures: labels.map(metal => `ui/icons/medal_${metal.toLowerCase()}.png`)
+            pictures: labels.map(metal => `ui/icons/medal-${metal.toLowerCase()}.png`)
         }
         Panel {
             width: 640; height: 420
@@ -25,7 +25,7 @@ constexpr auto CONTROLS = R"(SpincupBgSkin {
                     id: row
                     highlighted: index === 3
                     DisplayLabel { text: row.index + 1; styleName: row.index < 3 ? "displayGold" : "displayWhite" }
-                    Item { Avatar { y: 2; source: "ui/icons/star_silver.png" } }
+                    Item { Avatar { y: 2; source: "ui/icons/star-silver.png" } }
                     Label { text: "MaxBetMona"; styleName: "helvroundBoldWhite24" }
                     Amount { currency: ["CASH", "GOLD", "POINTS"][row.index % 3]; text: "1,500"; layoutDirection: Qt.RightToLeft }
                 }
@@ -37,7 +37,7 @@ constexpr auto CONTROLS = R"(SpincupBgSkin {
             BusyIndicator {}
             Button { styleName: "navigationButton pageLeft"; enabled: false }
             Button { objectName: "next"; styleName: "navigationButton pageRight"; toolTip: "Click to see the next page" }
-            CustomDropShadowTextButton { width: 100; text: "21"; picture: "ui/icons/medal_bronze.png" }
+            CustomDropShadowTextButton { width: 100; text: "21"; picture: "ui/icons/medal-bronze.png" }
         }
         Flow {
             width: 640; spacing: 2
@@ -45,7 +45,7 @@ constexpr auto CONTROLS = R"(SpincupBgSkin {
                 model: 12
                 SmoothImage {
                     required property int index
-                    source: `ui/trophies/${["gold", "silver", "bronze"][Math.floor(index / 4)]}_${10 ** (index % 4)}.png`
+                    source: `ui/trophies/${["gold", "silver", "bronze"][Math.floor(index / 4)]}-${10 ** (index % 4)}.png`
                 }
             }
         }
@@ -65,7 +65,7 @@ constexpr auto CONTROLS = R"(SpincupBgSkin {
             Button {
                 required property string modelData
                 width: 346; height: 96; alignment: Qt.AlignLeft
-                styleName: "shadowButton large " + modelData; text: "Tournaments"; picture: "ui/icons/trophy_gold.png"
+                styleName: "shadowButton large " + modelData; text: "Tournaments"; picture: "ui/icons/trophy-gold.png"
             }
         }
         Row {
@@ -79,7 +79,7 @@ constexpr auto CONTROLS = R"(SpincupBgSkin {
             Button { styleName: "popupCashGfxButton"; text: "Buy" }
             Button {
                 width: 90; height: 70; display: Button.TextUnderIcon; fontSize: 16
-                styleName: "shadowButton blue"; text: "TURBO"; picture: "ui/icons/star_gold.png"
+                styleName: "shadowButton blue"; text: "TURBO"; picture: "ui/icons/star-gold.png"
             }
         }
     }

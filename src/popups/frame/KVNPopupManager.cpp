@@ -1,0 +1,144 @@
+#include "popups/frame/KVNPopupManager.h"
+
+#include "platform/runtime/Logging.h"
+#include "platform/runtime/ProcessScope.h"
+#include "server/model/MainModel.h"
+
+#include <algorithm>
+
+namespace spincup {
+namespace {
+
+bool isValid(const QQuickItem* popup, const char* operation)
+{
+    if (!popup)
+        Logging::error("KVNPopupManager.", operation, "(): Invalid Popup.");
+    return popup != nullptr;
+}
+
+QQuickItem* popupContainer(const char* operation)
+{
+    QQuickItem* container = mainModel().popupContainer();
+    if (!container)
+        Logging::debug("KVNPopupManager.", operation, "(): The popup has no valid parent container");
+    return container;
+}
+
+void setScreensVisible(bool visible)
+{
+    if (QQuickItem* screens = mainModel().mainContainer())
+        screens->setVisible(visible);
+}
+
+} // namespace
+
+KVNPopupManager::KVNPopupManager()
+{
+    Logging::debug("KVNPopupManager()");
+}
+
+KVNPopupManager& KVNPopupManager::getInstance()
+{
+    return ProcessScope::instance<KVNPopupManager>();
+}
+
+bool KVNPopupManager::isActive()
+{
+    return !getInstance().popups_.empty();
+}
+
+bool KVNPopupManager::isTypeOpen(PopupType type)
+{
+    return std::ranges::any_of(getInstance().popups_, [&](const Entry& entry) { return entry.logic && entry.logic->popupType() == type; });
+}
+
+QQuickItem* KVNPopupManager::createPopup(const WindowKind& kind, QSizeF size, IKVNPopup* popupLogic)
+{
+    if (QQuickItem* popup = kind())
+        return addPopup(popup, size, popupLogic);
+    Logging::error("KVNPopupManager.createPopup(): Create failed.");
+    return nullptr;
+}
+
+QQuickItem* KVNPopupManager::addPopup(QQuickItem* popup, QSizeF size, IKVNPopup* popupLogic)
+{
+    if (!popup) {
+        Logging::error("KVNPopupManager.addPopup(): Add failed.");
+        return nullptr;
+    }
+    KVNPopupManager& manager = getInstance();
+    popup->setSize(size);
+    connect(popup, &QObject::destroyed, &manager, &KVNPopupManager::forget);
+    manager.popups_.push_front({popup, popupLogic});
+    manager.showPopup(*popup);
+    if (manager.popups_.size() > 1)
+        manager.hidePopup(*manager.popups_[1].window);
+    return popup;
+}
+
+bool KVNPopupManager::closeCurrentPopup()
+{
+    IKVNPopup* logic = isActive() ? getInstance().popups_.front().logic : nullptr;
+    if (logic)
+        logic->close();
+    return logic != nullptr;
+}
+
+void KVNPopupManager::removePopup(QQuickItem* popup)
+{
+    if (!isValid(popup, "removePopup"))
+        return;
+    KVNPopupManager& manager = getInstance();
+    manager.forget(popup);
+    if (isActive())
+        manager.showPopup(*manager.popups_.front().window);
+    manager.hidePopup(*popup);
+}
+
+void KVNPopupManager::centerPopup(QQuickItem* popup)
+{
+    if (!isValid(popup, "centerPopup"))
+        return;
+    if (const QQuickItem* container = popupContainer("centerPopup"))
+        centerIn(*container, *popup);
+}
+
+void KVNPopupManager::showPopup(QQuickItem& popup)
+{
+    QQuickItem* container = popupContainer("showPopup");
+    if (!container)
+        return;
+    const auto centre = [container, &popup] { centerIn(*container, popup); };
+    centre();
+    centring_.clear();
+    centring_.add(connect(container, &QQuickItem::widthChanged, &popup, centre));
+    centring_.add(connect(container, &QQuickItem::heightChanged, &popup, centre));
+    container->setVisible(true);
+    popup.setParentItem(container);
+    setScreensVisible(false);
+}
+
+void KVNPopupManager::hidePopup(QQuickItem& popup)
+{
+    QQuickItem* container = popupContainer("hidePopup");
+    if (!container)
+        return;
+    if (popup.parentItem() == container)
+        popup.setParentItem(nullptr);
+    if (popups_.empty()) {
+        container->setVisible(false);
+        setScreensVisible(true);
+    }
+}
+
+void KVNPopupManager::forget(const QObject* window)
+{
+    std::erase_if(popups_, [window](const Entry& entry) { return entry.window == window; });
+}
+
+void centerIn(const QQuickItem& container, QQuickItem& item)
+{
+    item.setPosition({(container.width() - item.width()) / 2, (container.height() - item.height()) / 2});
+}
+
+} // namespace spincup

@@ -1,0 +1,82 @@
+#include "popups/frame/Popup.h"
+
+#include "platform/runtime/Logging.h"
+
+namespace spincup {
+
+void Popup::open()
+{
+    if (!isOpen())
+        popupOpen();
+}
+
+void Popup::close()
+{
+    if (!isOpen() || isClosing_)
+        return;
+    isClosing_ = true;
+    popupClose();
+    Q_EMIT closed();
+}
+
+void Popup::popupClose()
+{
+    timer_.stop();
+    PopupWindow* window = std::exchange(window_, nullptr);
+    isClosing_ = false;
+    if (window) {
+        takeDown(*window);
+        window->destroy();
+        window->deleteLater();
+    }
+}
+
+void Popup::timeoutHandler()
+{
+    trace("timeoutHandler");
+    close();
+}
+
+PopupMCWindowFB* Popup::openOverlayWindow(PopupOverlay::Modality modality)
+{
+    if (!PopupOverlay::application())
+        return nullptr;
+    auto* window = makeWindow<PopupMCWindowFB>();
+    PopupOverlay::addPopUp(*window, modality);
+    return window;
+}
+
+void Popup::startTimeout()
+{
+    timer_.startRepeating(popupTimeout_, [this] { timeoutHandler(); });
+}
+
+void Popup::trace(const char* operation) const
+{
+    Logging::debug(QString(metaObject()->className()).section("::", -1), ":", operation, "(): ");
+}
+
+void Popup::takeDown(PopupWindow& window)
+{
+    PopupOverlay::removePopUp(window);
+}
+
+PopupWindowFB* StackedPopup::openFramedWindow()
+{
+    const QSizeF size(PopupWindowFB::POPUP_WIDTH, PopupWindowFB::POPUP_HEIGHT);
+    return static_cast<PopupWindowFB*>(KVNPopupManager::createPopup([this] { return makeWindow<PopupWindowFB>(); }, size, this));
+}
+
+PopupMCWindowFB* StackedPopup::openFramelessWindow(QSizeF size)
+{
+    auto* window = makeWindow<PopupMCWindowFB>();
+    KVNPopupManager::addPopup(window, size, this);
+    return window;
+}
+
+void StackedPopup::takeDown(PopupWindow& window)
+{
+    KVNPopupManager::removePopup(&window);
+}
+
+} // namespace spincup

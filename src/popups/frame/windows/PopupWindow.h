@@ -1,0 +1,69 @@
+#pragma once
+
+#include "platform/runtime/Timer.h"
+#include "popups/frame/windows/PopupButton.h"
+
+#include <QPointer>
+#include <QQmlEngine>
+#include <QQuickItem>
+
+namespace spincup {
+
+/// What both kinds of window share: one content, and an opening with a zoom and a sound. A window is passive;
+/// it knows nothing of the stack, of time-outs or of what its buttons do.
+class PopupWindow : public QQuickItem {
+    Q_OBJECT
+    QML_ANONYMOUS
+
+public:
+    static constexpr int ZOOM_FRAMES = 8;
+
+    /// Takes the place of the window's own sound, if it is set before the opening.
+    void setOpenSound(const QString& path) { openSound_ = path; }
+
+    /// Takes `content` over and shows it. Null is ignored.
+    void addContent(QQuickItem* content);
+    /// The same for a new view of the QML type `type`, which gets `viewModel`.
+    QQuickItem* addContent(const QString& type, QObject* viewModel);
+    QQuickItem* content() const { return content_; }
+    /// The content ends.
+    void removeContent();
+
+    /// A close cross at the window's top edge, enabled.
+    PopupButton* addGfxCloseButton(double x, const QString& styleName = "popupCloseButton");
+
+    /// Lets go of all that the owner has added; nothing more opens or sounds.
+    virtual void destroy();
+
+Q_SIGNALS:
+    /// When the zoom has ended, if there is a content. A content that declares the signals `valid` and
+    /// `invalid` gets the first at that time, and may send either.
+    void valid();
+    void invalid();
+
+protected:
+    explicit PopupWindow(QString ownOpenSound);
+
+    virtual QQuickItem& contentContainer() = 0;
+    /// Runs on the turn of the loop after the window was first placed.
+    virtual void completeHandler() = 0;
+    virtual void layOutContent() {}
+    /// Only the first call counts.
+    void startZoom();
+
+private:
+    enum class Phase { NEW, PLACED, OPENED };
+
+    void itemChange(ItemChange change, const ItemChangeData& data) override;
+    void advanceZoom();
+    void announceValid();
+
+    QString openSound_;
+    QPointer<QQuickItem> content_;
+    Phase phase_ = Phase::NEW;
+    Timer completion_;
+    FrameTicker zoom_;
+    int zoomFrame_ = 0;
+};
+
+} // namespace spincup
