@@ -20,7 +20,8 @@ const Gallery::Entry popups("popup-frame", [](Gallery& gallery) {
     save("error");
     mainModel().errorPopup().showConnectionLost("getAccount_Client.Error.MessageSend");
     save("connection-lost");
-    openPopup<GenericMsgPopupFB>("The servers will rest for ten minutes at midnight. Your tournaments are safe.");
+    openPopup<GenericMsgPopupFB>(
+        "The servers will rest for ten minutes at midnight. Your tournaments are safe.");
     save("message");
     openPopup<SpincupGenericContentPopupFB>(stage.showQml(R"(Panel {
         width: 420; height: 200; styleName: "card purple"

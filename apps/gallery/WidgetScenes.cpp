@@ -27,7 +27,7 @@ constexpr auto CONTROLS = R"(SpincupBgSkin {
                     DisplayLabel { text: row.index + 1; styleName: row.index < 3 ? "displayGold" : "displayWhite" }
                     Item { Avatar { y: 2; source: "ui/icons/star-silver.png" } }
                     Label { text: "MaxBetMona"; styleName: "helvroundBoldWhite24" }
-                    Amount { currency: ["CASH", "GOLD", "POINTS"][row.index % 3]; text: "1,500"; layoutDirection: Qt.RightToLeft }
+                    Amount { currency: ["CASH", "GOLD", "POINTS"][row.index % 3]; text: "1,500"; horizontalAlignment: Qt.AlignRight }
                 }
             }
         }

@@ -15,7 +15,8 @@ protected:
     QQuickItem* showGrid(const QString& settings)
     {
         return stage.showQml(concat(R"(CustomDataGrid {
-            width: 400; height: 248; rowHeight: 50; model: 10; focus: true; )", settings, R"(
+            width: 400; height: 248; rowHeight: 50; model: 10; focus: true; )",
+                                    settings, R"(
             columns: [DataGridColumn { headerText: "Rank"; width: 100 },
                       DataGridColumn { headerText: "Name"; headerAlignment: Qt.AlignRight }]
             delegate: DataGridRow { id: row; Label { text: row.index } Label { objectName: "name" } }
@@ -29,7 +30,8 @@ protected:
 
 TEST_F(ControlsTest, AButtonWearsTheStateOfThePointerAndAnswersMouseAndTouch)
 {
-    QQuickItem* button = stage.showQml("Button { objectName: 'go'; x: 50; property int clicks; onClicked: ++clicks }");
+    QQuickItem* button =
+        stage.showQml("Button { objectName: 'go'; x: 50; property int clicks; onClicked: ++clicks }");
     stage.hover("go");
     EXPECT_EQ(skinOf("go", "stateName"), "overSkin");
     stage.press("go");
@@ -48,7 +50,8 @@ TEST_F(ControlsTest, AButtonWearsTheStateOfThePointerAndAnswersMouseAndTouch)
 TEST_F(ControlsTest, ATooltipComesAfterARestWrapsAndStaysInsideTheWindow)
 {
     stage.resize({2048, 1440});
-    stage.showQml("Button { objectName: 'go'; x: 974; y: 670; toolTip: 'Click to see your achievement progress' }");
+    stage.showQml(
+        "Button { objectName: 'go'; x: 974; y: 670; toolTip: 'Click to see your achievement progress' }");
     stage.hover("go");
     EXPECT_FALSE(stage.isShown("toolTip"));
     clock.advance(500ms);
@@ -75,8 +78,10 @@ TEST_F(ControlsTest, ABusyIndicatorTurnsOnlyWhileItIsSeen)
 
 TEST_F(ControlsTest, TabsTakeTheirStylesFromTheBarAndLightUpUnderThePointer)
 {
-    StyleSheet::getInstance().addRules(".bar { cornerRadius: 6.8; tabStyleName: tourneyTab; lastTabStyleName: row; }");
-    QQuickItem* bar = stage.showQml("ButtonBar { y: 50; styleName: 'bar'; labels: ['A', 'B', 'C']; onActivated: index => selectedIndex = index }");
+    StyleSheet::getInstance().addRules(
+        ".bar { cornerRadius: 6.8; tabStyleName: tourneyTab; lastTabStyleName: row; }");
+    QQuickItem* bar = stage.showQml(
+        "ButtonBar { y: 50; styleName: 'bar'; labels: ['A', 'B', 'C']; onActivated: index => selectedIndex = index }");
     EXPECT_EQ(skinOf("A", "cornerRadius"), 6);
     EXPECT_EQ(skinOf("B", "styleName"), "tourneyTab");
     EXPECT_EQ(skinOf("C", "styleName"), "row");
@@ -140,7 +145,8 @@ TEST_F(ControlsTest, PicturesComeOnlyFromTheApplicationsFolder)
     QQuickItem* image = stage.showQml("SmoothImage { source: 'ui/icons/gold.png' }");
     EXPECT_EQ(image->size(), QSizeF(128, 128));
     const QString absolute = QCoreApplication::applicationDirPath() + "/../share/spincup/ui/icons/gold.png";
-    for (const QVariant& source : QVariantList{"../spincup/ui/icons/gold.png", absolute, "file:" + absolute, "none.png", 7}) {
+    for (const QVariant& source :
+         QVariantList{"../spincup/ui/icons/gold.png", absolute, "file:" + absolute, "none.png", 7}) {
         image->setProperty("source", source);
         EXPECT_EQ(image->property("hasPicture"), false) << qPrintable(source.toString());
     }

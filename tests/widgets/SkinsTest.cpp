@@ -35,9 +35,13 @@ protected:
     {
         for (const Probe& probe : probes) {
             const QString name = concat("probe", ++styles_);
-            StyleSheet::getInstance().addRules(concat(".", name, " { skin: ", skin, "; ", probe.styles, " }"));
-            const std::unique_ptr<QQuickItem> item(stage.showQml(concat("Skin { x: 20; y: 20; width: 100; height: 60; styleName: '", name, "'; stateName: '", probe.state, "' }")));
-            EXPECT_THAT(stage.grab().pixelColor(ORIGIN + probe.point), LooksLike(probe.expected)) << qPrintable(skin) << ": " << probe.what;
+            StyleSheet::getInstance().addRules(
+                concat(".", name, " { skin: ", skin, "; ", probe.styles, " }"));
+            const std::unique_ptr<QQuickItem> item(
+                stage.showQml(concat("Skin { x: 20; y: 20; width: 100; height: 60; styleName: '", name,
+                                     "'; stateName: '", probe.state, "' }")));
+            EXPECT_THAT(stage.grab().pixelColor(ORIGIN + probe.point), LooksLike(probe.expected))
+                << qPrintable(skin) << ": " << probe.what;
         }
     }
 
@@ -50,23 +54,41 @@ private:
 TEST_F(SkinsTest, AButtonsStatesFallBackOnOneAnothersStyles)
 {
     const QString red = "fillColors: red; fillAlphas: 1, 1; borderThickness: 4; borderColor: white;";
-    const QString shadow = red + "dropShadowEnabled: TRUE; shadowDistance: -10; downDropShadowEnabled: False;";
-    check("EnhancedButtonSkin",
-          {{"one colour is flat", red, "upSkin", {50, 50}, 0xff0000},
-           {"over takes the second fill colour", red + "fillColors: red, lime;", "overSkin", {50, 5}, 0x00ff00},
-           {"ill-fitting opacities are halves", red + "fillAlphas: 1, 1, 1;", "upSkin", {50, 50}, 0x800080},
-           {"ratios move the stops", red + "fillColors: red, lime; fillColorRatios: 0, 20;", "upSkin", {50, 12}, 0x00ff00},
-           {"the border darkens downward", red, "upSkin", {50, 59}, 0xcdcdcd},
-           {"the highlight is on the upper half", red + "highlightAlphas: 0.5, 0.5;", "upSkin", {50, 28}, 0xff8080},
-           {"and not on the lower", red + "highlightAlphas: 0.5, 0.5;", "upSkin", {50, 31}, 0xff0000},
-           {"pressed, the theme's press colours", red + "themeColor: #800000;", "downSkin", {50, 55}, 0xbf7f7f},
-           {"pressed, the border has no hole", red + "fillAlphas: 0, 0; overBorderColors: lime;", "downSkin", {50, 40}, 0x00ff00},
-           {"disabled, the face fades", red, "disabledSkin", {50, 40}, 0xd90026},
-           {"disabled, the border's opacity doubles", red + "borderAlpha: 0.4;", "disabledSkin", {50, 0}, 0xccccff},
-           {"corners are round one by one", red + "cornerRadii: 0, 20, 0, 0;", "upSkin", {98, 1}, BEHIND},
-           {"a shadow falls straight down", shadow, "upSkin", {50, 64}, 0x000000},
-           {"but not while pressed", shadow, "downSkin", {50, 64}, BEHIND},
-           {"an unknown state is blank", red, "thumbUpSkin", {50, 30}, BEHIND}});
+    const QString shadow =
+        red + "dropShadowEnabled: TRUE; shadowDistance: -10; downDropShadowEnabled: False;";
+    check(
+        "EnhancedButtonSkin",
+        {{"one colour is flat", red, "upSkin", {50, 50}, 0xff0000},
+         {"over takes the second fill colour", red + "fillColors: red, lime;", "overSkin", {50, 5}, 0x00ff00},
+         {"ill-fitting opacities are halves", red + "fillAlphas: 1, 1, 1;", "upSkin", {50, 50}, 0x800080},
+         {"ratios move the stops",
+          red + "fillColors: red, lime; fillColorRatios: 0, 20;",
+          "upSkin",
+          {50, 12},
+          0x00ff00},
+         {"the border darkens downward", red, "upSkin", {50, 59}, 0xcdcdcd},
+         {"the highlight is on the upper half",
+          red + "highlightAlphas: 0.5, 0.5;",
+          "upSkin",
+          {50, 28},
+          0xff8080},
+         {"and not on the lower", red + "highlightAlphas: 0.5, 0.5;", "upSkin", {50, 31}, 0xff0000},
+         {"pressed, the theme's press colours", red + "themeColor: #800000;", "downSkin", {50, 55}, 0xbf7f7f},
+         {"pressed, the border has no hole",
+          red + "fillAlphas: 0, 0; overBorderColors: lime;",
+          "downSkin",
+          {50, 40},
+          0x00ff00},
+         {"disabled, the face fades", red, "disabledSkin", {50, 40}, 0xd90026},
+         {"disabled, the border's opacity doubles",
+          red + "borderAlpha: 0.4;",
+          "disabledSkin",
+          {50, 0},
+          0xccccff},
+         {"corners are round one by one", red + "cornerRadii: 0, 20, 0, 0;", "upSkin", {98, 1}, BEHIND},
+         {"a shadow falls straight down", shadow, "upSkin", {50, 64}, 0x000000},
+         {"but not while pressed", shadow, "downSkin", {50, 64}, BEHIND},
+         {"an unknown state is blank", red, "thumbUpSkin", {50, 30}, BEHIND}});
 }
 
 TEST_F(SkinsTest, BoxesAndBordersFollowTheirStylesAndDefaults)
@@ -75,30 +97,44 @@ TEST_F(SkinsTest, BoxesAndBordersFollowTheirStylesAndDefaults)
                                  {"around black", "", "", {1, 30}, 0x000000},
                                  {"as thick as asked", "borderThickness: 3.9;", "", {3, 30}, 0x000000}});
     check("RoundedCornerBorderStyle",
-          {{"an opacity of 0 is opaque", "borderThickness: 4; borderColor: red; borderAlpha: 0;", "", {1, 30}, 0xff0000},
-           {"the gradient begins lower", "backgroundGradientColors: red, lime; paddingTop: 30;", "", {50, 29}, 0xff0000},
+          {{"an opacity of 0 is opaque",
+            "borderThickness: 4; borderColor: red; borderAlpha: 0;",
+            "",
+            {1, 30},
+            0xff0000},
+           {"the gradient begins lower",
+            "backgroundGradientColors: red, lime; paddingTop: 30;",
+            "",
+            {50, 29},
+            0xff0000},
            {"own bottom corners", "backgroundColor: red; bottomCornerRadius: 20;", "", {2, 57}, BEHIND}});
-    check("GradientBox", {{"grey from the top", "gradientType: ;", "", {50, 0}, 0xeeeeee},
-                          {"to the bottom", "", "", {50, 59}, 0x999999},
-                          {"or across", "angle: 0;", "", {99, 0}, 0x999999},
-                          {"or outward", "gradientType: radial; focalPointRatio: 0;", "", {50, 30}, 0xeeeeee}});
+    check("GradientBox",
+          {{"grey from the top", "gradientType: ;", "", {50, 0}, 0xeeeeee},
+           {"to the bottom", "", "", {50, 59}, 0x999999},
+           {"or across", "angle: 0;", "", {99, 0}, 0x999999},
+           {"or outward", "gradientType: radial; focalPointRatio: 0;", "", {50, 30}, 0xeeeeee}});
     const QString header = "headerColor: red; headerBorderColor: lime; headerBorderThickness: 2;";
-    check("LeaderBoardHeaderSkin", {{"a ring", header, "", {1, 30}, 0x00ff00}, {"a face", header, "", {2, 30}, 0xff0000}});
+    check("LeaderBoardHeaderSkin",
+          {{"a ring", header, "", {1, 30}, 0x00ff00}, {"a face", header, "", {2, 30}, 0xff0000}});
 }
 
 TEST_F(SkinsTest, TabsRadioButtonsAndScrollBarsShowTheirStates)
 {
-    const QString tab = "fillColors: red; fillAlpha: 0.5; overAlpha: 0; fillColorSelected: lime; fillAlphaSelected: 1;";
+    const QString tab =
+        "fillColors: red; fillAlpha: 0.5; overAlpha: 0; fillColorSelected: lime; fillAlphaSelected: 1;";
     check("TabSkin", {{"over falls back", tab, "overSkin", {50, 30}, 0x800080},
                       {"selected is solid", tab, "selectedUpSkin", {50, 30}, 0x00ff00}});
     check("RadioButtonSkin", {{"no face", "", "upIcon", {50, 50}, BEHIND},
                               {"a dot", "", "selectedUpIcon", {50, 50}, 0xffffff},
                               {"a grey ring", "", "disabledIcon", {50, 1}, 0xaab3b3}});
-    const QString thumb = "borderColor: red; thumbColors: lime; thumbBorderThickness: 1.9; scrollOffset: -2.5;";
-    check("ScrollThumbSkin", {{"shifted", thumb, "thumbUpSkin", {-2, 30}, 0xff0000},
-                              {"inset", thumb, "thumbDownSkin", {-1, 30}, 0x00ff00},
-                              {"solid without colours", "borderColor: red;", "thumbUpSkin", {50, 30}, 0xff0000}});
-    check("ScrollTrackSkin", {{"the last colour fills a third", "trackColors: red, lime;", "", {69, 30}, 0x00ff00}});
+    const QString thumb =
+        "borderColor: red; thumbColors: lime; thumbBorderThickness: 1.9; scrollOffset: -2.5;";
+    check("ScrollThumbSkin",
+          {{"shifted", thumb, "thumbUpSkin", {-2, 30}, 0xff0000},
+           {"inset", thumb, "thumbDownSkin", {-1, 30}, 0x00ff00},
+           {"solid without colours", "borderColor: red;", "thumbUpSkin", {50, 30}, 0xff0000}});
+    check("ScrollTrackSkin",
+          {{"the last colour fills a third", "trackColors: red, lime;", "", {69, 30}, 0x00ff00}});
     check("InvisibleButtonStyle", {{"nothing", "fillColors: red;", "overSkin", {50, 30}, BEHIND}});
 }
 
@@ -106,7 +142,8 @@ TEST_F(SkinsTest, ARoundBorderImageCutsItsPictureInsideItsBorder)
 {
     QImage picture(10, 10, QImage::Format_RGB32);
     picture.fill(Qt::red);
-    QQuickItem* image = stage.showQml("RoundBorderImage { width: 60; height: 60; overrides: ({ borderThickness: 3, cornerRadius: 20, borderColors: 'lime' }) }");
+    QQuickItem* image = stage.showQml(
+        "RoundBorderImage { width: 60; height: 60; overrides: ({ borderThickness: 3, cornerRadius: 20, borderColors: 'lime' }) }");
     image->setProperty("source", picture);
     EXPECT_THAT(stage.grab().pixelColor(30, 30), LooksLike(0x00ff00u)) << "beyond the unscaled picture";
 

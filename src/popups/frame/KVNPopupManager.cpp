@@ -49,7 +49,9 @@ bool KVNPopupManager::isActive()
 
 bool KVNPopupManager::isTypeOpen(PopupType type)
 {
-    return std::ranges::any_of(getInstance().popups_, [&](const Entry& entry) { return entry.logic && entry.logic->popupType() == type; });
+    return std::ranges::any_of(getInstance().popups_, [&](const Entry& entry) {
+        return entry.logic && entry.logic->popupType() == type;
+    });
 }
 
 QQuickItem* KVNPopupManager::createPopup(const WindowKind& kind, QSizeF size, IKVNPopup* popupLogic)

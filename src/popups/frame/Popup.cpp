@@ -64,7 +64,8 @@ void Popup::takeDown(PopupWindow& window)
 PopupWindowFB* StackedPopup::openFramedWindow()
 {
     const QSizeF size(PopupWindowFB::POPUP_WIDTH, PopupWindowFB::POPUP_HEIGHT);
-    return static_cast<PopupWindowFB*>(KVNPopupManager::createPopup([this] { return makeWindow<PopupWindowFB>(); }, size, this));
+    return static_cast<PopupWindowFB*>(
+        KVNPopupManager::createPopup([this] { return makeWindow<PopupWindowFB>(); }, size, this));
 }
 
 PopupMCWindowFB* StackedPopup::openFramelessWindow(QSizeF size)

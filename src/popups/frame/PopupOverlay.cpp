@@ -16,7 +16,8 @@ void PopupOverlay::addPopUp(QQuickItem& window, Modality modality)
 {
     if (!application())
         return;
-    QQuickItem* layer = createView("Spincup.Popups/OverlayLayer", application(), {{"modal", modality == Modality::MODAL}});
+    QQuickItem* layer =
+        createView("Spincup.Popups/OverlayLayer", application(), {{"modal", modality == Modality::MODAL}});
     window.setParentItem(layer);
     QObject::connect(&window, &QQuickItem::parentChanged, layer, [layer] {
         layer->setVisible(false);

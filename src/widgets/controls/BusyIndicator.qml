@@ -1,4 +1,5 @@
 import QtQuick
+import Spincup.Widgets
 
 // A ring of beads that turns for as long as it is visible.
 SmoothImage {

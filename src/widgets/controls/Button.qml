@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Templates as T
+import Spincup.Widgets
 
 // A button in a named style, with a picture, a text or both. `checked` shows it as selected.
 T.Button {

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Templates as T
+import Spincup.Widgets
 
 // The picture and the text of a button or a tab: side by side, or one above the other.
 Item {

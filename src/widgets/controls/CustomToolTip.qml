@@ -1,4 +1,5 @@
 import QtQuick
+import Spincup.Widgets
 
 // The application's tooltip.
 Skin {

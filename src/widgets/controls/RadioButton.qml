@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Templates as T
+import Spincup.Widgets
 
 // One of a group of choices.
 T.RadioButton {

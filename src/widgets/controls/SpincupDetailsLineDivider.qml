@@ -1,4 +1,5 @@
 import QtQuick
+import Spincup.Widgets
 
 // A line across its parent that fades out to the right, drawn a little above its own place.
 Item {

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Templates as T
+import Spincup.Widgets
 
 // One line of text to type in.
 T.TextField {

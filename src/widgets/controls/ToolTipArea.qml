@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Spincup.Widgets
 
 // Gives its parent a tooltip, which comes up when the pointer has rested there. An empty text means none.
 Item {
@@ -14,18 +15,18 @@ Item {
     HoverHandler { id: hover }
     SchedulerTimer { id: rest; running: hover.hovered && area.visible; interval: 500; limit: 1 }
 
-    Loader {
-        active: rest.ticks > 0
-        sourceComponent: Item {
-            CustomToolTip {
-                readonly property Item overlay: area.Window.contentItem
-                readonly property rect host: area.mapToItem(overlay, 0, 0, area.width, area.height)
-                readonly property real gap: 6 * scale
-                readonly property bool fitsBelow: host.bottom + 2 * gap + height * scale <= overlay.height
+    Repeater {
+        model: rest.ticks
 
-                parent: overlay
+        Item {
+            CustomToolTip {
+                readonly property rect host: area.mapToItem(null, 0, 0, area.width, area.height)
+                readonly property real gap: 6 * scale
+                readonly property bool fitsBelow: host.bottom + 2 * gap + height * scale <= area.Window.height
+
+                parent: area.Window.contentItem
                 x: Math.max(gap, Math.min(host.x + (host.width - width * scale) / 2,
-                                          overlay.width - width * scale - gap))
+                                          area.Window.width - width * scale - gap))
                 y: fitsBelow ? host.bottom + gap : host.top - gap - height * scale
                 z: 1000
                 scale: host.width / area.width

@@ -1,4 +1,5 @@
 import QtQuick
+import Spincup.Widgets
 
 // A thumb on a track between two arrows.
 AlwaysVisibleScrollBar {

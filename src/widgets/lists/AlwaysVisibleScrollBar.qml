@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Templates as T
+import Spincup.Widgets
 
 // A scroll bar that cannot be hidden, faded or scaled.
 T.ScrollBar {

@@ -1,4 +1,5 @@
 import QtQuick
+import Spincup.Widgets
 
 // A bare thumb, as wide as its style says and a little below its place.
 AlwaysVisibleScrollBar {

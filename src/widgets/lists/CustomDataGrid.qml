@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Spincup.Widgets
 
 // A header over rows, which are DataGridRows. It marks no selection and ignores the keyboard.
 Item {

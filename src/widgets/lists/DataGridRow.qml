@@ -1,4 +1,5 @@
 import QtQuick
+import Spincup.Widgets
 
 // A row of a CustomDataGrid. Its children are its cells, in the order of the columns; each is given its
 // column's place and the row's height.

@@ -42,7 +42,8 @@ void CachedPainting::itemChange(ItemChange change, const ItemChangeData& data)
             windowSize_.add(connect(data.window, &QWindow::heightChanged, this, &QQuickItem::polish));
         }
     }
-    if (change == ItemSceneChange || change == ItemVisibleHasChanged || change == ItemDevicePixelRatioHasChanged)
+    if (change == ItemSceneChange || change == ItemVisibleHasChanged ||
+        change == ItemDevicePixelRatioHasChanged)
         polish();
 }
 

@@ -18,7 +18,8 @@ void blurLine(uchar* line, int count, qsizetype stride, int radius, std::vector<
     for (int i = 0; i < count; ++i)
         sums[i + 1] = sums[i] + line[i * stride];
     for (int i = 0; i < count; ++i)
-        line[i * stride] = (sums[std::min(i + radius + 1, count)] - sums[std::max(i - radius, 0)]) / (2 * radius + 1);
+        line[i * stride] =
+            (sums[std::min(i + radius + 1, count)] - sums[std::max(i - radius, 0)]) / (2 * radius + 1);
 }
 
 QImage blurredSilhouette(const QImage& image, int radius, const QColor& color)
@@ -64,7 +65,8 @@ QGradientStops Fill::stops() const
     for (qsizetype i = 0; i < count; ++i) {
         const double even = std::round(LAST_RATIO * i / std::max<qsizetype>(count - 1, 1));
         const double ratio = ratios.size() == count ? ratios[i] : even;
-        stops.append({std::clamp(ratio / LAST_RATIO, 0.0, 1.0), withAlpha(colors[i], alphas.value(i, alphas.value(0)))});
+        stops.append({std::clamp(ratio / LAST_RATIO, 0.0, 1.0),
+                      withAlpha(colors[i], alphas.value(i, alphas.value(0)))});
     }
     return stops.isEmpty() ? QGradientStops{{0, Qt::transparent}} : stops;
 }
@@ -119,8 +121,10 @@ QPainterPath roundedRect(const QRectF& rect, const Radii& radii)
     QPainterPath path;
     if (rect.isEmpty())
         return path;
-    const double longest = std::max({radii.topLeft + radii.topRight, radii.bottomLeft + radii.bottomRight, rect.width()});
-    const double tallest = std::max({radii.topLeft + radii.bottomLeft, radii.topRight + radii.bottomRight, rect.height()});
+    const double longest =
+        std::max({radii.topLeft + radii.topRight, radii.bottomLeft + radii.bottomRight, rect.width()});
+    const double tallest =
+        std::max({radii.topLeft + radii.bottomLeft, radii.topRight + radii.bottomRight, rect.height()});
     const double fit = std::min(rect.width() / longest, rect.height() / tallest);
     const auto turn = [&](QPointF corner, QPointF inward, double radius, double startAngle) {
         if (radius > 0)

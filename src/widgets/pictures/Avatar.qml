@@ -1,3 +1,5 @@
+import Spincup.Widgets
+
 // A player's picture on a white-rimmed tile.
 RoundBorderImage {
     width: 52

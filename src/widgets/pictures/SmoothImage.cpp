@@ -1,6 +1,6 @@
 #include "widgets/pictures/SmoothImage.h"
 
-#include "platform/clips/Picture.h"
+#include "platform/clips/format/MovieData.h"
 #include "platform/http/Loading.h"
 #include "platform/runtime/Logging.h"
 #include "platform/runtime/ProcessScope.h"
@@ -30,8 +30,9 @@ private:
     static QImage read(const QString& name)
     {
         QImage picture;
-        if (const auto path = resolveInside(Folders::getInstance().applicationFolder(), name); path && picture.load(*path))
-            picture.setDevicePixelRatio(Picture::DENSITY);
+        if (const auto path = resolveInside(Folders::getInstance().applicationFolder(), name);
+            path && picture.load(*path))
+            picture.setDevicePixelRatio(PictureSymbol::DENSITY);
         else
             Logging::error("SmoothImage.load(): No picture ", name);
         return picture;
@@ -117,7 +118,8 @@ QRectF SmoothImage::placedIn(const QRectF& area) const
         return {area.topLeft(), natural};
     if (!maintainAspectRatio_)
         return area;
-    QRectF placed({}, natural.scaled(area.size(), crop_ ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio));
+    QRectF placed({},
+                  natural.scaled(area.size(), crop_ ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio));
     placed.moveCenter(area.center());
     return placed;
 }

@@ -65,7 +65,8 @@ private:
 
     void drawSelected() const
     {
-        drawBorder({style_.colors("selectedBorderColors", overBorder().colors), {borderAlpha_}}, shape(DEEPER));
+        drawBorder({style_.colors("selectedBorderColors", overBorder().colors), {borderAlpha_}},
+                   shape(DEEPER));
         painter_.fillPath(shape(FLUSH), selectedFace().vertical({{}, rect(FLUSH).size()}));
         drawHighlight(DEEPER);
     }
@@ -93,7 +94,9 @@ private:
 
     void drawHighlight(Depth depth) const
     {
-        const auto upperHalf = [](const QRectF& whole) { return whole.adjusted(0, 0, 0, -whole.height() / 2); };
+        const auto upperHalf = [](const QRectF& whole) {
+            return whole.adjusted(0, 0, 0, -whole.height() / 2);
+        };
         const Radii corners = radii(depth);
         const Fill white{{Qt::white, Qt::white}, style_.numbers("highlightAlphas", {0})};
         painter_.fillPath(roundedRect(upperHalf(rect(depth)), {corners.topLeft, corners.topRight, 0, 0}),
@@ -124,8 +127,9 @@ private:
 
     Fill overBorder() const
     {
-        return {style_.colors("overBorderColors", {themeColor_, ThemeColors::scaleBrightness(themeColor_, -25)}),
-                {style_.number("overBorderAlpha", borderAlpha_)}};
+        return {
+            style_.colors("overBorderColors", {themeColor_, ThemeColors::scaleBrightness(themeColor_, -25)}),
+            {style_.number("overBorderAlpha", borderAlpha_)}};
     }
 
     Radii radii() const

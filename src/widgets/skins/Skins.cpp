@@ -47,12 +47,16 @@ void drawRadioButtonSkin(QPainter& painter, const SkinHost& host)
     const QColor disabled = style.color("disabledIconColor", style.color("disabledColor", 0xAAB3B3));
     const double t = style.whole("borderThickness", 2);
     const double c = host.bounds.width() / 2;
-    const auto disc = [c](double radius) { return roundedRect({c - radius, c - radius, 2 * radius, 2 * radius}, radius); };
+    const auto disc = [c](double radius) {
+        return roundedRect({c - radius, c - radius, 2 * radius, 2 * radius}, radius);
+    };
 
-    painter.fillPath(ring(disc(c), disc(c - t)), withAlpha(isDisabled ? disabled : border, style.number("borderAlpha", 1)));
+    painter.fillPath(ring(disc(c), disc(c - t)),
+                     withAlpha(isDisabled ? disabled : border, style.number("borderAlpha", 1)));
     if (!isDisabled) {
         const int first = isLit ? 2 : 0;
-        const Fill face{style.colors("fillColors", Colors(4, Qt::black)).mid(first, 2), style.numbers("fillAlphas").mid(first, 2)};
+        const Fill face{style.colors("fillColors", Colors(4, Qt::black)).mid(first, 2),
+                        style.numbers("fillAlphas").mid(first, 2)};
         painter.fillPath(disc(c - t), face.vertical(host.bounds.adjusted(t, t, 0, 0)));
     }
     if (host.state.startsWith("selected"))
@@ -79,8 +83,10 @@ void drawScrollTrackSkin(QPainter& painter, const SkinHost& host)
     const QRectF track = host.bounds.translated(style.whole("scrollOffset"), 0);
     const QRectF groove = inset(track, 1);
     const QRectF shading(groove.topLeft(), QSizeF(track.width() * 2 / 3, groove.height()));
-    painter.fillPath(roundedRect(track, radii), withAlpha(style.color("borderColor"), style.reads("bevel", "true") ? alpha : 1));
-    painter.fillPath(roundedRect(groove, radii), Fill{style.colors("trackColors"), {alpha}}.horizontal(shading));
+    painter.fillPath(roundedRect(track, radii),
+                     withAlpha(style.color("borderColor"), style.reads("bevel", "true") ? alpha : 1));
+    painter.fillPath(roundedRect(groove, radii),
+                     Fill{style.colors("trackColors"), {alpha}}.horizontal(shading));
 }
 
 void drawLeaderBoardHeaderSkin(QPainter& painter, const SkinHost& host)
@@ -101,24 +107,30 @@ void drawGradientBox(QPainter& painter, const SkinHost& host)
     const QPointF focus(style.number("focalPointRatio", 0.5), 0);
     QGradient gradient = style.reads("gradientType", "radial") ? QGradient(QRadialGradient({0, 0}, 1, focus))
                                                                : QGradient(QLinearGradient(-1, 0, 1, 0));
-    gradient.setStops(Fill{style.colors("fillColors", {0xEEEEEE, 0x999999}).mid(0, 2), style.numbers("fillAlphas", {1})}.stops());
+    gradient.setStops(
+        Fill{style.colors("fillColors", {0xEEEEEE, 0x999999}).mid(0, 2), style.numbers("fillAlphas", {1})}
+            .stops());
     const QPointF centre = host.bounds.center();
     QBrush brush(gradient);
-    brush.setTransform(QTransform(centre.x(), 0, 0, centre.y(), centre.x(), centre.y()).rotate(style.number("angle", 90)));
+    brush.setTransform(
+        QTransform(centre.x(), 0, 0, centre.y(), centre.x(), centre.y()).rotate(style.number("angle", 90)));
     painter.fillPath(roundedRect(host.bounds, style.whole("cornerRadius")), brush);
 }
 
 void drawRoundedCornerBorderStyle(QPainter& painter, const SkinHost& host)
 {
     const Style& style = host.style;
-    const auto nonZero = [&](const char* key, double fallback) { return style.number(key) != 0 ? style.number(key) : fallback; };
+    const auto nonZero = [&](const char* key, double fallback) {
+        return style.number(key) != 0 ? style.number(key) : fallback;
+    };
     const double top = style.number("cornerRadius");
     const double bottom = nonZero("bottomCornerRadius", top);
     const Radii radii(top, top, bottom, bottom);
     const double t = style.whole("borderThickness");
     const QRectF shading = host.bounds.adjusted(0, style.whole("paddingTop"), -2 * t, -2 * t);
     const Fill background{style.colors("backgroundGradientColors", style.colors("backgroundColor"))};
-    const QPen pen(withAlpha(style.color("borderColor"), nonZero("borderAlpha", 1)), t, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+    const QPen pen(withAlpha(style.color("borderColor"), nonZero("borderAlpha", 1)), t, Qt::SolidLine,
+                   Qt::FlatCap, Qt::MiterJoin);
     painter.fillPath(roundedRect(inset(host.bounds, t), radii - t / 2), background.vertical(shading));
     painter.strokePath(roundedRect(inset(host.bounds, t / 2), radii), pen);
 }
@@ -134,9 +146,12 @@ void drawGradientBorderSkin(QPainter& painter, const SkinHost& host)
     const Radii radii = style.number("cornerRadius");
     QRectF inner = inset(host.bounds, style.whole("borderThickness", 1));
     inner.setSize({std::trunc(inner.width()), std::trunc(inner.height())});
-    const Fill border{style.colors("borderFillColors", {Qt::white, Qt::white}).mid(0, 2), {style.number("borderAlpha", 1)}};
-    painter.fillPath(roundedRect(inner, radii), withAlpha(style.color("backgroundColor"), style.number("backgroundAlpha", 1)));
-    painter.fillPath(ring(roundedRect(host.bounds, radii), roundedRect(inner, radii)), border.vertical(host.bounds));
+    const Fill border{style.colors("borderFillColors", {Qt::white, Qt::white}).mid(0, 2),
+                      {style.number("borderAlpha", 1)}};
+    painter.fillPath(roundedRect(inner, radii),
+                     withAlpha(style.color("backgroundColor"), style.number("backgroundAlpha", 1)));
+    painter.fillPath(ring(roundedRect(host.bounds, radii), roundedRect(inner, radii)),
+                     border.vertical(host.bounds));
 }
 
 constexpr std::array<SkinClass, 12> SKIN_CLASSES{{
@@ -158,7 +173,8 @@ constexpr std::array<SkinClass, 12> SKIN_CLASSES{{
 
 const SkinClass* SkinClass::named(const QString& name)
 {
-    const auto found = std::ranges::find_if(SKIN_CLASSES, [&](const SkinClass& skin) { return name == skin.name; });
+    const auto found =
+        std::ranges::find_if(SKIN_CLASSES, [&](const SkinClass& skin) { return name == skin.name; });
     return found == SKIN_CLASSES.end() ? nullptr : &*found;
 }
 
@@ -174,7 +190,9 @@ std::optional<DropShadow> dropShadowOf(const Style& style, double alpha)
         return std::nullopt;
     const QString direction = style.text("shadowDirection");
     return DropShadow{.distance = std::abs(style.number("shadowDistance", 2)),
-                      .angle = direction == "left" ? 135.0 : direction == "right" ? 45.0 : 90.0,
+                      .angle = direction == "left"    ? 135.0
+                               : direction == "right" ? 45.0
+                                                      : 90.0,
                       .color = withAlpha(style.color("dropShadowColor"), alpha)};
 }
 

@@ -1,4 +1,5 @@
 import QtQuick
+import Spincup.Widgets
 
 // The application's backdrop, behind its content. It looks the same when it is disabled.
 Item {

@@ -9,7 +9,8 @@ namespace spincup {
 StyledPainting::StyledPainting(const QString& styleName, QQuickItem* parent)
     : CachedPainting(parent), styleName_(styleName)
 {
-    onChange(this, &StyledPainting::restyle, &StyledPainting::styleNameChanged, &StyledPainting::overridesChanged);
+    onChange(this, &StyledPainting::restyle, &StyledPainting::styleNameChanged,
+             &StyledPainting::overridesChanged);
 }
 
 void StyledPainting::refresh()

@@ -52,9 +52,8 @@ QRgb ThemeColors::shiftBrightness(QRgb color, int amount)
 
 QRgb ThemeColors::scaleBrightness(QRgb color, int percent)
 {
-    return mapChannels(color, [percent](int value) {
-        return value + (percent < 0 ? value : FULL - value) * percent / 100;
-    });
+    return mapChannels(
+        color, [percent](int value) { return value + (percent < 0 ? value : FULL - value) * percent / 100; });
 }
 
 } // namespace spincup

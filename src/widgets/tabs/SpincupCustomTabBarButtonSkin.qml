@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Templates as T
+import Spincup.Widgets
 
 // The look of one tab. It is highlighted while it is selected, pressed or under the pointer.
 Item {

@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Templates as T
+import Spincup.Widgets
 
 // Lays out tabs of equal width, and hands them the bar's corner radius and tab style.
 Item {

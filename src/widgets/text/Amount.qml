@@ -1,7 +1,8 @@
 import QtQuick
+import Spincup.Widgets
 
-// A sum of money after the picture of its currency.
-Row {
+// A sum of money after the picture of its currency, centred vertically.
+Item {
     id: amount
 
     // The currency's label: "CASH", "GOLD" or "POINTS". Any other has no picture.
@@ -9,20 +10,32 @@ Row {
     property alias text: label.text
     property alias styleName: label.styleName
     property real iconSize: Math.round(label.font.pixelSize * 1.45)
+    // Qt.AlignLeft, Qt.AlignHCenter or Qt.AlignRight.
+    property int horizontalAlignment: Qt.AlignLeft
+
     readonly property var pictures: ({ CASH: "ui/icons/cash.png", GOLD: "ui/icons/gold.png",
                                        POINTS: "ui/icons/points.png" })
+    readonly property real lead: icon.hasPicture ? Math.round(iconSize * 1.2) : 0
+    readonly property real spare: Math.max(0, width - implicitWidth)
 
-    spacing: Math.round(iconSize / 5)
+    implicitWidth: lead + label.implicitWidth
+    implicitHeight: Math.max(iconSize, label.implicitHeight)
 
     SmoothImage {
-        anchors.verticalCenter: label.verticalCenter
+        id: icon
+        anchors.verticalCenter: parent.verticalCenter
+        x: amount.horizontalAlignment === Qt.AlignRight ? amount.spare
+         : amount.horizontalAlignment === Qt.AlignHCenter ? amount.spare / 2 : 0
         width: amount.iconSize
         height: amount.iconSize
-        visible: hasPicture
         source: amount.pictures[amount.currency]
     }
     Label {
         id: label
-        height: Math.max(implicitHeight, amount.iconSize)
+        x: icon.x + amount.lead
+        width: amount.width - x + 1
+        height: amount.height
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 10
     }
 }

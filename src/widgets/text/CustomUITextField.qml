@@ -1,3 +1,5 @@
+import Spincup.Widgets
+
 // A button's label, which is cut to fit only when asked to.
 DisplayLabel {
     property bool truncate: false

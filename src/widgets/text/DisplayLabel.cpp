@@ -41,7 +41,8 @@ QString DisplayLabel::appearance() const
 {
     if (text_.isEmpty())
         return {};
-    return concat("text|", styleKey(), "|", fontSize_, "|", horizontalAlignment_, "|", int(overflow_), "|", text_);
+    return concat("text|", styleKey(), "|", fontSize_, "|", horizontalAlignment_, "|", int(overflow_), "|",
+                  text_);
 }
 
 void DisplayLabel::paint(QPainter& painter) const
@@ -53,7 +54,8 @@ void DisplayLabel::paint(QPainter& painter) const
             paintLine(target, line, std::exchange(middle, middle + step));
     };
     if (style().has("labelShadowColor"))
-        DropShadow{.distance = 1, .angle = 90, .color = style().color("labelShadowColor")}.castBy(painter, draw);
+        DropShadow{.distance = 1, .angle = 90, .color = style().color("labelShadowColor")}.castBy(painter,
+                                                                                                  draw);
     else
         draw(painter);
 }
@@ -64,15 +66,18 @@ void DisplayLabel::paintLine(QPainter& painter, const QString& line, double midd
     const double outline = outlineWidth() * shrinkage();
     const double scale = size / SHAPING_SIZE;
     const bool isCut = overflow_ == Elide && naturalWidth(line) > width();
-    const QString shown = isCut ? QFontMetricsF(font_).elidedText(line, Qt::ElideRight, (width() - 2 * outline) / scale) : line;
-    const QRectF capitals(alignedX(naturalWidth(shown) * shrinkage()) + outline, middle - size * CAP_HEIGHT / 2, 0, size * CAP_HEIGHT);
+    const QString shown =
+        isCut ? QFontMetricsF(font_).elidedText(line, Qt::ElideRight, (width() - 2 * outline) / scale) : line;
+    const QRectF capitals(alignedX(naturalWidth(shown) * shrinkage()) + outline,
+                          middle - size * CAP_HEIGHT / 2, 0, size * CAP_HEIGHT);
 
     QPainterPath glyphs;
     glyphs.setFillRule(Qt::WindingFill);
     glyphs.addText(0, 0, font_, shown);
     glyphs = QTransform(scale, 0, 0, scale, capitals.left(), capitals.bottom()).map(glyphs);
     if (outline > 0) {
-        const QPen pen(style().color("outlineColor"), 2 * outline, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+        const QPen pen(style().color("outlineColor"), 2 * outline, Qt::SolidLine, Qt::RoundCap,
+                       Qt::RoundJoin);
         painter.strokePath(glyphs.translated(0, size * OUTLINE_DROP), pen);
         painter.strokePath(glyphs, pen);
     }

@@ -1,4 +1,5 @@
 import QtQuick
+import Spincup.Widgets
 
 // Plain text in a named style, on one line and cut to fit unless it is given a wrapMode.
 Text {

@@ -1,5 +1,6 @@
 #include "widgets/view/Views.h"
 
+#include "platform/clips/Fonts.h"
 #include "platform/runtime/ProcessScope.h"
 #include "widgets/style/StyleSheet.h"
 
@@ -18,6 +19,7 @@ public:
     {
         StyleSheet::getInstance(); // made first, so that it outlives the engine
         engine_.addImportPath("qrc:/qml");
+        loadFonts();
     }
 
     QQmlEngine& engine() { return engine_; }
@@ -45,17 +47,20 @@ QQmlEngine& qmlEngine()
     return ProcessScope::instance<ViewFactory>().engine();
 }
 
-QQuickItem* createView(const QString& type, QQuickItem* parent, const QVariantMap& properties)
+QQuickItem* createView(QQmlComponent& component, QQuickItem* parent, QVariantMap properties)
 {
-    QQmlComponent& component = ProcessScope::instance<ViewFactory>().component(type);
-    QVariantMap initial = properties;
-    initial.insert("parent", QVariant::fromValue(parent));
-    auto* view = qobject_cast<QQuickItem*>(component.createWithInitialProperties(initial));
+    properties.insert("parent", QVariant::fromValue(parent));
+    QObject* view = component.isReady() ? component.createWithInitialProperties(properties) : nullptr;
     if (view)
         view->setParent(parent);
     else
-        qWarning().noquote() << "Cannot create" << type << component.errorString();
-    return view;
+        qWarning().noquote() << "Cannot create a view:" << component.errorString();
+    return qobject_cast<QQuickItem*>(view);
+}
+
+QQuickItem* createView(const QString& type, QQuickItem* parent, const QVariantMap& properties)
+{
+    return createView(ProcessScope::instance<ViewFactory>().component(type), parent, properties);
 }
 
 QQuickItem* createView(const QString& type, QQuickItem* parent, QObject* viewModel, QVariantMap properties)

@@ -18,6 +18,7 @@ QQmlEngine& qmlEngine();
 /// Makes the QML type `type`, such as "Spincup.Shell/LoginScreen", as a child of `parent`, which owns it.
 /// Null, with a warning, when the type is faulty.
 QQuickItem* createView(const QString& type, QQuickItem* parent, const QVariantMap& properties = {});
+QQuickItem* createView(QQmlComponent& component, QQuickItem* parent, QVariantMap properties = {});
 
 /// The same for a view with a `required property ... viewModel`. The view ends with its model, at the latest.
 QQuickItem* createView(const QString& type, QQuickItem* parent, QObject* viewModel,

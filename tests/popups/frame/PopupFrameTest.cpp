@@ -1,3 +1,4 @@
+#include "platform/audio/Sound.h"
 #include "popups/frame/notices/KVNErrorPopup.h"
 #include "popups/frame/notices/MessagePopups.h"
 #include "server/model/MainModel.h"
@@ -101,7 +102,7 @@ TEST_F(PopupFrameTest, OnlyTheNewestShowsAndCoveredOnesLiveOn)
     ProcessScope::find<IMessagePopups>()->showMessage("<b>third</b>");
     stage.finishZoom();
     EXPECT_THAT(stage.texts(), UnorderedElementsAre("Info", "<b>third</b>", "OK"));
-    EXPECT_EQ(stage.property("bodyText1", "textFormat"), Qt::PlainText);
+    EXPECT_EQ(stage.property("bodyText1", "textFormat").toInt(), Qt::PlainText);
     EXPECT_FALSE(stage.isShown("mainContainer"));
     EXPECT_TRUE(KVNPopupManager::isTypeOpen(PopupType::INFO_POPUP));
 
@@ -161,7 +162,11 @@ TEST_F(PopupFrameTest, AnErrorShowsOnceAndCanBeDismissedAtOnce)
 {
     mainModel().errorPopup().show("tourneySpin_500");
     mainModel().errorPopup().show("later", {}, "Other text", true);
-    EXPECT_THAT(stage.texts(), UnorderedElementsAre("We encountered a problem!", testing::Truly([](const QString& text) { return text.contains("An error occurred."); }), "SupportCode: tourneySpin_500", "OK"));
+    EXPECT_THAT(stage.texts(),
+                UnorderedElementsAre("We encountered a problem!", testing::Truly([](const QString& text) {
+                                         return text.contains("An error occurred.");
+                                     }),
+                                     "SupportCode: tourneySpin_500", "OK"));
     stage.click("OK");
     EXPECT_FALSE(KVNPopupManager::isActive());
 
@@ -181,17 +186,19 @@ TEST_F(PopupFrameTest, AnErrorAsksForAReloadUnlessThePlayerCouldDeclineAndDid)
         int reloads;
     };
     const ExternalMessageOption app = ExternalMessageOption::RELOAD_OPTION_APP;
-    const std::vector<Case> cases{{{}, {false}, "OK", 0},    {app, {false}, "OK", 1},    {app, {false}, {}, 1},
-                                  {app, {true}, "OK", 1},    {app, {true}, "Cancel", 0}, {app, {true}, {}, 0},
-                                  {app, {true, false}, "Cancel", 1}};
+    const std::vector<Case> cases{
+        {{}, {false}, "OK", 0},           {app, {false}, "OK", 1},    {app, {false}, {}, 1},
+        {app, {true}, "OK", 1},           {app, {true}, "Cancel", 0}, {app, {true}, {}, 0},
+        {app, {true, false}, "Cancel", 1}};
     for (const Case& c : cases) {
-        const int before = log.count("publishAppReload");
+        const int before = log.count("KVNPublisher.publishToExternalInterface");
         for (const bool showCancel : c.showCancel)
             mainModel().errorPopup().show("code", c.option, {}, showCancel);
         if (!c.button.isEmpty())
             stage.click(c.button);
         clock.advance(1min);
-        EXPECT_EQ(log.count("publishAppReload") - before, c.reloads) << "case " << &c - cases.data();
+        EXPECT_EQ(log.count("KVNPublisher.publishToExternalInterface") - before, c.reloads)
+            << "case " << &c - cases.data();
     }
 }
 
@@ -207,7 +214,8 @@ TEST_F(PopupFrameTest, AnErrorBeforeThereIsAContainerStillTimesOut)
 
 TEST_F(PopupFrameTest, AContentPopupLiesOutsideTheStackAndCallsBackOnce)
 {
-    const std::vector<std::function<void()>> ways{[&] { stage.doubleClick("card"); }, [&] { clock.advance(200s); }};
+    const std::vector<std::function<void()>> ways{[&] { stage.doubleClick("card"); },
+                                                  [&] { clock.advance(200s); }};
     for (const auto& way : ways) {
         int calls = 0;
         QQuickItem* card = stage.showQml("MouseArea { objectName: 'card'; width: 200; height: 100 }");

@@ -60,6 +60,8 @@ Stage::Stage(QQuickWindow& window) : window_(&window), root_(window.contentItem(
 Stage::~Stage()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (ownWindow_)
+        delete root_; // before the window takes the tree apart, which bindings would notice
 }
 
 void Stage::resize(QSize size)
@@ -84,12 +86,7 @@ QQuickItem* Stage::showQml(const QString& source)
 {
     QQmlComponent component(&qmlEngine());
     component.setData(("import QtQuick; import Spincup.Widgets; " + source).toUtf8(), QUrl("qrc:/Stage.qml"));
-    QObject* made = component.createWithInitialProperties({{"parent", QVariant::fromValue(root_)}});
-    if (made)
-        made->setParent(root_);
-    else
-        qWarning().noquote() << component.errorString();
-    return qobject_cast<QQuickItem*>(made);
+    return createView(component, root_);
 }
 
 QQuickItem* Stage::find(const QString& path)

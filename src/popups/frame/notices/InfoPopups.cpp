@@ -7,7 +7,8 @@ void InfoPopupFB::popupOpen()
     openWindow();
     okButton_ = addButton(okButtonLabel_, okButtonLook_)->onClick(this, &InfoPopupFB::okHandler);
     if (showCancelButton_)
-        cancelButton_ = addButton(cancelButtonLabel_, cancelButtonLook_)->onClick(this, &InfoPopupFB::cancelHandler);
+        cancelButton_ =
+            addButton(cancelButtonLabel_, cancelButtonLook_)->onClick(this, &InfoPopupFB::cancelHandler);
     startTimeout();
 }
 

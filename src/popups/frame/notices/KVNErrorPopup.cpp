@@ -5,7 +5,8 @@
 namespace spincup {
 namespace {
 
-constexpr auto DEFAULT_ERROR_TEXT = "Sorry!\n\nAn error occurred.\nIf the error persists, \nplease contact support!";
+constexpr auto DEFAULT_ERROR_TEXT =
+    "Sorry!\n\nAn error occurred.\nIf the error persists, \nplease contact support!";
 
 } // namespace
 

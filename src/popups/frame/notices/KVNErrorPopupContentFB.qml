@@ -1,4 +1,5 @@
 import QtQuick
+import Spincup.Popups
 import Spincup.Widgets
 
 Item {

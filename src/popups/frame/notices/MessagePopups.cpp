@@ -20,7 +20,8 @@ void GenericMsgPopupFB::popupOpen()
     popup_->addContent("Spincup.Popups/GenericMsgPopupContentFB", this);
 }
 
-SpincupGenericContentPopupFB::SpincupGenericContentPopupFB(QQuickItem* content, QPointF point, CloseCallback closeCallBack)
+SpincupGenericContentPopupFB::SpincupGenericContentPopupFB(QQuickItem* content, QPointF point,
+                                                           CloseCallback closeCallBack)
     : popupContent_(content), point_(point), closeCallBack_(std::move(closeCallBack))
 {
     content->setParent(this);
@@ -51,7 +52,8 @@ void SpincupGenericContentPopupFB::closeOnDoubleClick()
     const QMetaObject* type = popupContent_->metaObject();
     for (int i = 0; i < type->methodCount(); ++i) {
         if (type->method(i).name() == "doubleClicked")
-            connect(popupContent_, type->method(i), this, metaObject()->method(metaObject()->indexOfMethod("close()")));
+            connect(popupContent_, type->method(i), this,
+                    metaObject()->method(metaObject()->indexOfMethod("close()")));
     }
 }
 

@@ -34,7 +34,8 @@ public:
     static constexpr int POPUP_X = 100;
     static constexpr int POPUP_Y = 100;
 
-    explicit SpincupGenericContentPopupFB(QQuickItem* content, QPointF point = {POPUP_X, POPUP_Y}, CloseCallback closeCallBack = {});
+    explicit SpincupGenericContentPopupFB(QQuickItem* content, QPointF point = {POPUP_X, POPUP_Y},
+                                          CloseCallback closeCallBack = {});
 
 private:
     void popupOpen() override;

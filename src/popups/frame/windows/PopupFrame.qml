@@ -1,4 +1,5 @@
 import QtQuick
+import Spincup.Popups
 import Spincup.Widgets
 
 // The look of a framed window. It leaves its content an area of 640 by 330.

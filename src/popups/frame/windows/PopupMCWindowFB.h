@@ -4,7 +4,8 @@
 
 namespace spincup {
 
-/// A window without a frame, for a picture or a clip. It stays hidden until its owner has called `initHandler`.
+/// A window without a frame, for a picture or a clip. It stays hidden until its owner has called
+/// `initHandler`.
 class PopupMCWindowFB : public PopupWindow {
     Q_OBJECT
 

@@ -87,7 +87,8 @@ void PopupWindow::startZoom()
 
 void PopupWindow::advanceZoom()
 {
-    const double progress = QEasingCurve(QEasingCurve::OutBack).valueForProgress(double(++zoomFrame_) / ZOOM_FRAMES);
+    const double progress =
+        QEasingCurve(QEasingCurve::OutBack).valueForProgress(double(++zoomFrame_) / ZOOM_FRAMES);
     setScale(std::lerp(START_SCALE, 1.0, progress));
     setVisible(true);
     if (zoomFrame_ == ZOOM_FRAMES) {

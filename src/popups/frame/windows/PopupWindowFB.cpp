@@ -11,7 +11,8 @@ constexpr int CLOSE_BUTTON_WIDTH = 49;
 
 PopupWindowFB::PopupWindowFB()
     : PopupWindow("ui/sounds/popup_open.ogg"),
-      frame_(createView("Spincup.Popups/PopupFrame", this, this, {{"width", POPUP_WIDTH}, {"height", POPUP_HEIGHT}}))
+      frame_(createView("Spincup.Popups/PopupFrame", this, this,
+                        {{"width", POPUP_WIDTH}, {"height", POPUP_HEIGHT}}))
 {}
 
 PopupButton* PopupWindowFB::addButton(const QString& newLabel, const QString& buttonStyle)
