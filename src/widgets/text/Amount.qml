@@ -18,9 +18,10 @@ Item {
     readonly property real lead: icon.hasPicture ? Math.round(iconSize * 1.2) : 0
     readonly property real spare: Math.max(0, width - implicitWidth)
 
-    implicitWidth: lead + label.implicitWidth
-    implicitHeight: Math.max(iconSize, label.implicitHeight)
+    implicitWidth: lead + Math.ceil(metrics.advanceWidth)
+    implicitHeight: Math.max(iconSize, metrics.height)
 
+    TextMetrics { id: metrics; font: label.font; text: label.text }
     SmoothImage {
         id: icon
         anchors.verticalCenter: parent.verticalCenter
