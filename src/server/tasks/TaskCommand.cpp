@@ -55,6 +55,11 @@ QString TaskResponder::name() const
     return className(typeid(*this));
 }
 
+QString TaskResponder::supportCode(const TaskResponse& refusal) const
+{
+    return concat(refusal.responseName.value_or(requestName_), "_", refusal.result->data());
+}
+
 QString TaskResponder::supportCode(const Fault& fault) const
 {
     return concat(requestName_, "_", fault.code);
@@ -67,8 +72,7 @@ void TaskResponder::logFault(const Fault& fault) const
 
 void TaskResponder::showRefusal(const TaskResponse& response) const
 {
-    mainModel().errorPopup().show(
-        concat(response.responseName.value_or(requestName_), "_", response.result->data()));
+    mainModel().errorPopup().show(supportCode(response));
 }
 
 void TaskResponder::showFault(const Fault& fault) const

@@ -36,6 +36,7 @@ protected:
 
     /// The command's class, for log lines.
     QString name() const;
+    QString supportCode(const TaskResponse& refusal) const;
     QString supportCode(const Fault& fault) const;
     void logFault(const Fault& fault) const;
 
@@ -54,10 +55,11 @@ private:
 
 /// The base of a task's command. A command serves one event: `execute` fills a request and calls `send`,
 /// after which the pending call keeps the command alive.
-template <typename EventType, IGenericTaskRequest Request>
+template <typename EventType, IGenericTaskRequest RequestType>
 class TaskCommand : public TaskResponder {
 public:
     using Event = EventType;
+    using Request = RequestType;
     using Reply = typename Request::Reply;
 
     TaskCommand() : TaskResponder(Request::requestName) {}

@@ -1,0 +1,162 @@
+#include "tournament/lobby/SpincupList.h"
+
+#include "core/ISettingsSource.h"
+#include "platform/device/Device.h"
+#include "platform/runtime/Logging.h"
+#include "server/model/MainModel.h"
+#include "tournament/lobby/LobbyEvents.h"
+#include "tournament/lobby/SpincupStaticUtils.h"
+
+namespace spincup {
+namespace {
+
+template <typename T>
+std::shared_ptr<T> firstOf(const std::vector<std::shared_ptr<T>>& items, const auto& matches)
+{
+    const auto found = std::ranges::find_if(items, [&](const auto& item) { return matches(*item); });
+    return found == items.end() ? nullptr : *found;
+}
+
+} // namespace
+
+std::span<const int> SpincupList::getAllowedDefIds()
+{
+    const QString system = ApplicationInfo::getInstance().versionText();
+    if (system.startsWith('i') || system.startsWith('W'))
+        return ALLOWED_IOS_SLOT_DEF_IDS;
+    return ALLOWED_SLOT_DEF_IDS;
+}
+
+std::shared_ptr<SpincupDefinition> SpincupList::getDefinitionFromId(int id) const
+{
+    return firstOf(definitionList_,
+                   [id](const SpincupDefinition& definition) { return definition.id == id; });
+}
+
+std::shared_ptr<SpincupDefinition> SpincupList::getDefinitionFromTourneyId(double tourneyID) const
+{
+    return getDefinitionFromId(SpincupStaticUtils::getDefinitionIdFromTourneyId(tourneyID));
+}
+
+TourneyPtr SpincupList::getTourneyFromId(double tourneyID) const
+{
+    return firstOf(tourneyList_.items(),
+                   [&](const SpincupVO& tourney) { return tourney.tourneyID() == tourneyID; });
+}
+
+TourneyPtr SpincupList::getTourneyFromName(const QString& name) const
+{
+    return firstOf(tourneyList_.items(), [&](const SpincupVO& tourney) { return tourney.name() == name; });
+}
+
+TourneyPtr SpincupList::getTourneyFromTourneyPlayerId(int tourneyPlayerID) const
+{
+    return firstOf(tourneyList_.items(),
+                   [&](const SpincupVO& tourney) { return tourney.hasRegistration(tourneyPlayerID); });
+}
+
+void SpincupList::requestCurrentTourneysList() const
+{
+    SpincupGetCurrentTourneysEvent().dispatch();
+}
+
+void SpincupList::requestMyTourneyList() const
+{
+    SpincupGetMyTourneysEvent(mainModel().sessionID()).dispatch();
+}
+
+void SpincupList::setUpdateTimer(bool on)
+{
+    updateTimer_.stop();
+    if (!on)
+        return;
+    if (tourneyListReady_)
+        requestCurrentTourneysList();
+    if (!updateInterval_)
+        updateInterval_ =
+            periodSetting("UPDATE_TIMER_INTERVAL_T_LIST", DEFAULT_T_LIST_UPDATE_TIMER_DELAY_SECS);
+    updateTimer_.startRepeating(*updateInterval_, [this] { requestCurrentTourneysList(); });
+}
+
+void SpincupList::updateTourneyList(const std::vector<SpincupInstanceVO>& instances, bool listChanged)
+{
+    Logging::info("SpincupList.updateTourneyList(): ", instances.size(), " tourneys");
+    if (listChanged || !tourneyListReady_)
+        rebuild(instances);
+    else
+        updateTourneyListRegistrations(instances);
+}
+
+void SpincupList::rebuild(const std::vector<SpincupInstanceVO>& instances)
+{
+    std::vector<TourneyPtr> tourneys;
+    for (const SpincupInstanceVO& instance : instances) {
+        if (const TourneyPtr tourney = makeTourney(instance))
+            tourneys.push_back(tourney);
+    }
+    tourneyList_.refresh(std::move(tourneys));
+    tourneyListReady_ = true;
+    attachPlayerStatuses();
+}
+
+TourneyPtr SpincupList::makeTourney(const SpincupInstanceVO& instance) const
+{
+    const auto definition = getDefinitionFromTourneyId(instance.tourneyID);
+    if (!definition) {
+        Logging::error("SpincupList.updateTourneyList(): Skipping tourney (tid = ", instance.tourneyID,
+                       ") it doesn't have a matching definition");
+        return nullptr;
+    }
+    // The screens hold the active instance, so ranks and winbox limits have to go on reaching that object.
+    TourneyPtr tourney = getTourneyFromId(instance.tourneyID);
+    if (!tourney || !tourney->isActive())
+        tourney = std::make_shared<SpincupVO>(instance.tourneyID, definition);
+    tourney->setPlayersRegisteredCount(instance.playersRegisteredCount);
+    if (tourney->getRemainingTime() <= 0)
+        tourney->setTourneyEnded(true);
+    return tourney;
+}
+
+void SpincupList::updateTourneyListRegistrations(const std::vector<SpincupInstanceVO>& instances)
+{
+    for (const SpincupInstanceVO& instance : instances) {
+        if (const TourneyPtr tourney = getTourneyFromId(instance.tourneyID))
+            tourney->setPlayersRegisteredCount(instance.playersRegisteredCount);
+    }
+}
+
+void SpincupList::setAllPlayerStatusInList(PlayerStatusList statuses)
+{
+    playerTourneyList_ = std::move(statuses);
+    if (tourneyListReady_)
+        attachPlayerStatuses();
+}
+
+void SpincupList::attachPlayerStatuses()
+{
+    Logging::info("SpincupList.setAllPlayerStatusInList(): ", playerTourneyList_.size(), " statuses");
+    for (const TourneyPtr& tourney : std::vector(tourneyList_.items())) {
+        tourney->setPlayerStatus(firstOf(playerTourneyList_, [&](const SpincupPlayerStatusVO& status) {
+            return status.tourneyID() == tourney->tourneyID();
+        }));
+    }
+    tourneyList_.refresh();
+}
+
+void SpincupList::updatePlayerStatus(SpincupVO& tourney, int tourneyPlayerID, int registration,
+                                     AmountVO balance)
+{
+    const bool isNew = !tourney.playerStatus();
+    tourney.updatePlayerStatus(tourneyPlayerID, registration, balance);
+    if (isNew && tourney.playerStatus())
+        playerTourneyList_.push_back(tourney.playerStatus());
+}
+
+void SpincupList::setStatusDetails(const StatusDetailsPtr& details, int count)
+{
+    if (const TourneyPtr tourney = getTourneyFromId(details->tourneyID))
+        tourney->setStatusDetails(details, count);
+    Q_EMIT statusDetailsArrived(details);
+}
+
+} // namespace spincup

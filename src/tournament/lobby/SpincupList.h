@@ -1,0 +1,68 @@
+#pragma once
+
+#include "tournament/lobby/SpincupVO.h"
+#include "tournament/records/SlotDefinitionIds.h"
+
+#include <span>
+
+namespace spincup {
+
+/// The client's picture of what the server offers: definitions, running instances and the player's statuses.
+class SpincupList : public QObject, public SlotDefinitionIds {
+    Q_OBJECT
+    SPINCUP_OBSERVABLE(DefinitionList, definitionList, setDefinitionList, {})
+    SPINCUP_OBSERVABLE(QDateTime, modified, setModified, {})
+    SPINCUP_OBSERVABLE(double, tourneyListRevision, setTourneyListRevision, 0)
+
+public:
+    static constexpr std::chrono::seconds DEFAULT_T_LIST_UPDATE_TIMER_DELAY_SECS{10};
+
+    /// The machines that this kind of device plays.
+    static std::span<const int> getAllowedDefIds();
+
+    /// In the server's order. Refreshed after a rebuild and after the player's statuses have been attached.
+    ObservableList<TourneyPtr>& tourneyList() { return tourneyList_; }
+    /// Whether the instances have ever arrived.
+    bool tourneyListReady() const { return tourneyListReady_; }
+    /// Also those whose instance is not listed.
+    const PlayerStatusList& playerTourneyList() const { return playerTourneyList_; }
+
+    /// Each gives the first match, or null.
+    std::shared_ptr<SpincupDefinition> getDefinitionFromId(int id) const;
+    std::shared_ptr<SpincupDefinition> getDefinitionFromTourneyId(double tourneyID) const;
+    TourneyPtr getTourneyFromId(double tourneyID) const;
+    TourneyPtr getTourneyFromName(const QString& name) const;
+    TourneyPtr getTourneyFromTourneyPlayerId(int tourneyPlayerID) const;
+
+    void requestCurrentTourneysList() const;
+    void requestMyTourneyList() const;
+    /// While it is on, the instances are asked for periodically.
+    void setUpdateTimer(bool on);
+
+    /// Makes all instances anew, except the active one; takes only the player counts unless `listChanged`.
+    void updateTourneyList(const std::vector<SpincupInstanceVO>& instances, bool listChanged);
+    /// Statuses that come before the instances are attached when those arrive.
+    void setAllPlayerStatusInList(PlayerStatusList statuses);
+    void resetAllPlayerStatusInList() { setAllPlayerStatusInList({}); }
+    /// `SpincupVO::updatePlayerStatus`, filing the status if it is new.
+    void updatePlayerStatus(SpincupVO& tourney, int tourneyPlayerID, int registration, AmountVO balance);
+    void setStatusDetails(const StatusDetailsPtr& details, int count);
+
+Q_SIGNALS:
+    /// For all details, whether or not their instance is listed.
+    void statusDetailsArrived(const spincup::StatusDetailsPtr& details);
+
+private:
+    void rebuild(const std::vector<SpincupInstanceVO>& instances);
+    TourneyPtr makeTourney(const SpincupInstanceVO& instance) const;
+    void updateTourneyListRegistrations(const std::vector<SpincupInstanceVO>& instances);
+    void attachPlayerStatuses();
+
+    ObservableList<TourneyPtr> tourneyList_;
+    bool tourneyListReady_ = false;
+    PlayerStatusList playerTourneyList_;
+    std::optional<Milliseconds> updateInterval_;
+    Timer updateTimer_;
+};
+
+} // namespace spincup

@@ -1,0 +1,282 @@
+#include "tournament/play/SpincupServer.h"
+
+#include "platform/runtime/Logging.h"
+#include "server/model/MainModel.h"
+
+namespace spincup {
+namespace {
+
+bool usesMultiplier(const SlotSpinResultVO& result)
+{
+    return std::ranges::any_of(result.wins, [](const SlotWinVO& win) { return win.freeSpins <= 0; });
+}
+
+/// Everything that a result changes but the balance.
+void applyScore(SpincupPlayerStatusVO& status, const SpincupSpinResultVO& result)
+{
+    status.setWinnings(result.winnings);
+    status.setBonusBarCount(result.bonusBarCount);
+    status.setBonusGameState(std::nullopt); // a game left open is over once the server accepts a spin
+    if (usesMultiplier(result)) {
+        status.setPowerUpCount(PowerUpIds::MULTISMALL, 0);
+        status.setPowerUpCount(PowerUpIds::MULTIBIG, 0);
+    }
+}
+
+} // namespace
+
+SpincupServer::SpincupServer(const SpincupNavigation& navigation) : autoRebuyHandler_(*this, navigation) {}
+
+void SpincupServer::setActiveTourney(TourneyPtr tourney)
+{
+    if (tourney == activeTourney_)
+        return;
+    stopNuclearReplay();
+    cancelHeldSpin();
+    const TourneyPtr former = std::exchange(activeTourney_, std::move(tourney));
+    if (former)
+        former->setActive(false);
+    if (activeTourney_) {
+        activeTourney_->setActive(true);
+        powerUps_.rebuildStatus(*activeTourney_);
+        powerUps_.list().refresh();
+    }
+    Q_EMIT activeTourneyChanged();
+}
+
+TourneyPtr SpincupServer::findTourney(double tourneyID) const
+{
+    const bool isActiveOne = activeTourney_ && activeTourney_->tourneyID() == tourneyID;
+    return isActiveOne ? activeTourney_ : tourneys_.getTourneyFromId(tourneyID);
+}
+
+std::shared_ptr<SpincupPlayerStatusVO> SpincupServer::statusOf(int tourneyPlayerID) const
+{
+    const TourneyPtr tourney =
+        isActive(tourneyPlayerID) ? activeTourney_ : tourneys_.getTourneyFromTourneyPlayerId(tourneyPlayerID);
+    return tourney ? tourney->playerStatus() : nullptr;
+}
+
+bool SpincupServer::isActive(int tourneyPlayerID) const
+{
+    return activeTourney_ && activeTourney_->hasRegistration(tourneyPlayerID);
+}
+
+void SpincupServer::setSlotGUI(IServerSlot* machine)
+{
+    if (!assign(slotGUI_, machine))
+        return;
+    // A machine that is taken away never reports the end of its spin.
+    spinningFor_.reset();
+    heldSpin_.reset();
+}
+
+void SpincupServer::setButtonsStatus(bool enabled)
+{
+    if (slotGUI_)
+        slotGUI_->setProperty(SlotProperty::BUTTONS_ENABLED, toText(enabled));
+}
+
+void SpincupServer::spin(const SlotBet& bet, const std::vector<int>& hold, bool useFreeSpin)
+{
+    spinningFor_ = tourneyPlayerID();
+    heldSpin_ = {tourneyPlayerID(), mainModel().sessionID(), bet, hold, useFreeSpin};
+    if (powerUps_.powerUpPurchaseInProgress())
+        Logging::debug("SpincupServer.spin(): Waiting for the power-up purchase to end");
+    else
+        sendHeldSpin();
+}
+
+void SpincupServer::sendHeldSpin()
+{
+    if (auto spin = std::exchange(heldSpin_, std::nullopt))
+        SpincupSpinEvent(std::move(*spin)).dispatch();
+}
+
+void SpincupServer::cancelHeldSpin()
+{
+    if (const auto spin = std::exchange(heldSpin_, std::nullopt))
+        spinError("Spin cancelled", spin->tourneyPlayerID);
+}
+
+void SpincupServer::nudge(const SlotBet& bet, int nudgeReel)
+{
+    spinningFor_ = tourneyPlayerID();
+    SpincupNudgeEvent(tourneyPlayerID(), bet, nudgeUpNext_, nudgeReel).dispatch();
+}
+
+void SpincupServer::spinDone(SpinResultPtr result)
+{
+    spinningFor_.reset();
+    const bool isOfActiveTourney = std::exchange(spinRelatedTourney_, nullptr) == activeTourney_;
+    Q_EMIT slotSpinDone(isOfActiveTourney ? result : nullptr);
+}
+
+void SpincupServer::spinFailure(SpinFailureCode reasonCode)
+{
+    Q_EMIT slotSpinFailure(reasonCode);
+}
+
+void SpincupServer::countUpProgress(AmountVO amount)
+{
+    Q_EMIT slotCountUp(completedWinnings_ + amount);
+}
+
+void SpincupServer::leaveSlot()
+{
+    Logging::debug("SpincupServer.leaveSlot()");
+}
+
+void SpincupServer::moneyToSlot()
+{
+    Logging::debug("SpincupServer.moneyToSlot()");
+}
+
+void SpincupServer::autoSpin()
+{
+    Logging::debug("SpincupServer.autoSpin()");
+}
+
+void SpincupServer::clickBonusField(int fieldId)
+{
+    SpincupBonusClickEvent({tourneyPlayerID(), mainModel().sessionID(), fieldId}).dispatch();
+}
+
+void SpincupServer::finishBonusGame(const std::optional<SlotBonusClickResultVO>& result)
+{
+    if (!slotBonusGUI_)
+        return;
+    const auto lastClick = result ? std::make_shared<const SlotBonusClickResultVO>(*result) : nullptr;
+    slotBonusGUI_->resumeAfterBonusGame();
+    Q_EMIT bonusGameFinished(lastClick);
+}
+
+void SpincupServer::spinResult(SpincupSpinResultVO result, int tourneyPlayerID)
+{
+    const auto shared = std::make_shared<const SpincupSpinResultVO>(std::move(result));
+    if (isActive(tourneyPlayerID))
+        applyToActiveTourney(shared);
+    else
+        applyToOtherTourney(shared, tourneyPlayerID);
+}
+
+void SpincupServer::applyToActiveTourney(const std::shared_ptr<const SpincupSpinResultVO>& result)
+{
+    const auto status = activeTourney_->playerStatus();
+    const std::uint64_t serial = ++appliedResults_;
+    completedWinnings_ = status->winnings();
+    applyScore(*status, *result);
+    if (slotGUI_)
+        slotGUI_->spinResult(result);
+    spinRelatedTourney_ = activeTourney_;
+    // The machine may have reported back, and a listener settled the rest of a batch: that balance is newer.
+    if (serial == appliedResults_)
+        status->setBalance(result->balance.value_or(status->balance()));
+}
+
+void SpincupServer::applyToOtherTourney(const std::shared_ptr<const SpincupSpinResultVO>& result,
+                                        int tourneyPlayerID)
+{
+    const auto status = statusOf(tourneyPlayerID);
+    if (status) {
+        applyScore(*status, *result);
+        status->setBalance(result->balance.value_or(status->balance()));
+    }
+    endUnseenSpin(tourneyPlayerID);
+    Q_EMIT slotSpinDone(status || activeTourney_ ? nullptr : result);
+}
+
+void SpincupServer::spinError(const QString& message, int tourneyPlayerID)
+{
+    // A machine without a registration asks with the id 0, and has to hear of its failure too.
+    if (slotGUI_ && tourneyPlayerID == this->tourneyPlayerID())
+        slotGUI_->spinError(message);
+    else
+        endUnseenSpin(tourneyPlayerID);
+}
+
+void SpincupServer::endUnseenSpin(int tourneyPlayerID)
+{
+    if (spinningFor_ == tourneyPlayerID)
+        spinningFor_.reset();
+}
+
+void SpincupServer::bonusClickResult(const SlotBonusClickResultVO& result, AmountVO winnings,
+                                     int tourneyPlayerID)
+{
+    const auto status = statusOf(tourneyPlayerID);
+    if (!status)
+        return;
+    const AmountVO winningsBefore = status->winnings();
+    status->setWinnings(winnings);
+    status->setBonusGameState(result.remainingClickCount > 0 ? std::optional(result) : std::nullopt);
+    if (!isActive(tourneyPlayerID))
+        return;
+    completedWinnings_ = winningsBefore;
+    if (slotBonusGUI_)
+        slotBonusGUI_->clickResult(result);
+    spinRelatedTourney_ = activeTourney_;
+}
+
+void SpincupServer::bonusClickError(const QString& message, int tourneyPlayerID)
+{
+    if (slotBonusGUI_ && tourneyPlayerID == this->tourneyPlayerID())
+        slotBonusGUI_->clickError(message);
+}
+
+void SpincupServer::releasePowerUpsAfter(const SlotSpinResultVO& result)
+{
+    if (usesMultiplier(result)) {
+        powerUps_.setPowerStatusAvailable(PowerUpIds::MULTISMALL);
+        powerUps_.setPowerStatusAvailable(PowerUpIds::MULTIBIG);
+        // One that was bought while the win was on show is still to be used.
+        if (const auto status = statusOf(tourneyPlayerID()))
+            powerUps_.setPlayerStatus(status->powerUps());
+    }
+    if (!result.wins.empty())
+        releasePowerUps({PowerUpIds::NUDGE, PowerUpIds::NUDGEUP}, tourneyPlayerID());
+}
+
+void SpincupServer::releasePowerUps(std::initializer_list<int> ids, int tourneyPlayerID)
+{
+    if (!isActive(tourneyPlayerID))
+        return;
+    for (const int id : ids)
+        powerUps_.setPowerStatusAvailable(id);
+    powerUps_.list().refresh();
+}
+
+void SpincupServer::startNuclearMode(int tourneyPlayerID)
+{
+    if (IServerSlot* machine = machineOf(tourneyPlayerID))
+        machine->setProperty(SlotProperty::NUCLEAR_MODE, "true");
+}
+
+void SpincupServer::endNuclearMode(int tourneyPlayerID)
+{
+    if (IServerSlot* machine = machineOf(tourneyPlayerID))
+        machine->setProperty(SlotProperty::NUCLEAR_MODE, "false");
+    Logging::debug("SpincupServer.endNuclearMode(): Before: ", powerUps_.getStatusListString());
+    releasePowerUps({PowerUpIds::NUCLEAR}, tourneyPlayerID);
+    Logging::debug("SpincupServer.endNuclearMode(): After: ", powerUps_.getStatusListString());
+}
+
+void SpincupServer::replayNuclearBatch(std::vector<SpincupSpinResultVO> results, int tourneyPlayerID)
+{
+    const auto handler = std::make_shared<SpincupNuclearHandler>(tourneyPlayerID, *this, std::move(results));
+    if (!isActive(tourneyPlayerID))
+        return handler->stop();
+    stopNuclearReplay();
+    handler->start();
+    nuclearHandler_ = handler;
+}
+
+void SpincupServer::stopNuclearReplay()
+{
+    // It stays referenced while it runs out, so that a listener's own call settles the rest before going on.
+    if (nuclearHandler_)
+        nuclearHandler_->stop();
+    nuclearHandler_.reset();
+}
+
+} // namespace spincup

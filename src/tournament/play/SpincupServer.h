@@ -1,0 +1,120 @@
+#pragma once
+
+#include "machine/contract/MachineContract.h"
+#include "machine/contract/SlotServerEvents.h"
+#include "tournament/lobby/SpincupList.h"
+#include "tournament/play/PlayEvents.h"
+#include "tournament/play/SpincupAutoRebuyHandler.h"
+#include "tournament/play/SpincupNuclearHandler.h"
+#include "tournament/play/SpincupPowerUpDefinitions.h"
+
+namespace spincup {
+
+/// The tournament's side of the machine contract: turns a machine's requests into tasks and applies their
+/// answers. An answer names its registration, and reaches the machine only while that one is being played.
+class SpincupServer : public SlotServerEvents, public ISlotServer, public IBonusServer {
+    Q_OBJECT
+
+public:
+    explicit SpincupServer(const SpincupNavigation& navigation);
+
+    SpincupList& tourneys() { return tourneys_; }
+    SpincupPowerUpDefinitions& powerUps() { return powerUps_; }
+    SpincupAutoRebuyHandler& autoRebuyHandler() { return autoRebuyHandler_; }
+    /// The player's past tournaments, in the server's order.
+    ObservableList<std::shared_ptr<SpincupResultRpcVO>>& resultList() { return resultList_; }
+    void setPlayerTourneyResultList(ResultList results) { resultList_.refresh(std::move(results)); }
+
+    /// The instance that is being viewed or played, or null.
+    const TourneyPtr& activeTourney() const { return activeTourney_; }
+    /// A change settles a running Nuclear replay first, and shows the power-ups of the new instance.
+    void setActiveTourney(TourneyPtr tourney);
+    /// The registration id in the active instance, or 0.
+    int tourneyPlayerID() const { return activeTourney_ ? activeTourney_->tourneyPlayerID() : 0; }
+
+    /// The active instance counts for these even after it has left the list. Null when there is no match.
+    TourneyPtr findTourney(double tourneyID) const;
+    std::shared_ptr<SpincupPlayerStatusVO> statusOf(int tourneyPlayerID) const;
+    bool isActive(int tourneyPlayerID) const;
+    /// The loaded machine, if it plays that registration.
+    IServerSlot* machineOf(int tourneyPlayerID) const
+    {
+        return isActive(tourneyPlayerID) ? slotGUI_ : nullptr;
+    }
+
+    /// The play screen sets these two, and clears them before it destroys the machine.
+    IServerSlot* slotGUI() const { return slotGUI_; }
+    void setSlotGUI(IServerSlot* machine);
+    IServerSlotBonus* slotBonusGUI() const { return slotBonusGUI_; }
+    void setSlotBonusGUI(IServerSlotBonus* machine) { slotBonusGUI_ = machine; }
+
+    void setButtonsStatus(bool enabled);
+    /// From a machine's request for a spin or nudge until its `spinDone`.
+    bool spinInProgress() const { return spinningFor_.has_value(); }
+    void setNudgeUpNext(bool up) { nudgeUpNext_ = up; }
+
+    // What the machine asks and reports.
+    void spin(const SlotBet& bet, const std::vector<int>& hold, bool useFreeSpin) override;
+    void nudge(const SlotBet& bet, int nudgeReel) override;
+    void spinDone(SpinResultPtr result) override;
+    void spinFailure(SpinFailureCode reasonCode) override;
+    void countUpProgress(AmountVO amount) override;
+    void leaveSlot() override;
+    void moneyToSlot() override;
+    void autoSpin() override;
+    void clickBonusField(int fieldId) override;
+    void finishBonusGame(const std::optional<SlotBonusClickResultVO>& result) override;
+
+    // What the tasks bring back.
+    void spinResult(SpincupSpinResultVO result, int tourneyPlayerID);
+    void spinError(const QString& message, int tourneyPlayerID);
+    void bonusClickResult(const SlotBonusClickResultVO& result, AmountVO winnings, int tourneyPlayerID);
+    void bonusClickError(const QString& message, int tourneyPlayerID);
+
+    /// A spin that the machine starts during a purchase is held back until one of these two is called.
+    void sendHeldSpin();
+    void cancelHeldSpin();
+
+    /// Frees the power-ups that a finished spin has used up: the nudges after any win, the multipliers after
+    /// one that gave no free spins.
+    void releasePowerUpsAfter(const SlotSpinResultVO& result);
+    /// Puts them back on offer, if that registration is the active one.
+    void releasePowerUps(std::initializer_list<int> ids, int tourneyPlayerID);
+
+    void startNuclearMode(int tourneyPlayerID);
+    /// Also puts Nuclear back on offer.
+    void endNuclearMode(int tourneyPlayerID);
+    /// A batch of another registration than the active one is settled at once.
+    void replayNuclearBatch(std::vector<SpincupSpinResultVO> results, int tourneyPlayerID);
+    bool isReplayingNuclearBatch() const { return nuclearHandler_ && !nuclearHandler_->hasEnded(); }
+    /// Applies what is left of a running replay at once.
+    void stopNuclearReplay();
+
+Q_SIGNALS:
+    void activeTourneyChanged();
+
+private:
+    void applyToActiveTourney(const std::shared_ptr<const SpincupSpinResultVO>& result);
+    void applyToOtherTourney(const std::shared_ptr<const SpincupSpinResultVO>& result, int tourneyPlayerID);
+    void endUnseenSpin(int tourneyPlayerID);
+
+    IServerSlot* slotGUI_ = nullptr;
+    IServerSlotBonus* slotBonusGUI_ = nullptr;
+    TourneyPtr activeTourney_;
+    /// The registration whose spin is in progress.
+    std::optional<int> spinningFor_;
+    std::optional<SpincupSpinVO> heldSpin_;
+    bool nudgeUpNext_ = false;
+    /// The instance that the result on show belongs to, and its winnings before that result.
+    TourneyPtr spinRelatedTourney_;
+    AmountVO completedWinnings_;
+    std::uint64_t appliedResults_ = 0;
+
+    ObservableList<std::shared_ptr<SpincupResultRpcVO>> resultList_;
+    SpincupPowerUpDefinitions powerUps_{*this};
+    SpincupList tourneys_;
+    SpincupAutoRebuyHandler autoRebuyHandler_;
+    std::shared_ptr<SpincupNuclearHandler> nuclearHandler_;
+};
+
+} // namespace spincup

@@ -1,0 +1,157 @@
+#include "server/tasks/GeneralTasks.h"
+#include "tournament/model/SpincupModel.h"
+#include "tournament/tasks/CommandSupport.h"
+
+namespace spincup {
+namespace {
+
+/// As many spins at the machine's present bet as its credits pay for, up to the limit, plus its free spins.
+SpincupSpinVO nuclearBatch(const IServerSlot& machine, int tourneyPlayerID)
+{
+    const auto text = [&](const char* property) { return machine.getProperty(property).value_or(""); };
+    const QString lines = text(SlotProperty::PAYLINES);
+    const SlotBet bet{.coinSize = AmountVO::parse(text(SlotProperty::COIN_SIZE)),
+                      .coins = toInteger(parseNumber(text(SlotProperty::COINS))),
+                      .payLines = lines.isEmpty() ? QStringList{"1"} : lines.split(',')};
+    const AmountVO credits = AmountVO::parse(text(SlotProperty::CREDITS));
+    const double affordable = bet.total().cents > 0 ? credits.cents / bet.total().cents : 0;
+    const int paidSpins = toInteger(std::clamp<double>(affordable, 0, PowerUpIds::MAX_NUCLEAR_SPINS));
+    return {.tourneyPlayerID = tourneyPlayerID,
+            .loginSessionID = mainModel().sessionID(),
+            .bet = bet,
+            .useFreeSpin = true,
+            .numberOfSpins = toInteger(paidSpins + parseNumber(text(SlotProperty::FREE_SPINS))),
+            .isNuclear = true};
+}
+
+class SpincupBuyPowerUpCommand final : public TaskCommand<SpincupBuyPowerUpEvent, SpincupBuyPowerUpRequest>,
+                                       PowerUpIds {
+public:
+    void execute(const Event& event) override
+    {
+        powerUp_ = event.powerUp;
+        catalogue_.setPowerUpPurchaseInProgress(true);
+        catalogue_.list().refresh();
+        send({mainModel().sessionID(), event.tourneyPlayerID, id()});
+    }
+
+private:
+    int id() const { return powerUp_.powerUpID; }
+    int tourneyPlayerID() const { return request().tourneyPlayerID; }
+    std::shared_ptr<SpincupPlayerStatusVO> status() const { return server_.statusOf(tourneyPlayerID()); }
+
+    void finished() override { catalogue_.setPowerUpPurchaseInProgress(false); }
+
+    void succeeded(const Reply&, const TaskResponse&) override
+    {
+        chargeAccount(powerUp_.currency, powerUp_.amount.value_or(AmountVO()));
+        if (status())
+            grant();
+        resumePlay();
+    }
+
+    void refused(const TaskResponse& response) override
+    {
+        if (!status())
+            return;
+        switch (response.result->data()) {
+        case TaskResult::POWERUP_ALREADY_ACTIVE:
+            Logging::error("SpincupBuyPowerUpCommand.result(): Already active: ", powerUp_.name);
+            GetAccountEvent(powerUp_.currency).dispatch();
+            return grant();
+        case TaskResult::POWERUP_MAX_EXDCEEDED: return grantAgain();
+        case TaskResult::POWERUP_NOT_AVAILABLE: return withdraw();
+        default: showRefusal(response);
+        }
+    }
+
+    void failed(const QString&) override { resumePlay(); }
+
+    void resumePlay()
+    {
+        catalogue_.list().refresh();
+        server_.sendHeldSpin();
+    }
+
+    /// The purchase is the player's even if they have left its instance or its machine since.
+    void grant()
+    {
+        status()->addPowerUp(powerUp_);
+        if (isMultiPower(id()))
+            status()->setPowerUpCount(id(), 1);
+        if (server_.isActive(tourneyPlayerID()))
+            catalogue_.setPlayerStatus({powerUp_});
+        if (IServerSlot* machine = server_.machineOf(tourneyPlayerID())) {
+            applyLastingEffect(*machine);
+            if (isNudgePower(id()))
+                offerNudge(*machine);
+            else if (id() == NUCLEAR)
+                fireNuclear(*machine);
+        }
+    }
+
+    /// The player has bought the most allowed, and gets back what they owned.
+    void grantAgain()
+    {
+        if (!server_.isActive(tourneyPlayerID()))
+            return;
+        status()->removePowerUp(id());
+        status()->addPowerUp(powerUp_);
+        catalogue_.setPowerBought(powerUp_);
+        if (IServerSlot* machine = server_.slotGUI())
+            applyLastingEffect(*machine);
+    }
+
+    /// The tournament does not sell it.
+    void withdraw()
+    {
+        if (!server_.isActive(tourneyPlayerID()))
+            return;
+        status()->removePowerUp(id());
+        const int nudge = catalogue_.isActive(NUDGEUP) ? NUDGEUP : NUDGE;
+        const bool machineOffersNudge = catalogue_.isActive(nudge);
+        catalogue_.rebuildStatus(*server_.activeTourney());
+        if (machineOffersNudge)
+            catalogue_.setPowerStatusActive(nudge);
+    }
+
+    void applyLastingEffect(IServerSlot& machine) const
+    {
+        if (id() == AUTOSPIN)
+            machine.autoSpinResult(powerUp_.count);
+        else if (id() == TURBO)
+            machine.setProperty(SlotProperty::TURBO_SPIN, "true");
+        else if (id() == HOLD)
+            machine.setProperty(SlotProperty::HOLD_BUTTONS, "true");
+    }
+
+    void offerNudge(IServerSlot& machine)
+    {
+        server_.setNudgeUpNext(id() == NUDGEUP);
+        catalogue_.setPowerStatusActive(id());
+        machine.setProperty(SlotProperty::NUDGE_MODE, "true");
+    }
+
+    void fireNuclear(const IServerSlot& machine)
+    {
+        server_.cancelHeldSpin();
+        if (!server_.machineOf(tourneyPlayerID()))
+            return; // the end of that spin was the end of the game
+        catalogue_.setPowerBought(powerUp_);
+        server_.startNuclearMode(tourneyPlayerID());
+        SpincupSpinEvent(nuclearBatch(machine, tourneyPlayerID())).dispatch();
+    }
+
+    SpincupServer& server_ = tourneyServer();
+    SpincupPowerUpDefinitions& catalogue_ = server_.powerUps();
+    SpincupPowerUpRpcVO powerUp_;
+};
+
+} // namespace
+
+void addBuyPowerUpCommand(MainController& controller)
+{
+    controller.addNewCommand<SpincupBuyPowerUpCommand>(SpincupBuyPowerUpEvent::TOURNEY_BUY_POWERUP);
+}
+
+} // namespace spincup

@@ -1,0 +1,164 @@
+#include "tournament/model/SpincupModel.h"
+#include "tournament/tasks/CommandSupport.h"
+
+namespace spincup {
+namespace {
+
+std::vector<int> lineNumbers(const SlotBet& bet)
+{
+    std::vector<int> numbers;
+    for (const QString& viewId : bet.payLines)
+        numbers.push_back(toInteger(parseNumber(viewId)));
+    return numbers;
+}
+
+/// A spin or a nudge: whatever goes wrong, the machine is told, and only a fault opens a popup.
+template <typename EventType, typename RequestType>
+class ReelCommand : public PlainFaultCommand<EventType, RequestType> {
+protected:
+    int tourneyPlayerID() const { return this->request().tourneyPlayerID; }
+
+    void failForLackOfData(const TaskResponse& response)
+    {
+        Logging::error(this->name(), ".result(): No spin data!");
+        failed(response.message.value_or(""));
+    }
+
+    void badReply(const TaskResponse&) override
+    {
+        Logging::error(this->name(), ".result(): Unexpected transferObject");
+    }
+
+    void refused(const TaskResponse& response) override
+    {
+        Logging::error(this->name(), ".result(): Refused: ", response.result);
+    }
+
+    void failed(const QString& message) override { tourneyServer().spinError(message, tourneyPlayerID()); }
+};
+
+class SpincupSpinCommand final : public ReelCommand<SpincupSpinEvent, SpincupSpinRequest> {
+public:
+    void execute(const Event& event) override
+    {
+        const SpincupSpinVO& spin = event.spinVO;
+        isNuclear_ = spin.isNuclear;
+        tourneyServer().autoRebuyHandler().setNextSpinCostAmount(spin.useFreeSpin ? AmountVO()
+                                                                                  : spin.bet.total());
+        send({.sessionID = spin.loginSessionID,
+              .tourneyPlayerID = spin.tourneyPlayerID,
+              .coinSize = spin.bet.coinSize,
+              .coins = spin.bet.coins,
+              .paylines = lineNumbers(spin.bet),
+              .paylinesStr = spin.bet.payLines,
+              .numberOfSpins = spin.numberOfSpins,
+              .hold = spin.hold.empty() ? std::nullopt : std::optional(spin.hold),
+              .useFreeSpin = spin.useFreeSpin});
+    }
+
+private:
+    void succeeded(const Reply& reply, const TaskResponse& response) override
+    {
+        if (reply.result) {
+            tourneyServer().spinResult(*reply.result, tourneyPlayerID());
+            endNuclearMode();
+        } else if (reply.list && !reply.list->empty()) {
+            tourneyServer().replayNuclearBatch(*reply.list, tourneyPlayerID());
+        } else {
+            failForLackOfData(response);
+        }
+    }
+
+    void failed(const QString& message) override
+    {
+        endNuclearMode();
+        ReelCommand::failed(message);
+    }
+
+    /// For a batch that no replay will end.
+    void endNuclearMode() const
+    {
+        if (isNuclear_)
+            tourneyServer().endNuclearMode(tourneyPlayerID());
+    }
+
+    bool isNuclear_ = false;
+};
+
+class SpincupNudgeCommand final : public ReelCommand<SpincupNudgeEvent, SpincupNudgeRequest> {
+public:
+    void execute(const Event& event) override
+    {
+        send({.sessionID = mainModel().sessionID(),
+              .tourneyPlayerID = event.tourneyPlayerID,
+              .coinSize = event.bet.coinSize,
+              .coins = event.bet.coins,
+              .paylines = lineNumbers(event.bet),
+              .nudgeReel = event.nudgeReel,
+              .nudgeUp = event.up});
+    }
+
+private:
+    void succeeded(const Reply& reply, const TaskResponse& response) override
+    {
+        useUpNudge();
+        if (reply.result)
+            tourneyServer().spinResult(*reply.result, tourneyPlayerID());
+        else
+            failForLackOfData(response);
+    }
+
+    void badReply(const TaskResponse& response) override
+    {
+        useUpNudge();
+        ReelCommand::badReply(response);
+    }
+
+    void useUpNudge() const
+    {
+        if (const auto status = tourneyServer().statusOf(tourneyPlayerID()))
+            status->usePowerUp(request().nudgeUp ? PowerUpIds::NUDGEUP : PowerUpIds::NUDGE);
+        tourneyServer().releasePowerUps({PowerUpIds::NUDGE, PowerUpIds::NUDGEUP}, tourneyPlayerID());
+    }
+};
+
+/// A pick that fails opens no popup: the player gets it back.
+class SpincupBonusClickCommand final : public TaskCommand<SpincupBonusClickEvent, SpincupBonusClickRequest> {
+public:
+    void execute(const Event& event) override
+    {
+        const SpincupBonusClickVO& click = event.clickVO;
+        send({click.loginSessionID, click.tourneyPlayerID, click.clickFieldID});
+    }
+
+private:
+    void received(const std::optional<TaskResponse>& response) override
+    {
+        Logging::debug("SpincupBonusClickCommand.result(): ", response);
+    }
+
+    void succeeded(const Reply& reply, const TaskResponse& response) override
+    {
+        tourneyServer().bonusClickResult(reply.getBonusClickResult(response.constructionTime),
+                                         reply.winTotalSpincup, request().tourneyPlayerID);
+    }
+
+    void refused(const TaskResponse&) override {}
+    void faulted(const Fault& fault) override { logFault(fault); }
+
+    void failed(const QString& message) override
+    {
+        tourneyServer().bonusClickError(message, request().tourneyPlayerID);
+    }
+};
+
+} // namespace
+
+void addPlayCommands(MainController& controller)
+{
+    controller.addNewCommand<SpincupSpinCommand>(SpincupSpinEvent::SPINCUP_SPIN);
+    controller.addNewCommand<SpincupNudgeCommand>(SpincupNudgeEvent::SPINCUP_NUDGE);
+    controller.addNewCommand<SpincupBonusClickCommand>(SpincupBonusClickEvent::SPINCUP_BONUS_CLICK);
+}
+
+} // namespace spincup

@@ -1,0 +1,110 @@
+#include "server/tasks/GeneralTasks.h"
+#include "tournament/lobby/ITourneyPopups.h"
+#include "tournament/lobby/LobbyEvents.h"
+#include "tournament/model/SpincupModel.h"
+#include "tournament/records/LobbyTasks.h"
+#include "tournament/tasks/CommandSupport.h"
+
+namespace spincup {
+namespace {
+
+constexpr auto TOURNEY_GONE_TEXT =
+    "Registration failed!\nThis tourney is no longer available.\n\n"
+    "Please click OK to reload, or wait for the browser to refresh automatically.";
+
+void showPopup(auto show, auto... arguments)
+{
+    if (auto* popups = ProcessScope::find<ITourneyPopups>())
+        (popups->*show)(arguments...);
+}
+
+class SpincupRegisterCommand final : public PlainFaultCommand<SpincupRegisterEvent, SpincupRegisterRequest> {
+public:
+    void execute(const Event& event) override
+    {
+        const SpincupVO& tourney = *event.tourney;
+        const int count = tourney.playerStatus() ? tourney.playerStatus()->regCount() + 1 : 1;
+        const auto playon = tourney.getNextPlayon();
+        if (count != 1 && !playon) {
+            Logging::error("SpincupRegisterCommand.execute(): No more playons available for tourney: ",
+                           tourney.tourneyID());
+            return;
+        }
+        send({.sessionID = mainModel().sessionID(),
+              .registerCount = count,
+              .tourneyID = tourney.tourneyID(),
+              .buyIn = playon ? playon->cost : tourney.buyIn(),
+              .currency = playon ? playon->currency : tourney.currency(),
+              .password = event.password});
+    }
+
+private:
+    void finished() override { server_.autoRebuyHandler().setRegistrationDone(); }
+
+    void succeeded(const Reply& reply, const TaskResponse&) override
+    {
+        const TourneyPtr tourney = server_.findTourney(reply.tourneyID);
+        const auto balance = tourney ? tourney->calcNewBalance(reply.registerCount) : std::nullopt;
+        if (!balance)
+            return reportUnusable(reply);
+        server_.setActiveTourney(tourney);
+        server_.tourneys().updatePlayerStatus(*tourney, reply.tourneyPlayerID, reply.registerCount, *balance);
+        server_.releasePowerUps({PowerUpIds::NUCLEAR}, reply.tourneyPlayerID);
+        if (IServerSlot* machine = server_.slotGUI())
+            machine->moneyToSlotResult(*balance - machine->getCredits());
+        chargeAccount(request().currency, request().buyIn);
+        tourneyModel().navigateToPlayScreen();
+    }
+
+    /// The server has taken the money for something that the client cannot place, so it is asked how things
+    /// stand.
+    void reportUnusable(const Reply& reply) const
+    {
+        Logging::error("SpincupRegisterCommand.result(): Cannot apply registration ", reply.registerCount,
+                       " for tourney: ", reply.tourneyID);
+        GetAccountEvent(request().currency).dispatch();
+        server_.tourneys().requestMyTourneyList();
+        showFault({.code = Fault::BAD_REPLY});
+    }
+
+    void refused(const TaskResponse& response) override
+    {
+        switch (response.result->data()) {
+        case TaskResult::INSUFFICIENT_FUNDS:
+            GetAccountEvent(request().currency).dispatch();
+            return showPopup(&ITourneyPopups::showNotEnoughFunds, request().currency);
+        case TaskResult::TOURNEY_NOT_FOUND:
+            return mainModel().errorPopup().show(supportCode(response),
+                                                 ExternalMessageOption::RELOAD_OPTION_APP, TOURNEY_GONE_TEXT);
+        case TaskResult::TOURNEY_CLOSED: return turnAway(&ITourneyPopups::showTourneyClosed);
+        case TaskResult::TOURNEY_FULL: return turnAway(&ITourneyPopups::showTourneyFull);
+        default:
+            Logging::error("SpincupRegisterCommand.result(): Registration failed: ", response.result,
+                           "\nmessage: ", response.message);
+            showRefusal(response);
+        }
+    }
+
+    static void turnAway(void (ITourneyPopups::*showReason)())
+    {
+        showPopup(showReason);
+        tourneyModel().navigateToPlayLobbyScreen();
+    }
+
+    void faulted(const Fault& fault) override
+    {
+        server_.autoRebuyHandler().hideAutoRebuy();
+        PlainFaultCommand::faulted(fault);
+    }
+
+    SpincupServer& server_ = tourneyServer();
+};
+
+} // namespace
+
+void addRegisterCommand(MainController& controller)
+{
+    controller.addNewCommand<SpincupRegisterCommand>(SpincupRegisterEvent::SPINCUP_REGISTER);
+}
+
+} // namespace spincup
