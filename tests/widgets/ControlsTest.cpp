@@ -19,7 +19,7 @@ protected:
                                     settings, R"(
             columns: [DataGridColumn { headerText: "Rank"; width: 100 },
                       DataGridColumn { headerText: "Name"; headerAlignment: Qt.AlignRight }]
-            delegate: DataGridRow { id: row; Label { text: row.index } Label { objectName: "name" } }
+            delegate: DataGridRow { id: row; Label { text: row.index } Amount { objectName: "name"; currency: "GOLD"; text: "5" } }
         })"));
     }
 
@@ -138,6 +138,34 @@ TEST_F(ControlsTest, AScrollBarCannotBeHidden)
     bar->setOpacity(0);
     bar->setScale(0);
     EXPECT_TRUE(bar->isVisible() && bar->opacity() == 1 && bar->scale() == 1);
+}
+
+TEST_F(ControlsTest, LongLetteringShrinksIsCutOrSpillsOver)
+{
+    const auto inkedWidth = [&](const QString& label) {
+        const std::unique_ptr<QQuickItem> item(
+            stage.showQml(concat(label, "; text: 'Leaderboards of the week' }")));
+        const QImage shown = stage.grab();
+        int right = 0;
+        for (int y = 0; y < 60; ++y) {
+            for (int x = right; x < shown.width(); ++x)
+                right = shown.pixelColor(x, y) == Qt::white ? x : right;
+        }
+        return right;
+    };
+    EXPECT_THAT(inkedWidth("DisplayLabel { width: 120"), testing::AllOf(testing::Gt(110), testing::Lt(120)));
+    EXPECT_LT(inkedWidth("CustomUITextField { width: 120; truncate: true"), 120);
+    EXPECT_GT(inkedWidth("CustomUITextField { width: 120"), 250);
+}
+
+TEST_F(ControlsTest, ADividerFadesOutAboveItsPlace)
+{
+    stage.window().setColor(Qt::black);
+    stage.showQml("SpincupDetailsLineDivider { y: 20; lineColor: 'red'; lineAlpha: 0.5 }");
+    const QImage shown = stage.grab();
+    EXPECT_NEAR(shown.pixelColor(0, 12).red(), 128, 3);
+    EXPECT_NEAR(shown.pixelColor(512, 13).red(), 64, 3);
+    EXPECT_EQ(shown.pixelColor(0, 14), Qt::black);
 }
 
 TEST_F(ControlsTest, PicturesComeOnlyFromTheApplicationsFolder)

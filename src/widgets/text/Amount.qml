@@ -16,27 +16,31 @@ Item {
     readonly property var pictures: ({ CASH: "ui/icons/cash.png", GOLD: "ui/icons/gold.png",
                                        POINTS: "ui/icons/points.png" })
     readonly property real lead: icon.hasPicture ? Math.round(iconSize * 1.2) : 0
-    readonly property real spare: Math.max(0, width - implicitWidth)
 
     implicitWidth: lead + Math.ceil(metrics.advanceWidth)
     implicitHeight: Math.max(iconSize, metrics.height)
 
     TextMetrics { id: metrics; font: label.font; text: label.text }
-    SmoothImage {
-        id: icon
-        anchors.verticalCenter: parent.verticalCenter
-        x: amount.horizontalAlignment === Qt.AlignRight ? amount.spare
-         : amount.horizontalAlignment === Qt.AlignHCenter ? amount.spare / 2 : 0
-        width: amount.iconSize
-        height: amount.iconSize
-        source: amount.pictures[amount.currency]
-    }
-    Label {
-        id: label
-        x: icon.x + amount.lead
-        width: amount.width - x + 1
+
+    Item {
+        anchors.right: amount.horizontalAlignment === Qt.AlignRight ? parent.right : undefined
+        anchors.horizontalCenter: amount.horizontalAlignment === Qt.AlignHCenter ? parent.horizontalCenter
+                                                                                 : undefined
+        width: Math.min(amount.width, amount.implicitWidth)
         height: amount.height
-        fontSizeMode: Text.HorizontalFit
-        minimumPixelSize: 10
+
+        SmoothImage {
+            id: icon
+            anchors.verticalCenter: parent.verticalCenter
+            width: amount.iconSize
+            height: amount.iconSize
+            source: amount.pictures[amount.currency]
+        }
+        Label {
+            id: label
+            anchors { fill: parent; leftMargin: amount.lead; rightMargin: -1 }
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 10
+        }
     }
 }

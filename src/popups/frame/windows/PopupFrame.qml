@@ -8,13 +8,6 @@ Item {
 
     required property PopupWindowFB viewModel
 
-    readonly property int horizontalMargin: 50
-    readonly property int topMargin: 60
-    readonly property int bottomMargin: 36
-    readonly property int contentHorizontalMargin: 30
-    readonly property int contentVerticalMargin: 90
-    readonly property int headerVerticalMargin: 25
-
     Skin {
         anchors { fill: parent; margins: 14; topMargin: 16; bottomMargin: 8 }
         styleName: "popupFB"
@@ -22,8 +15,8 @@ Item {
 
     Skin {
         id: innerBox
-        x: frame.horizontalMargin
-        y: frame.topMargin + 12
+        x: 50
+        y: 74
         width: frame.width - 2 * x
         height: 416
         styleName: "popupBoxFB"
@@ -36,9 +29,7 @@ Item {
     }
 
     Skin {
-        x: innerBox.x + frame.contentHorizontalMargin
-        y: frame.headerVerticalMargin + 10
-        width: frame.width - 2 * x
+        anchors { left: contentContainer.left; right: contentContainer.right; verticalCenter: innerBox.top }
         height: 80
         styleName: "card red popupHeaderPlate"
 
@@ -60,16 +51,14 @@ Item {
     }
 
     Item {
+        id: contentContainer
         objectName: "contentContainer"
-        x: innerBox.x + frame.contentHorizontalMargin
-        y: frame.topMargin + frame.contentVerticalMargin - 8
-        width: frame.width - 2 * x
-        height: 330
+        anchors { fill: innerBox; leftMargin: 30; rightMargin: 30; topMargin: 70; bottomMargin: 16 }
     }
 
     Row {
         objectName: "buttonContainer"
-        anchors { right: innerBox.right; bottom: parent.bottom; bottomMargin: frame.bottomMargin - 4 }
+        anchors { right: innerBox.right; bottom: parent.bottom; bottomMargin: 32 }
         spacing: 20
     }
 }
