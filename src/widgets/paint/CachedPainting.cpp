@@ -12,7 +12,7 @@
 namespace spincup {
 namespace {
 
-constexpr qsizetype CACHE_BYTES = 48 << 20;
+constexpr qsizetype CACHE_BYTES = 32 << 20;
 
 struct PaintingCache : QCache<QString, QImage> {
     PaintingCache() : QCache(CACHE_BYTES) {}
