@@ -1,0 +1,345 @@
+#include "tournament/TournamentTest.h"
+
+namespace spincup {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using enum PowerUpIds::Id;
+using enum PowerUpIds::Status;
+
+SpincupSpinResultVO outcome(double balance, double winnings = 0, double payout = 0)
+{
+    SpincupSpinResultVO result{{.payout = AmountVO(payout), .reels = {{"a"}}, .balance = AmountVO(balance)},
+                               AmountVO(winnings)};
+    if (payout > 0)
+        result.wins = {{.name = "three"}};
+    return result;
+}
+
+/// Three results, of which the second pays.
+SpincupSpinResponseVO batch()
+{
+    return {.list = {{outcome(300), outcome(150, 40, 40), outcome(0, 40)}}};
+}
+
+SpincupBonusClickResponseVO pickLeaving(int picks, double winnings)
+{
+    return {.fieldValues = {5, -1}, .winTotalSpincup = AmountVO(winnings), .remainingClickCount = picks};
+}
+
+class PlayTest : public TournamentTest {
+protected:
+    PlayTest()
+    {
+        enterLobby();
+        play(ALPHA);
+        QObject::connect(&server, &SpincupServer::slotSpinDone, &owner, [this](const SpinResultPtr& result) {
+            spinsDone.push_back(result);
+            if (result)
+                server.releasePowerUpsAfter(*result);
+        });
+    }
+
+    auto spinCall() { return wire.take<SpincupSpinRequest>(); }
+    auto purchaseCall() { return wire.take("tourneyBuyPowerUp"); }
+
+    void buy(int powerUp, TaskResult answer = TaskResult::OK)
+    {
+        startPurchase(powerUp);
+        purchaseCall().answer(answer);
+    }
+
+    void spinTo(const SpincupSpinResultVO& result)
+    {
+        machine->pressSpin();
+        spinCall().succeed({result});
+        machine->finishSpin();
+    }
+
+    std::vector<int> allowed() const
+    {
+        std::vector<int> ids;
+        for (int id = 0; id <= 9; ++id) {
+            if (server.powerUps().isPowerAllowed(id))
+                ids.push_back(id);
+        }
+        return ids;
+    }
+
+    SpincupPlayerStatusVO& statusInAlpha() const { return *list.getTourneyFromId(ALPHA)->playerStatus(); }
+
+    std::vector<SpinResultPtr> spinsDone;
+    QObject owner;
+};
+
+TEST_F(PlayTest, ASpinGoesOutAndItsWinIsCountedUpFromTheScoreBefore)
+{
+    status().setWinnings(AmountVO(1'500));
+    machine->pressSpin({0, 2});
+    const auto call = spinCall();
+    EXPECT_EQ(call.request.tourneyPlayerID, registrationIn(ALPHA));
+    EXPECT_THAT(call.request.paylines, ElementsAre(1, 3, 12));
+    EXPECT_EQ(call.request.hold, (std::vector{0, 2}));
+    EXPECT_FALSE(call.request.useFreeSpin);
+    call.succeed({outcome(9'850, 1'900, 400)});
+    EXPECT_EQ(status().balance(), AmountVO(9'850));
+    EXPECT_EQ(status().winnings(), AmountVO(1'900));
+
+    AmountVO counted;
+    QObject::connect(&server, &SpincupServer::slotCountUp, &owner,
+                     [&](AmountVO amount) { counted = amount; });
+    server.countUpProgress(AmountVO(250));
+    EXPECT_EQ(counted, AmountVO(1'750));
+    EXPECT_TRUE(server.spinInProgress());
+    machine->finishSpin();
+    EXPECT_FALSE(server.spinInProgress());
+    EXPECT_EQ(spinsDone, machine->results);
+}
+
+TEST_F(PlayTest, EveryUnusableAnswerEndsASpinOrABatchAndOnlyAFaultOpensAPopup)
+{
+    auto cases = mishaps();
+    auto withoutBalance = outcome(0);
+    withoutBalance.balance.reset();
+    const SpincupSpinResponseVO unusable[] = {
+        {}, {.list = std::vector<SpincupSpinResultVO>()}, {withoutBalance}};
+    for (const SpincupSpinResponseVO& reply : unusable)
+        cases.push_back(
+            {"no data", [reply](const Call& call) { call.answer(TaskResult::OK, amf::toValue(reply)); }});
+
+    for (const Mishap& mishap : cases) {
+        SCOPED_TRACE(mishap.name);
+        machine->pressSpin();
+        mishap.happenTo(spinCall());
+        buy(NUCLEAR);
+        ASSERT_TRUE(machine->has(SlotProperty::NUCLEAR_MODE));
+        mishap.happenTo(spinCall());
+        EXPECT_EQ(std::exchange(machine->spinErrors, {}).size(), 2);
+        EXPECT_FALSE(machine->has(SlotProperty::NUCLEAR_MODE));
+        EXPECT_EQ(stateOf(NUCLEAR), AVALIABLE);
+    }
+    EXPECT_THAT(popups, ElementsAre("tourneySpin_ConnectionFailed", "tourneySpin_ConnectionFailed"));
+}
+
+TEST_F(PlayTest, LateAnswersReachTheirOwnInstanceAndLeaveAnotherMachineAlone)
+{
+    buy(MULTIBIG);
+    machine->pressSpin();
+    machine->pressSpin();
+    server.clickBonusField(0);
+    server.clickBonusField(1);
+    buy(NUCLEAR);
+    play(BETA);
+    machine->pressSpin();
+
+    spinCall().succeed({outcome(9'850, 70, 70)});
+    EXPECT_EQ(statusInAlpha().winnings(), AmountVO(70));
+    spinCall().answer(TaskResult::fromCode(103));
+    spinCall().succeed(batch());
+    EXPECT_EQ(statusInAlpha().balance(), AmountVO(0));
+    wire.take<SpincupBonusClickRequest>().succeed(pickLeaving(2, 40));
+    wire.take<SpincupBonusClickRequest>().breakConnection();
+    EXPECT_EQ(statusInAlpha().bonusGameState().value().remainingClickCount, 2);
+
+    EXPECT_TRUE(machine->results.empty() && machine->picks.empty() && machine->properties.empty());
+    EXPECT_THAT(machine->spinErrors + machine->clickErrors, IsEmpty());
+    EXPECT_THAT(spinsDone, testing::Each(nullptr));
+    EXPECT_TRUE(server.spinInProgress());
+    play(ALPHA);
+    EXPECT_FALSE(server.spinInProgress());
+    EXPECT_EQ(stateOf(MULTIBIG), AVALIABLE);
+}
+
+TEST_F(PlayTest, ABonusGameIsSavedWhilePicksRemainAndAFailedPickIsGivenBack)
+{
+    server.clickBonusField(0);
+    wire.take<SpincupBonusClickRequest>().succeed(pickLeaving(1, 0));
+    for (const Mishap& mishap : mishaps()) {
+        server.clickBonusField(1);
+        mishap.happenTo(wire.take("tourneyBonusClick"));
+    }
+    EXPECT_EQ(machine->clickErrors.size(), mishaps().size());
+    EXPECT_EQ(status().bonusGameState(), machine->picks.at(0));
+    EXPECT_THAT(popups, IsEmpty());
+
+    server.clickBonusField(1);
+    wire.take<SpincupBonusClickRequest>().succeed(pickLeaving(0, 900));
+    EXPECT_FALSE(status().bonusGameState());
+    EXPECT_EQ(status().winnings(), AmountVO(900));
+}
+
+TEST_F(PlayTest, ASpinDuringAPurchaseWaitsForItsEndUnlessNuclearWasBought)
+{
+    auto endings = mishaps();
+    endings.push_back({"bought", [](const Call& call) { call.answer(TaskResult::OK); }});
+    for (const Mishap& ending : endings) {
+        startPurchase(TURBO);
+        EXPECT_FALSE(machine->has(SlotProperty::BUTTONS_ENABLED));
+        machine->pressSpin();
+        const auto purchase = purchaseCall();
+        EXPECT_THAT(wire.waiting(), IsEmpty());
+        ending.happenTo(purchase);
+        EXPECT_TRUE(machine->has(SlotProperty::BUTTONS_ENABLED)) << ending.name;
+        EXPECT_FALSE(spinCall().request.useFreeSpin);
+    }
+
+    startPurchase(NUCLEAR);
+    machine->pressSpin();
+    purchaseCall().answer(TaskResult::OK);
+    EXPECT_EQ(machine->spinErrors.size(), 1);
+    EXPECT_GT(spinCall().request.numberOfSpins, 1);
+    EXPECT_THAT(wire.waiting(), IsEmpty());
+}
+
+TEST_F(PlayTest, LastingPowerUpsAreChargedAppliedAndActiveAgainOnReturning)
+{
+    for (const int id : {AUTOSPIN, TURBO, HOLD})
+        buy(id);
+    EXPECT_EQ(machine->autoSpins, 25);
+    EXPECT_TRUE(machine->has(SlotProperty::TURBO_SPIN) && machine->has(SlotProperty::HOLD_BUTTONS));
+    EXPECT_EQ(account(Currency::GOLD), FUNDS - AmountVO(300));
+    play(BETA);
+    EXPECT_EQ(stateOf(TURBO), AVALIABLE);
+    play(ALPHA);
+    EXPECT_EQ(stateOf(TURBO), ACTIVE);
+}
+
+TEST_F(PlayTest, ThePurchaseRuleAsksTheMachineTheOtherPowerUpsAndTheClock)
+{
+    EXPECT_THAT(allowed(), ElementsAre(1, 2, 3, 4, 5, 6, 7, 8));
+    machine->setProperty(SlotProperty::ALLOW_NUDGE, "false");
+    clock.advance(7min);
+    EXPECT_THAT(allowed(), ElementsAre(AUTOSPIN, TURBO, NUCLEAR, HOLD, MULTISMALL, MULTIBIG));
+    clock.advance(1ms);
+    buy(MULTISMALL);
+    EXPECT_THAT(allowed(), ElementsAre(AUTOSPIN, TURBO, HOLD));
+    buy(NUCLEAR);
+    EXPECT_THAT(allowed(), IsEmpty());
+}
+
+TEST_F(PlayTest, ANudgeIsUsedByItsAnswerAndAMultiplierByTheNextPlainWin)
+{
+    buy(NUDGEUP);
+    EXPECT_TRUE(machine->has(SlotProperty::NUDGE_MODE));
+    machine->pressNudge(2);
+    const auto nudge = wire.take<SpincupNudgeRequest>();
+    EXPECT_TRUE(nudge.request.nudgeUp);
+    EXPECT_EQ(stateOf(NUDGEUP), ACTIVE);
+    nudge.succeed({outcome(10'000)});
+    EXPECT_EQ(stateOf(NUDGEUP), AVALIABLE);
+    EXPECT_EQ(status().powerUps().at(0).count, 0);
+
+    buy(MULTIBIG);
+    auto freeSpinsOnly = outcome(9'700);
+    freeSpinsOnly.wins = {{.name = "scatter", .freeSpins = 3}};
+    spinTo(freeSpinsOnly);
+    EXPECT_EQ(stateOf(MULTIBIG), ACTIVE);
+    spinTo(outcome(9'550, 700, 700));
+    EXPECT_EQ(stateOf(MULTIBIG), AVALIABLE);
+
+    machine->pressSpin();
+    spinCall().succeed({outcome(9'400, 800, 100)});
+    buy(MULTISMALL);
+    machine->finishSpin();
+    EXPECT_EQ(stateOf(MULTISMALL), ACTIVE) << "it was bought after that win";
+}
+
+TEST_F(PlayTest, RefusalsOfAPurchaseGrantWithdrawOrComplainAndAlwaysRedrawTheStrip)
+{
+    OptionalText picture;
+    QObject::connect(&server.powerUps().list(), &ListModel::refreshed, &owner,
+                     [&] { picture = server.powerUps().getImageClass(HOLD, stateOf(HOLD)); });
+    startPurchase(TURBO);
+    EXPECT_EQ(picture, "ui/powerups/hold_transparent.png");
+    purchaseCall().answer(TaskResult::POWERUP_NOT_IN_TOURNEY);
+    EXPECT_EQ(picture, "ui/powerups/hold_normal.png");
+    EXPECT_THAT(popups, ElementsAre("tourneyBuyPowerUp_1201"));
+
+    buy(TURBO, TaskResult::POWERUP_MAX_EXDCEEDED);
+    EXPECT_TRUE(machine->has(SlotProperty::TURBO_SPIN) && stateOf(TURBO) == ACTIVE);
+    buy(NUDGE, TaskResult::POWERUP_ALREADY_ACTIVE);
+    EXPECT_THAT(wire.waiting(), ElementsAre("getAccount"));
+    buy(TURBO, TaskResult::POWERUP_NOT_AVAILABLE);
+    EXPECT_EQ(stateOf(TURBO), AVALIABLE);
+    EXPECT_EQ(stateOf(NUDGE), ACTIVE);
+    EXPECT_EQ(account(Currency::GOLD), FUNDS);
+}
+
+TEST_F(PlayTest, APurchaseConfirmedAfterLeavingIsKeptAndLocksNothing)
+{
+    for (const int id : {TURBO, NUDGE, NUCLEAR}) {
+        play(ALPHA);
+        startPurchase(id);
+        play(BETA);
+        purchaseCall().answer(TaskResult::OK);
+        EXPECT_EQ(stateOf(id), AVALIABLE);
+        EXPECT_FALSE(machine->has(SlotProperty::TURBO_SPIN) || machine->has(SlotProperty::NUDGE_MODE));
+    }
+    EXPECT_THAT(wire.waiting(), IsEmpty());
+    EXPECT_EQ(account(Currency::GOLD), FUNDS - AmountVO(300));
+
+    play(ALPHA);
+    EXPECT_EQ(stateOf(TURBO), ACTIVE);
+    EXPECT_EQ(allowed().size(), 8);
+    buy(NUCLEAR, TaskResult::POWERUP_ALREADY_ACTIVE);
+    EXPECT_GT(spinCall().request.numberOfSpins, 1);
+    EXPECT_EQ(account(Currency::GOLD), FUNDS - AmountVO(300));
+}
+
+TEST_F(PlayTest, NuclearAsksForWhatTheCreditsPayUpToItsLimitPlusTheFreeSpins)
+{
+    const std::tuple<double, SlotBet, int, int> cases[] = {
+        {1'000, {AmountVO(5), 2, {"1", "2", "3", "4", "5"}}, 3, 23},
+        {115, {AmountVO(1), 1, {}}, 0, 115},
+        {730, {AmountVO(1), 1, {"1"}}, 4, 504},
+        {730, {AmountVO(1), 0, {"1"}}, 2, 2}};
+    for (const auto& [credits, bet, freeSpins, spins] : cases) {
+        machine->credits = AmountVO(credits);
+        machine->bet = bet;
+        machine->freeSpins = freeSpins;
+        buy(NUCLEAR);
+        EXPECT_EQ(spinCall().request.numberOfSpins, spins);
+    }
+}
+
+TEST_F(PlayTest, ABatchIsReplayedWithAPauseAfterEachWin)
+{
+    std::vector<Milliseconds> times;
+    QObject::connect(&server, &SpincupServer::slotSpinDone, &owner,
+                     [&] { times.push_back(clock.elapsed()); });
+    buy(NUCLEAR);
+    spinCall().succeed(batch());
+    clock.advance(2'449ms);
+    EXPECT_THAT(times, ElementsAre(2'050ms, 2'100ms, 2'400ms));
+    EXPECT_TRUE(machine->has(SlotProperty::NUCLEAR_MODE) && stateOf(NUCLEAR) == ACTIVE);
+    clock.advance(1ms);
+    EXPECT_TRUE(!machine->has(SlotProperty::NUCLEAR_MODE) && stateOf(NUCLEAR) == AVALIABLE);
+    EXPECT_EQ(status().powerUps().at(0).count, 0);
+}
+
+TEST_F(PlayTest, LeavingFromInsideAReplaySettlesEveryResultOnce)
+{
+    QObject::connect(&server, &SpincupServer::slotSpinDone, &owner, [&] { server.stopNuclearReplay(); });
+    status().addPowerUp({.powerUpID = NUCLEAR, .count = 5});
+    buy(NUCLEAR);
+    spinCall().succeed(batch());
+    clock.advance(2'050ms);
+    EXPECT_FALSE(server.isReplayingNuclearBatch());
+    EXPECT_EQ(machine->results.size(), 3);
+    EXPECT_EQ(status().balance(), AmountVO(0));
+    EXPECT_EQ(status().powerUps().at(0).count, 4);
+}
+
+TEST_F(PlayTest, ChangingThePageHandsARunningReplayToTheInstanceThatIsLeft)
+{
+    buy(NUCLEAR);
+    spinCall().succeed(batch());
+    model.navigateToPlayLobbyScreen();
+    EXPECT_EQ(spinsDone.size(), 3);
+    EXPECT_EQ(statusInAlpha().winnings(), AmountVO(40));
+    EXPECT_EQ(statusInAlpha().balance(), AmountVO(0));
+}
+
+} // namespace
+} // namespace spincup

@@ -1,0 +1,126 @@
+#include "server/model/MainModel.h"
+#include "tournament/TournamentTest.h"
+
+namespace spincup {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class RegistrationTest : public TournamentTest {
+protected:
+    RegistrationTest() { enterLobby(); }
+
+    auto startRegistration(double tourneyID)
+    {
+        SpincupRegisterEvent(list.getTourneyFromId(tourneyID)).dispatch();
+        return wire.take<SpincupRegisterRequest>();
+    }
+
+    /// Whether a spin of 1.50 that leaves `cents` makes automatic play-on register.
+    bool playsOnAt(double cents, int freeSpinsWon = 0)
+    {
+        rebuy.setNextSpinCostAmount(AmountVO(150));
+        status().setBalance(AmountVO(cents));
+        rebuy.handleSpinDone(std::make_shared<SlotSpinResultVO>(SlotSpinResultVO{.freeSpins = freeSpinsWon}));
+        return wire.waiting().contains("tourneyRegister");
+    }
+
+    SpincupAutoRebuyHandler& rebuy = server.autoRebuyHandler();
+};
+
+TEST_F(RegistrationTest, ABuyInStartsPlayAndPlayOnsTopItUpUntilTheTiersEnd)
+{
+    play(ALPHA);
+    EXPECT_EQ(model.tourneysUniverseCurrentPage(), SpincupModel::SPINCUP_PLAY_SCREEN);
+    EXPECT_EQ(status().balance(), AmountVO(10'000));
+    EXPECT_EQ(account(Currency::CASH), FUNDS - AmountVO(500));
+
+    status().setWinnings(AmountVO(777));
+    status().setBalance(AmountVO(40));
+    status().setBonusGameState({{.remainingClickCount = 2}});
+    for (int playon = 1; playon <= 2; ++playon) {
+        SpincupRegisterEvent(server.activeTourney()).dispatch();
+        confirmRegistration();
+    }
+    EXPECT_EQ(machine->credits, AmountVO(10'040));
+    EXPECT_EQ(status().winnings(), AmountVO(777));
+    EXPECT_TRUE(status().bonusGameState());
+    EXPECT_EQ(account(Currency::GOLD), FUNDS - AmountVO(400));
+    EXPECT_EQ(list.playerTourneyList().size(), 1);
+
+    SpincupRegisterEvent(server.activeTourney()).dispatch();
+    EXPECT_THAT(wire.waiting(), IsEmpty());
+}
+
+TEST_F(RegistrationTest, EachRefusalHasItsPopupAndPage)
+{
+    const std::tuple<int, QString, bool> cases[] = {{104, "not enough CASH", false},
+                                                    {800, "tourneyRegister_800+reload", false},
+                                                    {801, "closed", true},
+                                                    {810, "full", true},
+                                                    {103, "tourneyRegister_103", false}};
+    for (const auto& [code, popup, leaves] : cases) {
+        model.navigateToDetailsScreen();
+        startRegistration(ALPHA).answer(TaskResult::fromCode(code));
+        EXPECT_THAT(std::exchange(popups, {}), ElementsAre(popup));
+        EXPECT_EQ(model.tourneysUniverseCurrentPage() == SpincupModel::SPINCUP_PLAY_LOBBY_SCREEN, leaves);
+    }
+    EXPECT_THAT(wire.waiting(), ElementsAre("getAccount"));
+    EXPECT_EQ(account(Currency::CASH), FUNDS);
+}
+
+TEST_F(RegistrationTest, ASuccessForAnUnknownInstanceOrTierIsReportedAndChangesNothing)
+{
+    play(ALPHA);
+    for (const SpincupRegisterResponseVO& reply :
+         {SpincupRegisterResponseVO{109, 1, ALPHA + 8}, {101, 9, ALPHA}, {102, 2, BETA}}) {
+        startRegistration(ALPHA).succeed(reply);
+        EXPECT_THAT(std::exchange(popups, {}), ElementsAre("tourneyRegister_BadReply"));
+        ASSERT_TRUE(machine);
+        EXPECT_EQ(status().regCount(), 1);
+    }
+}
+
+TEST_F(RegistrationTest, AutomaticPlayOnActsOnceWhenTheBalanceNoLongerExceedsTheBet)
+{
+    QQuickItem cabinet;
+    cabinet.setPosition({10, 20});
+    cabinet.setHeight(700);
+    rebuy.placeRelativeTo(&cabinet);
+    play(ALPHA);
+    EXPECT_FALSE(playsOnAt(0));
+    EXPECT_FALSE(rebuy.attemptAutoRebuy(server.activeTourney()));
+
+    EXPECT_TRUE(rebuy.addAutoRebuyId(ALPHA));
+    EXPECT_FALSE(playsOnAt(151));
+    EXPECT_FALSE(playsOnAt(0, 3));
+    machine->setProperty(SlotProperty::NUCLEAR_MODE, "true");
+    EXPECT_FALSE(playsOnAt(0));
+    machine->setProperty(SlotProperty::NUCLEAR_MODE, "false");
+    EXPECT_TRUE(playsOnAt(150));
+    EXPECT_TRUE(rebuy.attemptAutoRebuy(server.activeTourney()));
+    EXPECT_EQ(wire.waiting().size(), 1);
+    EXPECT_THAT(popups, ElementsAre("added 50.00 at 110,570"));
+}
+
+TEST_F(RegistrationTest, AutomaticPlayOnGoesOnAfterAnyFailureButNotForTheNextPlayer)
+{
+    play(ALPHA);
+    rebuy.addAutoRebuyId(ALPHA);
+    for (const Mishap& mishap : mishaps()) {
+        ASSERT_TRUE(playsOnAt(0)) << "before " << mishap.name;
+        mishap.happenTo(wire.take("tourneyRegister"));
+    }
+    ASSERT_TRUE(playsOnAt(0));
+    wire.take("tourneyRegister");
+
+    mainModel().setPlayerID(MainModel::NOBODY);
+    mainModel().setPlayerID("200000000000208");
+    EXPECT_FALSE(playsOnAt(0));
+    rebuy.addAutoRebuyId(ALPHA);
+    EXPECT_TRUE(playsOnAt(0));
+}
+
+} // namespace
+} // namespace spincup
