@@ -1,0 +1,31 @@
+#pragma once
+
+#include "practice/Backend.h"
+
+// What answers at each of the back end's addresses.
+
+namespace spincup::practice {
+
+struct HttpStatus {
+    enum Code {
+        OK = 200,
+        BAD_REQUEST = 400,
+        UNAUTHORIZED = 401,
+        NOT_FOUND = 404,
+        INTERNAL_ERROR = 500,
+        UNAVAILABLE = 503
+    };
+};
+
+inline constexpr auto ACCESS_TOKEN_PATH = "/social/token";
+inline constexpr auto PROFILE_PATH = "/social/profile";
+inline constexpr auto PICTURE_PATH = "/social/picture";
+
+/// Throws `amf::FormatError` for a body that is no packet.
+WebReply serveTasks(Backend& backend, const WebRequest& request);
+
+WebReply serveAccessToken(Backend& backend, const WebRequest& request);
+WebReply serveProfile(Backend& backend, const WebRequest& request);
+WebReply servePicture(Backend& backend, const WebRequest& request);
+
+} // namespace spincup::practice

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "platform/http/HttpTransport.h"
+#include "practice/Backend.h"
+
+#include <set>
+
+namespace spincup {
+
+/// A practice back end behind the client's HTTP interface: real bytes, the scheduler's clock, no sockets.
+/// With a stepped clock every run is the same, and `advance(0ms)` brings the replies.
+class PracticeStandIn final : public HttpTransport {
+public:
+    static constexpr auto ORIGIN = "http://practice.invalid";
+    static constexpr auto SECRET = "practice-secret";
+
+    /// In memory, with seed 1 and all titles on offer.
+    static practice::BackendOptions defaultOptions();
+
+    /// Takes the network's place in the current `ProcessScope`, loads the default settings and points them
+    /// here.
+    static PracticeStandIn& install(practice::BackendOptions options = defaultOptions());
+
+    explicit PracticeStandIn(practice::BackendOptions options);
+
+    /// For a second player (`TaskCaller`), or to arrange things behind the client's back (`transact`).
+    practice::Backend& backend() { return *backend_; }
+    /// Starts the back end afresh. Only with a data folder does it remember anything.
+    void restart();
+
+    /// What has been asked for so far: a task by its name, anything else by its path.
+    const QStringList& requests() const { return requests_; }
+
+    /// The next request of that name breaks down on its way to the server.
+    void failNext(const QString& name) { failing_.insert(name); }
+    /// The next request of that name is carried out, but the connection breaks before its reply.
+    void loseNextReply(const QString& name) { losing_.insert(name); }
+    /// How long the replies to later requests take. Requests are carried out at once.
+    void setLatency(Milliseconds latency) { latency_ = latency; }
+    void setReachable(bool isReachable) { isReachable_ = isReachable; }
+
+    void start(HttpExchange& exchange) override;
+
+private:
+    practice::BackendOptions options_;
+    std::optional<practice::Backend> backend_;
+    QStringList requests_;
+    std::multiset<QString> failing_;
+    std::multiset<QString> losing_;
+    Milliseconds latency_{0};
+    bool isReachable_ = true;
+};
+
+} // namespace spincup
