@@ -87,11 +87,33 @@ QString definitionOf(const QString& name, const QString& arguments)
     return {};
 }
 
+/// Whether `node` or an ancestor gives the attribute a value that does something.
+bool inherits(pugi::xml_node node, const char* attribute)
+{
+    const std::string_view value = node.attribute(attribute).value();
+    return value.empty() ? node.parent() && inherits(node.parent(), attribute) : value != "none";
+}
+
+/// The renderer spends a layer of the whole picture's size on each "opacity". A plain filled shape needs none.
+void flattenOpacity(pugi::xml_node node)
+{
+    static const QStringList SHAPES{"path", "rect", "circle", "ellipse", "polygon"};
+    if (SHAPES.contains(node.name()) && !inherits(node, "stroke") && !inherits(node, "fill-opacity"))
+        node.attribute("opacity").set_name("fill-opacity");
+    for (const pugi::xml_node child : node)
+        flattenOpacity(child);
+}
+
 class Drawing {
 public:
     explicit Drawing(Noto& noto) : noto_(noto) {}
 
-    void add(pugi::xml_node element) { rewrite(document_.append_copy(element)); }
+    void add(pugi::xml_node element)
+    {
+        const pugi::xml_node copy = document_.append_copy(element);
+        rewrite(copy);
+        flattenOpacity(copy);
+    }
 
     QByteArray svg() const
     {
@@ -147,7 +169,8 @@ private:
                                       .arg(noto.flag("flip") ? -scale : scale)
                                       .arg(scale)
                                       .arg(-Noto::SIZE / 2);
-        const QByteArray body = noto_.body(noto.text("name"));
+        // Some illustrations have stray shapes outside their square, which the viewport cuts off.
+        const QByteArray body = QString(R"(<svg width="%1" height="%1">)").arg(Noto::SIZE).toUtf8() + noto_.body(noto.text("name")) + "</svg>";
         pugi::xml_node placed = node.append_child("g");
         placed.append_attribute("transform").set_value(transform.toUtf8().constData());
         placed.append_buffer(body.data(), body.size());

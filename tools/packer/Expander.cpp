@@ -131,6 +131,7 @@ void Expander::expandElement(pugi::xml_node element, const Context& context)
         {"call", &Expander::expandCall},       {"content", &Expander::expandContent},
         {"include", &Expander::expandInclude}, {"for", &Expander::expandFor},
         {"if", &Expander::expandIf},           {"else", &Expander::expandElse},
+        {"read", &Expander::expandRead},
     };
     if (const auto directive = DIRECTIVES.find(element.name()); directive != DIRECTIVES.end())
         (this->*directive->second)(element, context);
@@ -177,6 +178,15 @@ void Expander::expandLet(pugi::xml_node element, const Context& context)
 {
     for (const pugi::xml_attribute variable : element.attributes())
         context.scope.set(variable.name(), substitute(variable.value(), context.scope));
+}
+
+void Expander::expandRead(pugi::xml_node element, const Context& context)
+{
+    QStringList values;
+    const pugi::xml_node data = load(valueOf(element, "href", context.scope));
+    for (const pugi::xpath_node& found : data.select_nodes(valueOf(element, "select", context.scope).toUtf8()))
+        values.append(found.attribute().value());
+    context.scope.set(element.attribute("into").value(), values.join(' '));
 }
 
 void Expander::expandTemplate(pugi::xml_node element, const Context& context)

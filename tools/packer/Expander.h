@@ -51,6 +51,7 @@ private:
     void callTemplate(const QString& name, pugi::xml_node element, const Context& context);
 
     void expandLet(pugi::xml_node element, const Context& context);
+    void expandRead(pugi::xml_node element, const Context& context);
     void expandTemplate(pugi::xml_node element, const Context& context);
     void expandCall(pugi::xml_node element, const Context& context);
     void expandContent(pugi::xml_node element, const Context& context);

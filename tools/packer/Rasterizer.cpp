@@ -23,6 +23,8 @@ constexpr qsizetype LARGE_PICTURE_BYTES = 400'000;
 /// Filters draw beyond the ink that the renderer measures.
 constexpr QMarginsF FILTER_MARGINS(32, 32, 32, 32);
 constexpr QRectF MEASURING_BOX(-2048, -2048, 4096, 4096);
+/// Measuring makes layers as large as its viewport, so it is done in miniature.
+constexpr double MEASURING_SCALE = 1.0 / 32;
 
 template <typename T, auto release>
 using Handle = std::unique_ptr<T, std::integral_constant<decltype(release), release>>;
@@ -54,13 +56,13 @@ Handle<RsvgHandle, g_object_unref> parse(const QByteArray& content, const QRectF
 
 QRectF inkOf(const QByteArray& content)
 {
-    const RsvgRectangle viewport{0, 0, MEASURING_BOX.width(), MEASURING_BOX.height()};
+    const RsvgRectangle viewport{0, 0, MEASURING_BOX.width() * MEASURING_SCALE, MEASURING_BOX.height() * MEASURING_SCALE};
     RsvgRectangle ink{};
     GError* error = nullptr;
     check(rsvg_handle_get_geometry_for_layer(parse(content, MEASURING_BOX).get(), nullptr, &viewport, &ink,
                                              nullptr, &error),
           error);
-    return QRectF(ink.x, ink.y, ink.width, ink.height).translated(MEASURING_BOX.topLeft());
+    return {MEASURING_BOX.topLeft() + QPointF(ink.x, ink.y) / MEASURING_SCALE, QSizeF(ink.width, ink.height) / MEASURING_SCALE};
 }
 
 QImage render(const QByteArray& content, const QRectF& box, double density)

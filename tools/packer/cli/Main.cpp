@@ -45,7 +45,7 @@ int main(int argc, char** argv)
         if (parser.isSet("stamp"))
             writeStamp(parser.value("stamp"), packer.filesRead());
         return EXIT_SUCCESS;
-    } catch (const std::runtime_error& error) {
+    } catch (const std::exception& error) {
         std::cerr << qPrintable(source) << ": error: " << error.what() << '\n';
         return EXIT_FAILURE;
     }
