@@ -94,7 +94,8 @@ bool inherits(pugi::xml_node node, const char* attribute)
     return value.empty() ? node.parent() && inherits(node.parent(), attribute) : value != "none";
 }
 
-/// The renderer spends a layer of the whole picture's size on each "opacity". A plain filled shape needs none.
+/// The renderer spends a layer of the whole picture's size on each "opacity". A plain filled shape needs
+/// none.
 void flattenOpacity(pugi::xml_node node)
 {
     static const QStringList SHAPES{"path", "rect", "circle", "ellipse", "polygon"};
@@ -170,7 +171,8 @@ private:
                                       .arg(scale)
                                       .arg(-Noto::SIZE / 2);
         // Some illustrations have stray shapes outside their square, which the viewport cuts off.
-        const QByteArray body = QString(R"(<svg width="%1" height="%1">)").arg(Noto::SIZE).toUtf8() + noto_.body(noto.text("name")) + "</svg>";
+        const QByteArray body = QString(R"(<svg width="%1" height="%1">)").arg(Noto::SIZE).toUtf8() +
+                                noto_.body(noto.text("name")) + "</svg>";
         pugi::xml_node placed = node.append_child("g");
         placed.append_attribute("transform").set_value(transform.toUtf8().constData());
         placed.append_buffer(body.data(), body.size());

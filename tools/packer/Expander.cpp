@@ -184,7 +184,8 @@ void Expander::expandRead(pugi::xml_node element, const Context& context)
 {
     QStringList values;
     const pugi::xml_node data = load(valueOf(element, "href", context.scope));
-    for (const pugi::xpath_node& found : data.select_nodes(valueOf(element, "select", context.scope).toUtf8()))
+    for (const pugi::xpath_node& found :
+         data.select_nodes(valueOf(element, "select", context.scope).toUtf8()))
         values.append(found.attribute().value());
     context.scope.set(element.attribute("into").value(), values.join(' '));
 }

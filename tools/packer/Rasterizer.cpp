@@ -56,13 +56,15 @@ Handle<RsvgHandle, g_object_unref> parse(const QByteArray& content, const QRectF
 
 QRectF inkOf(const QByteArray& content)
 {
-    const RsvgRectangle viewport{0, 0, MEASURING_BOX.width() * MEASURING_SCALE, MEASURING_BOX.height() * MEASURING_SCALE};
+    const RsvgRectangle viewport{0, 0, MEASURING_BOX.width() * MEASURING_SCALE,
+                                 MEASURING_BOX.height() * MEASURING_SCALE};
     RsvgRectangle ink{};
     GError* error = nullptr;
     check(rsvg_handle_get_geometry_for_layer(parse(content, MEASURING_BOX).get(), nullptr, &viewport, &ink,
                                              nullptr, &error),
           error);
-    return {MEASURING_BOX.topLeft() + QPointF(ink.x, ink.y) / MEASURING_SCALE, QSizeF(ink.width, ink.height) / MEASURING_SCALE};
+    return {MEASURING_BOX.topLeft() + QPointF(ink.x, ink.y) / MEASURING_SCALE,
+            QSizeF(ink.width, ink.height) / MEASURING_SCALE};
 }
 
 QImage render(const QByteArray& content, const QRectF& box, double density)

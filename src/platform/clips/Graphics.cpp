@@ -172,6 +172,7 @@ QPainterPath TextField::outline() const
     const double shareOfSlack = static_cast<int>(format_.align) / 2.0;
 
     QPainterPath path;
+    path.setFillRule(Qt::WindingFill);
     path.addText(0, -metrics.tightBoundingRect("0").center().y(), font, format_.text);
     const double left = room.left() + (room.width() - advance * scale) * shareOfSlack;
     return QTransform::fromTranslate(left, room.center().y()).scale(scale, scale).map(path);
