@@ -1,0 +1,75 @@
+#include "EmbeddedBackend.h"
+#include "Options.h"
+
+#include "platform/runtime/ProcessScope.h"
+#include "platform/runtime/Scheduler.h"
+#include "platform/storage/Folders.h"
+#include "platform/storage/SettingsBundles.h"
+#include "server/config/ServicesEnvironmentConfig.h"
+#include "shell/application/SpincupMobile.h"
+
+#include <QGuiApplication>
+#include <QIcon>
+#include <QScreen>
+#include <QTemporaryFile>
+
+#include <stdexcept>
+
+using namespace spincup;
+
+namespace {
+
+/// The client's own storage is a folder apart, since the test screen can empty it.
+void prepareFolders(const QDir& dataFolder)
+{
+    Folders& folders = Folders::getInstance();
+    folders.setDataFolder(dataFolder.filePath("client"));
+    if (!dataFolder.mkpath(folders.dataFolder()) || !QTemporaryFile(folders.dataFolder() + "/probe").open())
+        throw std::runtime_error("Cannot write to the data folder " + dataFolder.path().toStdString() + ".");
+    if (!QDir(folders.applicationFolder()).exists("ui"))
+        throw std::runtime_error("The art folder " + folders.applicationFolder().toStdString() +
+                                 " is missing.");
+}
+
+bool hasServer()
+{
+    const auto address =
+        SettingsBundles::getInstance().lookUp(SpincupServicesEnvironmentConfig::BUNDLE, "data-server-url");
+    return address && !address->isEmpty();
+}
+
+QSize defaultWindowSize()
+{
+    const QSize wanted(1280, 840);
+    const QSize room = QGuiApplication::primaryScreen()->availableSize() * 0.92;
+    return wanted.scaled(room.boundedTo(wanted), Qt::KeepAspectRatio);
+}
+
+int play(const Options& options)
+{
+    const QDir dataFolder(options.dataFolder());
+    prepareFolders(dataFolder);
+    std::optional<EmbeddedBackend> backend;
+    if (!hasServer())
+        backend.emplace(dataFolder);
+
+    SpincupMobile window(options.windowSize().value_or(defaultWindowSize()), options.offerId());
+    window.setIcon(QIcon(Folders::getInstance().applicationFolder() + "/ui/icons/application.png"));
+    window.show();
+    return QGuiApplication::exec();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const Options options(argc, argv);
+    const QGuiApplication application(argc, argv);
+    const ProcessScope scope(std::make_unique<SystemScheduler>());
+    options.applySettings();
+    try {
+        return play(options);
+    } catch (const std::runtime_error& failure) {
+        options.fail(failure.what());
+    }
+}

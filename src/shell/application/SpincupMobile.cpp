@@ -1,0 +1,130 @@
+#include "shell/application/SpincupMobile.h"
+
+#include "platform/device/Device.h"
+#include "platform/runtime/Logging.h"
+#include "platform/runtime/ProcessScope.h"
+#include "screens/base/IMainView.h"
+#include "shell/application/SpincupMainContainer.h"
+#include "shell/exit/ExitPopups.h"
+#include "shell/login/SpincupLoginScreen.h"
+#include "widgets/view/Views.h"
+
+namespace spincup {
+namespace {
+
+constexpr QRgb BACKGROUND_COLOR = 0x1B1B1B;
+
+std::optional<HardwareKey> hardwareKeyOf(int key)
+{
+    switch (key) {
+    case Qt::Key_Home: return HardwareKey::HOME;
+    case Qt::Key_Back:
+    case Qt::Key_Escape: return HardwareKey::BACK;
+    case Qt::Key_Menu: return HardwareKey::MENU;
+    default: return std::nullopt;
+    }
+}
+
+/// The screens' way up to the main view.
+class MainViewAccess final : public IMainView {
+public:
+    explicit MainViewAccess(SpincupMobileMainView& view) : view_(view) {}
+
+    double scaleX() const override { return view_.scale(); }
+    void addToScale(double step) override { view_.setScale(view_.scale() + step); }
+    void openExitPopup() override { openPopup<SpincupExitPopupFB>(); }
+    void openExitOfferPopup() override { openPopup<SpincupExitOfferPopupFB>(); }
+
+    void resetLoginScreen() override
+    {
+        SpincupLoginScreen& screen = view_.tourneyContainer()->tourneyLoginScreen();
+        screen.storeBusyFlag(false);
+        screen.setListVisible(true);
+    }
+
+private:
+    SpincupMobileMainView& view_;
+};
+
+} // namespace
+
+SpincupMobile::SpincupMobile(QSize size, double offerId)
+    : offerId_(offerId), background_(createView("Spincup.Widgets/SpincupBgSkin", contentItem()))
+{
+    setTitle("Spincup");
+    setColor(BACKGROUND_COLOR);
+    resize(size);
+    background_->stackBefore(&mainView_);
+    preloaderClip_ = createView("Spincup.Shell/SpincupPreloaderClip", contentItem(), &preloader_);
+    fitViews();
+    ProcessScope::provide<IMainView>(std::make_unique<MainViewAccess>(mainView_));
+
+    connect(&preloader_, &SpincupPreloaderView::complete, this, &SpincupMobile::appCompleteHandler);
+    const auto onceOnThisThread = Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection);
+    connect(this, &QQuickWindow::frameSwapped, this, &SpincupMobile::startUp, onceOnThisThread);
+}
+
+void SpincupMobile::startUp()
+{
+    const auto showPage = [this] { mainView_.tourneyContainer()->viewstack().commitProperties(); };
+    loader_.start({
+        [this] { mainView_.preInit(); },
+        [this] { mainView_.tourneyContainerInitialize(offerId_); },
+        showPage,
+        [this] { mainView_.tourneyContainer()->init(); },
+        showPage,
+        [this] { mainView_.initWindow(); },
+    });
+}
+
+void SpincupMobile::appCompleteHandler()
+{
+    delete preloaderClip_;
+    complete_ = true;
+    try {
+        SystemServices::getInstance().setKeepAwake(true);
+    } catch (const std::exception&) {
+        Logging::error("SpincupMobile.appCompleteHandler(): Add keyhandlers failed");
+    }
+    fitViews();
+    Logging::info("SpincupMobile.appCompleteHandler(): Scaling = ", mainView_.scale());
+    Q_EMIT applicationComplete();
+}
+
+void SpincupMobile::fitViews()
+{
+    if (size().isEmpty())
+        return;
+    background_->setSize(size());
+    mainView_.fitTo(size());
+    if (preloaderClip_) {
+        preloaderClip_->setScale(mainView_.scale());
+        preloaderClip_->setPosition(background_->boundingRect().center() -
+                                    preloaderClip_->boundingRect().center());
+    }
+}
+
+bool SpincupMobile::event(QEvent* event)
+{
+    const bool handled = QQuickWindow::event(event);
+    if (event->type() == QEvent::Resize)
+        fitViews();
+    else if (complete_ && (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease))
+        handleKeys(static_cast<QKeyEvent&>(*event));
+    return handled;
+}
+
+void SpincupMobile::handleKeys(QKeyEvent& event)
+{
+    const auto key = hardwareKeyOf(event.key());
+    if (event.type() == QEvent::KeyPress) {
+        event.accept();
+        Logging::debug("SpincupMobile.handleKeys(): KeyDown - ", event.key());
+    } else if (key && !event.isAutoRepeat()) { // a held BACK would run through every page and quit
+        event.accept();
+        Logging::debug("SpincupMobile.handleKeys(): KeyUp - ", event.key());
+        mainView_.tourneyContainer()->hwButtonHandler(*key);
+    }
+}
+
+} // namespace spincup

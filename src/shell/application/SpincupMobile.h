@@ -1,0 +1,45 @@
+#pragma once
+
+#include "shell/application/SpincupMobileMainView.h"
+#include "shell/application/SpincupPreloaderView.h"
+
+#include <QPointer>
+#include <QQuickWindow>
+
+namespace spincup {
+
+/// The application, in the window that stands for the device's screen. Once shown it starts up, takes the
+/// hardware keys and keeps the main view scaled. Make it in a `ProcessScope` whose folders and settings are
+/// in place.
+class SpincupMobile final : public QQuickWindow {
+    Q_OBJECT
+
+public:
+    /// `offerId` is the launch parameter "offerid".
+    explicit SpincupMobile(QSize size, double offerId = 0);
+
+    SpincupMobileMainView& mainView() { return mainView_; }
+    bool isComplete() const { return complete_; }
+
+Q_SIGNALS:
+    void applicationComplete();
+
+private:
+    void startUp();
+    void appCompleteHandler();
+    void fitViews();
+    /// After the item that has the focus, so that typing works. An accepted key is kept from the system.
+    void handleKeys(QKeyEvent& event);
+
+    bool event(QEvent* event) override;
+
+    double offerId_;
+    bool complete_ = false;
+    std::unique_ptr<QQuickItem> background_;
+    SpincupMobileMainView mainView_{contentItem()};
+    StartupLoader loader_;
+    SpincupPreloaderView preloader_{loader_};
+    QPointer<QQuickItem> preloaderClip_;
+};
+
+} // namespace spincup

@@ -1,0 +1,6 @@
+import Spincup.Widgets
+
+SmoothImage {
+    objectName: "exitOffer"
+    source: "ui/exit-offer.png"
+}

@@ -1,0 +1,129 @@
+#include "shell/login/SpincupLoginScreen.h"
+
+#include "platform/runtime/Lifetime.h"
+#include "platform/runtime/Logging.h"
+#include "platform/storage/Folders.h"
+#include "server/bridge/KVNExtensionServer.h"
+#include "server/model/MainModel.h"
+#include "server/social/MobileAvatarUtil.h"
+#include "server/social/PlayerDataFB.h"
+#include "shell/login/SpincupKVNExtension.h"
+#include "shell/login/SpincupLoginScreenPM.h"
+#include "shell/session/IPlayerPopups.h"
+#include "tournament/model/SpincupModel.h"
+
+namespace spincup {
+namespace {
+
+bool runsInWebPage()
+{
+    return KVNExtensionServer::isWebInstance() &&
+           !Folders::getInstance().applicationAddress().startsWith("app:");
+}
+
+} // namespace
+
+SpincupLoginScreen::SpincupLoginScreen(SpincupLoginScreenPM& pModel)
+    : Screen("Spincup.Shell/SpincupLoginView"), pModel_(pModel)
+{
+    connect(this, &SpincupLoginScreen::loggedInChanged, this, &SpincupLoginScreen::stopWaiting);
+    connect(&pModel_, &SpincupLoginScreenPM::socialLoginFailed, this, &SpincupLoginScreen::stopWaiting);
+}
+
+void SpincupLoginScreen::initHandler()
+{
+    if (!runsInWebPage())
+        setNickname(tourneyModel().nickname().value_or(QString()));
+    pModel_.avatarID = toInteger(scheduler().random() * MobileAvatarUtil::AVATAR_COUNT) + 1;
+    pModel_.handleShow();
+    watch(&pModel_, &SpincupLoginScreenPM::busyFlagChanged, this,
+          [this] { storeBusyFlag(pModel_.busyFlag()); });
+    watch(&mainModel(), &MainModel::isLoggedInChanged, this, [this] {
+        storeLoggedIn(mainModel().isLoggedIn());
+        setHasSession(mainModel().isLoggedIn());
+    });
+}
+
+void SpincupLoginScreen::showHandler()
+{
+    if (!busyFlag())
+        storeLoggedIn(false);
+}
+
+QStringList SpincupLoginScreen::avatars()
+{
+    return MobileAvatarUtil::getAvatarAC();
+}
+
+void SpincupLoginScreen::storeShowBreak(bool flag)
+{
+    if (!(flag && loggedIn()))
+        setShowBreak(flag);
+}
+
+void SpincupLoginScreen::stopWaiting()
+{
+    storeBusyFlag(false);
+    storeShowBreak(false);
+}
+
+void SpincupLoginScreen::socialLogin()
+{
+    logout();
+    pModel_.fbLogin();
+    scheduler().after(CANCEL_DELAY, this, [this] { storeShowBreak(true); });
+}
+
+void SpincupLoginScreen::deviceLogin()
+{
+    if (nickname().isEmpty())
+        setChooseAvatar(true);
+    else
+        sendDeviceLogin(std::nullopt);
+}
+
+void SpincupLoginScreen::loginWithNickname()
+{
+    if (!nickname().isEmpty())
+        sendDeviceLogin(nickname());
+}
+
+void SpincupLoginScreen::sendDeviceLogin(const OptionalText& name)
+{
+    setChooseAvatar(false);
+    logout();
+    pModel_.login(name);
+}
+
+void SpincupLoginScreen::clickAvatar(int index)
+{
+    setAvatarsDimmed(true);
+    setMarkedAvatar(index);
+    if (index >= 0)
+        pModel_.avatarID = index + 1;
+    Logging::debug("pModel.avatarID:", pModel_.avatarID);
+}
+
+void SpincupLoginScreen::changeNickname()
+{
+    logout();
+    if (auto* popups = ProcessScope::find<IPlayerPopups>())
+        popups->openChangeNickname(guarded(&pModel_, [this](const QString& name) { pModel_.login(name); }));
+}
+
+void SpincupLoginScreen::cancelLogin()
+{
+    pModel_.setBusyFlag(false);
+    storeLoggedIn(false);
+    stopWaiting();
+}
+
+void SpincupLoginScreen::logout()
+{
+    if (mainModel().playerID() != MainModel::NOBODY)
+        mainModel().setPlayerID(MainModel::NOBODY);
+    SpincupKVNExtension::emailProvided().reset();
+    mainModel().players().removeAvatar("me");
+}
+
+} // namespace spincup

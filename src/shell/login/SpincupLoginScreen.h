@@ -1,0 +1,58 @@
+#pragma once
+
+#include "platform/runtime/Scheduler.h"
+#include "screens/base/Screen.h"
+
+namespace spincup {
+
+class SpincupLoginScreenPM;
+
+/// The first page: log in by device or by social account, choose a nickname and an avatar, or log out.
+class SpincupLoginScreen final : public Screen {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("")
+    SPINCUP_PROPERTY(bool, busyFlag, storeBusyFlag, true)
+    /// "Cancel login" is offered.
+    SPINCUP_PROPERTY(bool, showBreak, setShowBreak, false)
+    /// The form for nickname and avatar is open.
+    SPINCUP_PROPERTY(bool, chooseAvatar, setChooseAvatar, false)
+    /// Cleared when the player comes back to this page, although the session goes on.
+    SPINCUP_PROPERTY(bool, loggedIn, storeLoggedIn, false)
+    SPINCUP_PROPERTY(bool, hasSession, setHasSession, false)
+    SPINCUP_PROPERTY(QString, nickname, setNickname, {})
+    /// From the first click on the avatars, all are dimmed but the one that the last click has hit.
+    SPINCUP_PROPERTY(bool, avatarsDimmed, setAvatarsDimmed, false)
+    SPINCUP_PROPERTY(int, markedAvatar, setMarkedAvatar, -1)
+    SPINCUP_PROPERTY(bool, listVisible, setListVisible, true)
+    Q_PROPERTY(QStringList avatars READ avatars CONSTANT)
+
+public:
+    static constexpr auto CANCEL_DELAY = 30s;
+
+    explicit SpincupLoginScreen(SpincupLoginScreenPM& pModel);
+
+    static QStringList avatars();
+    void storeShowBreak(bool flag);
+
+    Q_INVOKABLE void socialLogin();
+    Q_INVOKABLE void deviceLogin();
+    Q_INVOKABLE void editNickname(const QString& text) { setNickname(text); }
+    /// -1 stands for a click beside the cells.
+    Q_INVOKABLE void clickAvatar(int index);
+    Q_INVOKABLE void loginWithNickname();
+    Q_INVOKABLE void changeNickname();
+    Q_INVOKABLE void cancelLogin();
+    /// Only this client forgets the player: the server is not told.
+    Q_INVOKABLE void logout();
+
+private:
+    void initHandler() override;
+    void showHandler() override;
+    void sendDeviceLogin(const OptionalText& name);
+    void stopWaiting();
+
+    SpincupLoginScreenPM& pModel_;
+};
+
+} // namespace spincup

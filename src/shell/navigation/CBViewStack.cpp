@@ -1,0 +1,82 @@
+#include "shell/navigation/CBViewStack.h"
+
+#include "platform/runtime/Logging.h"
+#include "platform/runtime/Scheduler.h"
+
+#include <algorithm>
+
+namespace spincup {
+
+void CBViewStack::setContent(std::vector<Screen*> content)
+{
+    if (!assign(content_, std::move(content)))
+        return;
+    if (pendingIndex_ == NONE)
+        setSelectedIndex(0);
+    else
+        invalidateProperties();
+    Q_EMIT contentChanged();
+}
+
+Screen* CBViewStack::getContentAt(int index) const
+{
+    return index >= 0 && index < std::ssize(content_) ? content_[static_cast<std::size_t>(index)] : nullptr;
+}
+
+void CBViewStack::setSelectedIndex(int index)
+{
+    const int former = selectedIndex();
+    pendingIndex_ = index == shownIndex_ ? NONE : index;
+    if (selectedIndex() == former)
+        return;
+    invalidateProperties();
+    Q_EMIT selectedIndexChanged();
+}
+
+void CBViewStack::setSelectedChild(const Screen* screen)
+{
+    const auto found = std::ranges::find(content_, screen);
+    if (screen != selectedChild() && found != content_.end())
+        setSelectedIndex(static_cast<int>(found - content_.begin()));
+}
+
+void CBViewStack::invalidateProperties()
+{
+    scheduler().post(this, [this] { commitProperties(); });
+}
+
+void CBViewStack::commitProperties()
+{
+    if (content_.empty())
+        return;
+    const int index = std::exchange(pendingIndex_, NONE);
+    if (getContentAt(index))
+        switchTo(index);
+}
+
+void CBViewStack::switchTo(int index)
+{
+    Screen* const leaving = selectedChild();
+    const int oldIndex = std::exchange(shownIndex_, index);
+    Screen* const entering = selectedChild();
+
+    if (leaving)
+        leaving->setParentItem(nullptr);
+    entering->enter(*this);
+    Q_EMIT selectedChildChanged();
+    Logging::debug("CBViewStack.indexChangeHandler(): Old index=", oldIndex, ", new index=", index);
+    Q_EMIT indexChanged(oldIndex, index);
+
+    if (leaving)
+        leaving->notifyHidden();
+    entering->notifyShown();
+}
+
+void CBViewStack::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry)
+{
+    QQuickItem::geometryChange(newGeometry, oldGeometry);
+    if (Screen* screen = selectedChild())
+        screen->setSize(size());
+}
+
+} // namespace spincup
