@@ -29,7 +29,7 @@ std::optional<Currency> currencyOf(const QVariant& productType)
 
 void refreshAccounts(const QVariant& accounts)
 {
-    if (!accounts.canConvert<QVariantList>()) {
+    if (accounts.typeId() != QMetaType::QVariantList && accounts.typeId() != QMetaType::QStringList) {
         Logging::error(HANDLER, "Invalid account specicification");
         return;
     }

@@ -1,0 +1,188 @@
+#include "DeviceStandIns.h"
+
+#include "platform/storage/Folders.h"
+#include "server/bridge/KVNExtensionServer.h"
+#include "server/model/MainModel.h"
+#include "server/social/AvatarUserUtil.h"
+#include "shell/login/SpincupKVNExtension.h"
+#include "support/ScopedTest.h"
+#include "support/application/RunningApplication.h"
+
+#include <QTemporaryDir>
+
+namespace spincup {
+namespace {
+
+using enum SpincupModel::Page;
+using testing::Contains;
+using testing::IsEmpty;
+
+using LoginTest = ScopedTest;
+
+bool showsSupportCode(RunningApplication& app, const QString& piece)
+{
+    app.finishZoom();
+    return !app.stage.texts().filter("SupportCode: ").filter(piece).isEmpty();
+}
+
+TEST_F(LoginTest, ANewPlayerChoosesANicknameAndAnAvatar)
+{
+    RunningApplication app;
+    app.click("loginButton");
+    app.click("loginButton2");
+    EXPECT_THAT(app.server.requests(), IsEmpty()) << "an empty nickname never leaves the device";
+
+    app.stage.type("Sixteen letters and more");
+    app.click("avatar7");
+    EXPECT_EQ(app.stage.property("avatar7/avatarImg", "opacity"), 1);
+    EXPECT_EQ(app.stage.property("avatar8/avatarImg", "opacity"), 0.5);
+    app.key(Qt::Key_Backspace);
+    app.key(Qt::Key_Return);
+    app.closePopups();
+
+    EXPECT_EQ(app.page(), SPINCUP_MAIN_LOBBY_SCREEN);
+    EXPECT_EQ(tourneyModel().nickname(), "Sixteen letters");
+    EXPECT_EQ(app.stage.property("topMenu/playerAvatar", "source"), "ui/avatars/07.png");
+    EXPECT_NE(app.stage.text("cashButtonLabel"), "0");
+    EXPECT_FALSE(log.contains(ApplicationInfo::getInstance().uniqueDeviceId()));
+}
+
+TEST(RestartTest, ThePlayerIsRememberedAndLogsInWithOneClick)
+{
+    const CapturedLog log;
+    const QTemporaryDir data;
+    const auto run = [&](const std::function<void(RunningApplication&)>& play) {
+        const ProcessScope scope(std::make_unique<SteppedScheduler>());
+        Folders::getInstance().setDataFolder(data.filePath("client"));
+        ApplicationSetup setup;
+        setup.backend.dataFolder = data.filePath("server");
+        RunningApplication app(setup);
+        EXPECT_FALSE(mainModel().isLoggedIn()) << "nothing logs in by itself";
+        play(app);
+        EXPECT_TRUE(mainModel().isLoggedIn());
+        EXPECT_EQ(tourneyModel().nickname(), "Marguerite");
+        return mainModel().playerID();
+    };
+
+    const QString first = run([](RunningApplication& app) { app.logIn("Marguerite"); });
+    EXPECT_EQ(run([](RunningApplication& app) { app.click("loginButton"); }), first);
+}
+
+TEST_F(LoginTest, ASocialLoginBringsTheProfileAndALogoutForgetsIt)
+{
+    RunningApplication app;
+    app.click("fbLoginButton");
+    app.closePopups();
+
+    EXPECT_EQ(app.page(), SPINCUP_MAIN_LOBBY_SCREEN);
+    EXPECT_TRUE(AvatarUserUtil::isFacebookID(mainModel().playerID()));
+    EXPECT_FALSE(app.stage.property("topMenu/playerAvatar", "source").value<QImage>().isNull());
+    const QString email = KVNExtensionServer::getEmail();
+    EXPECT_TRUE(email.contains('@'));
+    EXPECT_FALSE(log.contains(email));
+    EXPECT_FALSE(log.contains(mainModel().accessToken().value()));
+
+    app.advance(30s);
+    app.closePopups();
+    app.click("topMenu/playerAvatar");
+    EXPECT_FALSE(app.stage.isShown("breakButton"));
+    app.click("logoutButton");
+    EXPECT_FALSE(mainModel().isLoggedIn());
+    EXPECT_EQ(KVNExtensionServer::getEmail(), "");
+    EXPECT_EQ(app.stage.text("cashButtonLabel"), "0");
+    EXPECT_TRUE(app.stage.isShown("changeNickButton"));
+}
+
+TEST_F(LoginTest, WithTheServerGoneThePlayerIsToldAndCanTryAgain)
+{
+    RunningApplication app;
+    app.server.setReachable(false);
+    app.submitLogin();
+    EXPECT_TRUE(showsSupportCode(app, "tourneyLogin_"));
+    app.click("OK");
+
+    app.click("fbLoginButton");
+    EXPECT_TRUE(showsSupportCode(app, "Connection refused"));
+    app.click("OK");
+
+    app.server.setReachable(true);
+    app.server.setLatency(1s);
+    app.click("loginButton");
+    EXPECT_TRUE(app.stage.isShown("busy"));
+    EXPECT_FALSE(app.stage.isShown("logincanvas"));
+    app.advance(1s);
+    EXPECT_EQ(app.page(), SPINCUP_MAIN_LOBBY_SCREEN);
+}
+
+TEST_F(LoginTest, EveryFailedSocialLoginIsReportedAndLeavesTheChoicesOpen)
+{
+    ScriptedSocialLogin& social = ScriptedSocialLogin::install();
+    RunningApplication app;
+    const std::pair<SocialLogin::Answer, QString> failures[] = {
+        {{.userCancelled = true}, "User Cancelled"},
+        {{.error = "Service down"}, "Service down"},
+        {{.opened = true}, ""}, // the profile service does not know the token
+    };
+    for (const auto& [answer, supportCode] : failures) {
+        app.click("fbLoginButton");
+        EXPECT_TRUE(app.stage.isShown("busy"));
+        social.answer(answer);
+        EXPECT_TRUE(showsSupportCode(app, supportCode)) << qPrintable(supportCode);
+        app.click("OK");
+    }
+    EXPECT_TRUE(app.stage.isShown("logincanvas"));
+    EXPECT_FALSE(app.server.requests().contains("tourneyLogin"));
+}
+
+TEST_F(LoginTest, TheLateFailureOfACancelledSocialLoginLogsNobodyOut)
+{
+    ScriptedSocialLogin& social = ScriptedSocialLogin::install();
+    RunningApplication app({.settings = {{"testMode", "true"}}});
+    app.click("fbLoginButton");
+    app.advance(29s);
+    EXPECT_FALSE(app.stage.isShown("breakButton"));
+    app.advance(1s);
+    app.click("breakButton");
+    app.logIn();
+
+    social.answer({.error = "Too late"});
+    EXPECT_TRUE(mainModel().isLoggedIn());
+    EXPECT_THAT(app.stage.texts("socialFailureBox"), Contains("0:Too late"));
+    app.stage.doubleClick("socialFailureBox");
+    EXPECT_FALSE(app.stage.isShown("socialFailureBox"));
+}
+
+TEST_F(LoginTest, WithoutASocialServiceTheFailureComesAtOnceAndNothingStaysBusy)
+{
+    SpincupKVNExtension::registerClass();
+    SpincupLoginScreenPM pModel;
+    int failures = 0;
+    QObject::connect(&pModel, &SpincupLoginScreenPM::socialLoginFailed, [&] { ++failures; });
+    pModel.fbLogin();
+    EXPECT_EQ(failures, 1);
+    EXPECT_FALSE(pModel.busyFlag());
+}
+
+TEST_F(LoginTest, TheBridgeOfAnIosDeviceAnswersWithoutTheNativeExtension)
+{
+    IosDevice::install();
+    CrowdedDevice::install();
+    SpincupKVNExtension::registerClass();
+
+    EXPECT_TRUE(KVNExtensionServer::isIOS());
+    EXPECT_TRUE(KVNExtensionServer::isInstalled("com.example.LumafoldMobile"));
+    EXPECT_FALSE(KVNExtensionServer::isInstalled("com.example.Other"));
+    EXPECT_EQ(KVNExtensionServer::getMacAddress(), std::nullopt);
+    EXPECT_EQ(KVNExtensionServer::getUsernames(), R"([{"name":"ios-noemail", "type":"ios"}])");
+}
+
+TEST_F(LoginTest, AnEmailAddressCannotBreakOutOfTheAccountList)
+{
+    const QString hostile = R"(a\"},{"name":"b@example.com", "type":"com.google)";
+    SpincupKVNExtension::registerClass();
+    SpincupKVNExtension::emailProvided() = hostile;
+    EXPECT_EQ(KVNExtensionServer::getEmail(), hostile);
+}
+
+} // namespace
+} // namespace spincup
