@@ -184,11 +184,12 @@ TEST_F(PlayTest, ASpinDuringAPurchaseWaitsForItsEndUnlessNuclearWasBought)
         EXPECT_FALSE(spinCall().request.useFreeSpin);
     }
 
+    machine->credits = AmountVO(4 * machine->bet.total().cents);
     startPurchase(NUCLEAR);
     machine->pressSpin();
     purchaseCall().answer(TaskResult::OK);
     EXPECT_EQ(machine->spinErrors.size(), 1);
-    EXPECT_GT(spinCall().request.numberOfSpins, 1);
+    EXPECT_EQ(spinCall().request.numberOfSpins, 4);
     EXPECT_THAT(wire.waiting(), IsEmpty());
 }
 
@@ -243,6 +244,16 @@ TEST_F(PlayTest, ANudgeIsUsedByItsAnswerAndAMultiplierByTheNextPlainWin)
     buy(MULTISMALL);
     machine->finishSpin();
     EXPECT_EQ(stateOf(MULTISMALL), ACTIVE) << "it was bought after that win";
+}
+
+TEST_F(PlayTest, ANudgeThatFailsIsKeptAndGoesBackOnOffer)
+{
+    buy(NUDGE);
+    machine->pressNudge(0);
+    wire.take("tourneyNudge").breakConnection();
+    EXPECT_THAT(machine->spinErrors, ElementsAre("ConnectionFailed"));
+    EXPECT_EQ(stateOf(NUDGE), AVALIABLE);
+    EXPECT_EQ(status().powerUps().at(0).count, 1);
 }
 
 TEST_F(PlayTest, RefusalsOfAPurchaseGrantWithdrawOrComplainAndAlwaysRedrawTheStrip)

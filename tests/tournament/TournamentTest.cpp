@@ -48,9 +48,8 @@ ClientTest::ClientTest()
         QObject::connect(&server, &SpincupServer::activeTourneyChanged, [this] { machine.reset(); }));
 }
 
-void ClientTest::connectTo(const QString& url)
+void ClientTest::connectToServer()
 {
-    setSetting("data-server-url", url);
     mainModel().setServicesConfig(std::make_shared<SpincupServicesEnvironmentConfig>());
 }
 
@@ -66,7 +65,8 @@ void ClientTest::startPurchase(int powerUp) const
 
 TournamentTest::TournamentTest()
 {
-    connectTo("http://127.0.0.1/amf");
+    setSetting("data-server-url", "http://127.0.0.1/amf");
+    connectToServer();
 }
 
 std::shared_ptr<SpincupDefinition> TournamentTest::definition(int id)

@@ -18,8 +18,8 @@ class ClientTest : public ScopedTest {
 protected:
     ClientTest();
 
-    /// Makes the client use the game server at `url`.
-    static void connectTo(const QString& url);
+    /// To the game server that the settings name.
+    static void connectToServer();
     static AmountVO account(Currency currency);
 
     /// The active instance and the player's status in it.

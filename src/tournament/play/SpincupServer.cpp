@@ -95,8 +95,13 @@ void SpincupServer::sendHeldSpin()
 
 void SpincupServer::cancelHeldSpin()
 {
-    if (const auto spin = std::exchange(heldSpin_, std::nullopt))
-        spinError("Spin cancelled", spin->tourneyPlayerID);
+    const auto spin = std::exchange(heldSpin_, std::nullopt);
+    if (!spin)
+        return;
+    // The machine has taken the bet, of which the server has never heard.
+    if (slotGUI_ && !spin->useFreeSpin)
+        slotGUI_->moneyToSlotResult(spin->bet.total());
+    spinError("Spin cancelled", spin->tourneyPlayerID);
 }
 
 void SpincupServer::nudge(const SlotBet& bet, int nudgeReel)

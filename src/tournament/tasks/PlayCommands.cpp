@@ -114,10 +114,22 @@ private:
         ReelCommand::badReply(response);
     }
 
+    /// The machine takes its nudge buttons away, so the nudge that the player still owns goes back on offer.
+    void failed(const QString& message) override
+    {
+        releaseNudges();
+        ReelCommand::failed(message);
+    }
+
     void useUpNudge() const
     {
         if (const auto status = tourneyServer().statusOf(tourneyPlayerID()))
             status->usePowerUp(request().nudgeUp ? PowerUpIds::NUDGEUP : PowerUpIds::NUDGE);
+        releaseNudges();
+    }
+
+    void releaseNudges() const
+    {
         tourneyServer().releasePowerUps({PowerUpIds::NUDGE, PowerUpIds::NUDGEUP}, tourneyPlayerID());
     }
 };
