@@ -234,8 +234,8 @@ void Clip::setMask(std::optional<QRectF> rect)
     mask_ = rect;
     // The scene asks for `clipRect` again only when clipping is switched or the size changes.
     setClip(rect.has_value());
-    if (rect)
-        setSize(rect->size());
+    setSize({0, 0});
+    setSize(rect.value_or(QRectF()).size());
 }
 
 QRectF Clip::clipRect() const
@@ -352,11 +352,13 @@ void Clip::trackPointer(QPointF position, bool over)
 
 void Clip::hoverEnterEvent(QHoverEvent* event)
 {
-    trackPointer(event->position(), true);
+    hoverMoveEvent(event);
 }
 
 void Clip::hoverMoveEvent(QHoverEvent* event)
 {
+    // An ignored hover goes on to the ancestors, but not to what lies beneath.
+    event->ignore();
     trackPointer(event->position(), true);
 }
 

@@ -94,6 +94,7 @@ public:
     void dispatchEvent(const QString& event);
 
     // The pointer. It reaches the topmost enabled clip with content under it; other clips let it through.
+    // Enabled ancestors of that clip hear of entering, moving and leaving too.
 
     void setMouseEnabled(bool enabled);
     /// With false, no descendant gets the pointer.
