@@ -24,7 +24,8 @@ protected:
     {
         write("source.xml", "<a>" + source + "</a>");
         std::ostringstream out;
-        for (const pugi::xml_document result = Expander(folder.path()).expand("source.xml"); const auto child : result.first_child())
+        for (const pugi::xml_document result = Expander(folder.path()).expand("source.xml");
+             const auto child : result.first_child())
             child.print(out, "", pugi::format_raw);
         return out.str();
     }
@@ -49,7 +50,8 @@ TEST_F(PackerTest, WorksOutExpressionsLoopsAndTemplates)
     write("data.xml", "<d><e id='p'/><e id='q'/></d>");
     const std::vector<std::pair<QByteArray, std::string>> cases{
         {"${1 + 2 * -3} ${(1 + 2) % 2} ${.1 + .2}", "-5 1 0.3"},
-        {"${2 > 1 and not 0 ? 'yes' : 'no'} ${mix(#000000, #ff0000, .5)} ${item('a b c', 4)}", "yes #800000 b"},
+        {"${2 > 1 and not 0 ? 'yes' : 'no'} ${mix(#000000, #ff0000, .5)} ${item('a b c', 4)}",
+         "yes #800000 b"},
         {"<for each='i' from='1' to='5' step='2'>${index}:${i},</for>", "0:1,1:3,2:5,"},
         {"<for each='a b' in='1 2; x y | z'>${b}/${a},</for>", "2/1,z/x y,"},
         {"<if test='0'>a</if><else>b</else>", "b"},
@@ -82,7 +84,8 @@ TEST_F(PackerTest, NamesAFaultAndItsPlace)
 TEST_F(PackerTest, DrawsAtTwiceTheSizeAndAgainWhenTheSourceChanges)
 {
     for (const QByteArray color : {"#ff0000", "#0000ff"}) {
-        pack("ui/a.svg", "<svg width='10' height='40'><rect width='5' height='40' fill='vertical(" + color + " .5, #000)'/></svg>");
+        pack("ui/a.svg", "<svg width='10' height='40'><rect width='5' height='40' fill='vertical(" + color +
+                             " .5, #000)'/></svg>");
         const QImage image(folder.filePath("out/ui/a.png"));
         EXPECT_EQ(image.size(), QSize(20, 80));
         EXPECT_EQ(image.pixelColor(2, 2).name(), color);
@@ -92,9 +95,10 @@ TEST_F(PackerTest, DrawsAtTwiceTheSizeAndAgainWhenTheSourceChanges)
 
 TEST_F(PackerTest, ReadsATimelineAndCutsPicturesToTheirInk)
 {
-    const MovieData movie = packMovie("frames='20' labels='up over=5 down=9'",
-                                      "<picture name='p' during='over' x='3' keys='7: y=4 out; down: alpha=0'>"
-                                      "<rect x='-300' y='10' width='20' height='8'/></picture><stop at='up down'/>");
+    const MovieData movie =
+        packMovie("frames='20' labels='up over=5 down=9'",
+                  "<picture name='p' during='over' x='3' keys='7: y=4 out; down: alpha=0'>"
+                  "<rect x='-300' y='10' width='20' height='8'/></picture><stop at='up down'/>");
     const auto& root = std::get<ClipSymbol>(movie.symbols.at(movie.root));
     const Placement& placement = root.placements.at(0);
     EXPECT_EQ(std::pair(placement.firstFrame, placement.lastFrame), std::pair(5, 8));

@@ -72,10 +72,11 @@ TEST_F(ClipTest, FramesWrapAndCarryLabels)
 
 TEST_F(ClipTest, AuthoredChildrenAreNewInEachSpanAndKeepTheirDepthBelowAddedOnes)
 {
-    const auto clip = play({.frameCount = 3,
-                            .placements = {{.name = "back", .symbol = "button", .firstFrame = 2, .lastFrame = 2},
-                                           {.name = "middle", .symbol = "red"},
-                                           {.name = "front", .symbol = "red", .firstFrame = 2}}});
+    const auto clip =
+        play({.frameCount = 3,
+              .placements = {{.name = "back", .symbol = "button", .firstFrame = 2, .lastFrame = 2},
+                             {.name = "middle", .symbol = "red"},
+                             {.name = "front", .symbol = "red", .firstFrame = 2}}});
     clip->addChild(makeOwned<Clip>())->setObjectName("added");
     clip->gotoAndStop(2);
     EXPECT_THAT(namesIn(*clip), ElementsAre("back", "middle", "front", "added"));
@@ -91,8 +92,9 @@ TEST_F(ClipTest, TweensMoveTheirChildAndLeaveWhatCodeHasMoved)
 {
     const auto clip =
         play({.frameCount = 5,
-              .placements = {{.name = "moving", .symbol = "button", .keys = {{1, {.x = 0}}, {5, {.x = 40, .alpha = 0}}}},
-                             {.name = "still", .symbol = "button"}}});
+              .placements = {
+                  {.name = "moving", .symbol = "button", .keys = {{1, {.x = 0}}, {5, {.x = 40, .alpha = 0}}}},
+                  {.name = "still", .symbol = "button"}}});
     clip->child("still")->setY(27);
     clock.advanceFrames(1);
     EXPECT_EQ(clip->child("moving")->x(), 10);
@@ -118,8 +120,9 @@ TEST_F(ClipTest, AScriptsStopBeatsGoToAndPlayAndDoesNotHoldAPlayFromItsFrame)
 TEST_F(ClipTest, EventsGoUpToAnAncestorButNotFromADroppedChild)
 {
     const ClipSymbol splash{.frameCount = 2, .scripts = {{2, SEND, "splash", 1}}};
-    const auto clip = play({.frameCount = 2, .placements = {{.symbol = "splash", .lastFrame = 1}}, .scripts = {{1, STOP}}},
-                           {{"splash", splash}});
+    const auto clip =
+        play({.frameCount = 2, .placements = {{.symbol = "splash", .lastFrame = 1}}, .scripts = {{1, STOP}}},
+             {{"splash", splash}});
     record(*clip, "splash");
     clock.advanceFrames(2);
     clip->gotoAndStop(2);
@@ -148,7 +151,8 @@ TEST_F(ClipTest, AClassSeesItsChildrenInItsConstructorAndAMissingOneIsLogged)
     ClassRegistry::getInstance().add<Machine>("test.Machine");
     const auto clip =
         play({.className = "test.Machine", .placements = {{.name = "panel", .symbol = "panel"}}},
-             {{"panel", ClipSymbol{.className = "test.Gone", .placements = {{.name = "spin", .symbol = "button"}}}}});
+             {{"panel",
+               ClipSymbol{.className = "test.Gone", .placements = {{.name = "spin", .symbol = "button"}}}}});
     EXPECT_TRUE(dynamic_cast<Machine&>(*clip).button);
     EXPECT_TRUE(log.contains("Class not found: test.Gone"));
 }
@@ -177,8 +181,10 @@ protected:
     void listen(Clip& clip)
     {
         clip.setMouseEnabled(true);
-        for (const auto& [signal, name] : {std::pair{&Clip::pointerEntered, "over"}, {&Clip::pointerLeft, "out"},
-                                           {&Clip::pointerPressed, "down"}, {&Clip::pointerReleased, "up"},
+        for (const auto& [signal, name] : {std::pair{&Clip::pointerEntered, "over"},
+                                           {&Clip::pointerLeft, "out"},
+                                           {&Clip::pointerPressed, "down"},
+                                           {&Clip::pointerReleased, "up"},
                                            {&Clip::clicked, "click"}})
             QObject::connect(&clip, signal, [this, event = name] { events.append(event); });
     }

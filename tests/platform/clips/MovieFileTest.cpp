@@ -1,5 +1,5 @@
-#include "platform/clips/MovieLoader.h"
 #include "platform/clips/format/MovieFile.h"
+#include "platform/clips/MovieLoader.h"
 #include "platform/storage/Folders.h"
 #include "support/ScopedTest.h"
 
@@ -15,14 +15,16 @@ MovieData sampleMovie()
 {
     return {.size = {300, 200},
             .root = "root",
-            .symbols = {{"root", ClipSymbol{.frameCount = 9,
-                                            .labels = {{"end", 9}},
-                                            .placements = {{.name = "score", .symbol = "text", .keys = {{1}, {9, {.x = 5}}}}},
-                                            .scripts = {{.frame = 9}},
-                                            .mask = QRectF(1, 2, 3, 4)}},
-                        {"text", TextSymbol{.text = "12"}},
-                        {"picture", PictureSymbol{{0, 0, 4, 4}, "pixels"}},
-                        {"sound", SoundSymbol{"wave"}}}};
+            .symbols = {
+                {"root",
+                 ClipSymbol{.frameCount = 9,
+                            .labels = {{"end", 9}},
+                            .placements = {{.name = "score", .symbol = "text", .keys = {{1}, {9, {.x = 5}}}}},
+                            .scripts = {{.frame = 9}},
+                            .mask = QRectF(1, 2, 3, 4)}},
+                {"text", TextSymbol{.text = "12"}},
+                {"picture", PictureSymbol{{0, 0, 4, 4}, "pixels"}},
+                {"sound", SoundSymbol{"wave"}}}};
 }
 
 ClipSymbol& rootOf(MovieData& movie)
@@ -32,7 +34,8 @@ ClipSymbol& rootOf(MovieData& movie)
 
 QByteArray withChecksumMended(QByteArray file)
 {
-    qToBigEndian<quint32>(crc32_z(0, reinterpret_cast<const Bytef*>(file.constData()) + 8, file.size() - 8), file.data() + 4);
+    qToBigEndian<quint32>(crc32_z(0, reinterpret_cast<const Bytef*>(file.constData()) + 8, file.size() - 8),
+                          file.data() + 4);
     return file;
 }
 
