@@ -1,0 +1,49 @@
+#pragma once
+
+#include "machine/engine/MachineArt.h"
+#include "machine/engine/MachineLayout.h"
+#include "machine/engine/MachineModel.h"
+
+namespace spincup {
+
+/// The read-outs of a cabinet: fields that follow the model, the status line, the logo and the animations
+/// of free spins and batch play.
+class MachineDisplay : public QObject {
+public:
+    MachineDisplay(const MachineArt& art, const MachineLayout& layout, const MachineModel& model);
+
+    void setStatusText(const QString& text);
+    /// Clears the status line too. True if the free-spin animation shows.
+    bool showFreeSpins(int count);
+    /// False if the art has no such animation.
+    bool showNuclearAnim(bool on);
+    void showWinAnimation(bool on);
+
+private:
+    void showField(const QString& path, std::function<QString()> text);
+    bool showEffect(const QString& name, bool on);
+    void updateFields();
+
+    const MachineArt& art_;
+    QString effectsPanel_;
+    std::vector<std::pair<QPointer<TextField>, std::function<QString()>>> fields_;
+};
+
+/// The jackpot read-out. It shows its first amount at once, and takes a minute to reach each later one.
+class ProgressiveDisplay {
+public:
+    explicit ProgressiveDisplay(const MachineArt& art);
+
+    void setProgressive(AmountVO newAmount);
+    void destroy() { progressiveTimer_.stop(); }
+
+private:
+    void show(AmountVO amount);
+
+    QPointer<Clip> display_;
+    AmountVO progressiveAmount_;
+    int stepsLeft_ = 0;
+    Timer progressiveTimer_;
+};
+
+} // namespace spincup

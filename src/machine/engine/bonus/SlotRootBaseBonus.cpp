@@ -1,0 +1,171 @@
+#include "machine/engine/bonus/SlotRootBaseBonus.h"
+
+#include <cmath>
+
+namespace spincup {
+namespace {
+
+/// The bar is shown full while the symbols that start the game are shown off.
+constexpr int BONUS_SYMBOL_TARGET = 5;
+
+} // namespace
+
+SlotRootBaseBonus::SlotRootBaseBonus(ClipArt art, MachineLayout layout)
+    : SlotRootBase(std::move(art), std::move(layout)),
+      bonusGame_(parts().art.required<BonusGame>("toppanel.bonusgameMC")),
+      bonusBar_(parts().art.required<BonusBar>("toppanel.bonusbarMC")), countUp_(slotSound(), parts().layout.countUp)
+{
+    connect(&spinCycle(), &SpinCycle::resultTaken, this, &SlotRootBaseBonus::takeResult);
+    connect(&spinCycle(), &SpinCycle::bonusSymbolsLanded, this, &SlotRootBaseBonus::showBonusSymbols);
+    connect(&spinCycle(), &SpinCycle::completed, this, &SlotRootBaseBonus::startGameIfDue);
+    if (bonusGame_) {
+        bonusGame_->attach(slotSound(), parts().model);
+        connect(bonusGame_, &BonusGame::finished, this, &SlotRootBaseBonus::addBonusWinToCredits);
+    }
+}
+
+void SlotRootBaseBonus::init(const MachineConfig& definition, Currency currency, SlotOptions options)
+{
+    SlotRootBase::init(definition, currency, options);
+    if (bonusGame_)
+        bonusGame_->setTimings(definition.bonusGame);
+}
+
+void SlotRootBaseBonus::destroy()
+{
+    bonusServer_ = nullptr;
+    countUp_.stop();
+    if (bonusGame_)
+        bonusGame_->destroy();
+    SlotRootBase::destroy();
+}
+
+void SlotRootBaseBonus::setBonusServer(IBonusServer* bonusServer)
+{
+    bonusServer_ = bonusServer;
+    if (bonusGame_)
+        bonusGame_->setBonusServer(bonusServer);
+}
+
+void SlotRootBaseBonus::clickResult(const SlotBonusClickResultVO& result)
+{
+    if (bonusGame_)
+        bonusGame_->clickResult(result);
+}
+
+void SlotRootBaseBonus::clickError(const QString& message)
+{
+    if (bonusGame_)
+        bonusGame_->clickError(message);
+}
+
+void SlotRootBaseBonus::nuclearResult(AmountVO result)
+{
+    if (bonusGame_)
+        bonusGame_->nuclearResult(result);
+}
+
+void SlotRootBaseBonus::initBonusGame(const std::optional<SlotBonusClickResultVO>& state)
+{
+    parts().model.setBonusDue(true);
+    if (!parts().model.spinning() && openGame())
+        bonusGame_->initBonusGame(state);
+}
+
+void SlotRootBaseBonus::playAndInit()
+{
+    parts().model.setBonusDue(true);
+    if (openGame())
+        bonusGame_->playAndInit();
+}
+
+void SlotRootBaseBonus::resumeAfterBonusGame()
+{
+    parts().model.setBonusDue(false);
+    setBonusBarCount(0);
+}
+
+void SlotRootBaseBonus::setBonusBarCount(int count)
+{
+    bonusBarCount_ = count;
+    displaySymbols(count);
+}
+
+void SlotRootBaseBonus::nuclearModeSpinResult(const SpinResultPtr& result)
+{
+    setBonusBarCount(result->bonusBarCount);
+    if (result->startBonusGame && result->nuclearBonusWin && openGame()) {
+        bonusGame_->initBonusGame();
+        bonusGame_->nuclearResult(*result->nuclearBonusWin);
+    }
+    SlotRootBase::nuclearModeSpinResult(result);
+}
+
+void SlotRootBaseBonus::takeResult(const SlotSpinResultVO& result)
+{
+    bonusBarCount_ = result.bonusBarCount;
+    parts().model.setBonusDue(result.startBonusGame);
+}
+
+void SlotRootBaseBonus::showBonusSymbols(const SlotSpinResultVO& result)
+{
+    slotSound().play("bonus");
+    displaySymbols(result.startBonusGame ? BONUS_SYMBOL_TARGET : result.bonusBarCount);
+    parts().allReels.animateSymbols({SymbolId::BONUS, SymbolId::BONUS_SYMBOL}, false);
+}
+
+void SlotRootBaseBonus::startGameIfDue()
+{
+    const MachineModel& model = parts().model;
+    Logging::debug("SlotRootBaseBonus.completeSpinProcess(): startBonusGame=", model.bonusDue());
+    if (!model.bonusDue() || model.bonusRunning())
+        return;
+    displaySymbols(bonusBarCount_);
+    playAndInit();
+}
+
+bool SlotRootBaseBonus::openGame()
+{
+    if (!bonusServer_ || !bonusGame_ || parts().model.released())
+        return false;
+    countUp_.stop();
+    slotSound().stop("payoutLoop");
+    parts().winLoop.stop();
+    parts().model.setBonusRunning(true);
+    return true;
+}
+
+void SlotRootBaseBonus::displaySymbols(int count)
+{
+    if (bonusBar_)
+        bonusBar_->displaySymbols(count);
+}
+
+void SlotRootBaseBonus::addBonusWinToCredits(AmountVO winnings)
+{
+    if (parts().options.winsToCredit)
+        moneyToSlotResult(winnings);
+    else if (!parts().model.nuclearMode() && std::isfinite(winnings.cents) && winnings.cents >= 1)
+        return startCountUpBonusWin(winnings);
+    resumeAfterCountUp();
+}
+
+void SlotRootBaseBonus::startCountUpBonusWin(AmountVO winnings)
+{
+    const auto report = [this, winnings](double counted, bool isLast) {
+        if (parts().slotServer)
+            parts().slotServer->countUpProgress(isLast ? winnings : AmountVO(counted));
+    };
+    countUp_.start(std::trunc(winnings.cents), report, [this] {
+        countUp_.finish();
+        resumeAfterCountUp();
+    });
+}
+
+void SlotRootBaseBonus::resumeAfterCountUp()
+{
+    parts().model.setBonusRunning(false);
+    autoSpins().doAutoSpin();
+}
+
+} // namespace spincup

@@ -1,0 +1,56 @@
+#include "machine/engine/spin/BatchPlay.h"
+
+#include "machine/engine/MachineParts.h"
+
+namespace spincup {
+
+BatchPlay::BatchPlay(MachineParts& parts) : parts_(parts)
+{
+    connect(&parts.model, &MachineModel::nuclearModeChanged, this,
+            [this] { parts_.model.nuclearMode() ? enter() : leave(); });
+}
+
+void BatchPlay::show(const SpinResultPtr& result)
+{
+    MachineModel& model = parts_.model;
+    parts_.allReels.nuclear(result->reels);
+    model.setWinAmount(*result->payout);
+    model.setWinCredits(result->credits);
+    model.setCredits(*result->balance);
+    model.addFreeSpins(-1);
+    model.addFreeSpins(result->freeSpins);
+    parts_.showFreeSpins(0);
+    playSounds(result->payout->cents > 0);
+    parts_.winLoop.showBatchResult(*result);
+    if (parts_.slotServer)
+        parts_.slotServer->spinDone(result);
+}
+
+void BatchPlay::enter()
+{
+    parts_.showFreeSpins(0);
+    parts_.holds.disable();
+    parts_.display.showNuclearAnim(true);
+    parts_.slotSound.play("nuclearAlarm");
+    parts_.slotSound.stop("bonusAmbient");
+}
+
+void BatchPlay::leave()
+{
+    parts_.holds.changeBet(parts_.model.bet());
+    parts_.slotSound.stop("nuclearAlarm");
+    parts_.slotSound.stop("payoutLoop");
+    if (parts_.display.showNuclearAnim(false))
+        parts_.slotSound.play("payoutStop");
+}
+
+void BatchPlay::playSounds(bool pays)
+{
+    SlotSoundCollection& sounds = parts_.slotSound;
+    for (const char* id : {"nuclearAlarm", "nuclearWin", "nuclearReelStop"})
+        sounds.stop(id);
+    if (!sounds.play(pays ? "nuclearWin" : "nuclearReelStop"))
+        sounds.play(pays ? "smallWin" : "reelStop");
+}
+
+} // namespace spincup

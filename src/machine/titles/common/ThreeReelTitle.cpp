@@ -1,0 +1,132 @@
+#include "machine/titles/common/ThreeReelTitle.h"
+
+#include "machine/engine/SlotRootBase.h"
+#include "machine/engine/harness/SlotTestBase.h"
+#include "machine/titles/common/Package.h"
+
+namespace spincup::titles {
+namespace {
+
+ReelColumns columnsOf(const QStringList& rows)
+{
+    ReelColumns columns(3);
+    for (const QString& row : rows) {
+        for (std::size_t reel = 0; reel < columns.size(); ++reel)
+            columns[reel].append(row.split(' ', Qt::SkipEmptyParts).value(static_cast<qsizetype>(reel)));
+    }
+    return columns;
+}
+
+/// Answers with the title's cycle, paid by the bet on one line.
+class SlotTest : public SlotTestBase {
+public:
+    SlotTest(IServerSlot& slot, pugi::xml_node definition, std::vector<CannedResult> cycle)
+        : SlotTestBase(slot, definition), cycle_(std::move(cycle))
+    {}
+
+private:
+    SpinResultPtr resultFor(std::size_t counter, const SlotBet& bet) const override
+    {
+        if (cycle_.empty())
+            return nullptr;
+        const CannedResult& canned = cycle_[counter % cycle_.size()];
+        const auto worth = [&bet](int coins) { return AmountVO(coins * bet.coinSize.cents); };
+        SlotSpinResultVO result{.spend = worth(bet.coins),
+                                .reels = columnsOf(canned.rows),
+                                .freeSpins = canned.freeSpins,
+                                .balance = DEF_BALANCE};
+        for (const CannedWin& win : canned.wins) {
+            const int credits = win.factor * bet.coins;
+            result.wins.push_back({.name = win.name, .credits = credits, .payout = worth(credits), .payline = win.payline});
+            result.credits += credits;
+        }
+        result.payout = worth(result.credits);
+        return std::make_shared<SlotSpinResultVO>(std::move(result));
+    }
+
+    std::vector<CannedResult> cycle_;
+};
+
+std::map<QString, QString> soundClasses(const ThreeReelTitle& title)
+{
+    std::map<QString, QString> classes = title.sounds;
+    classes.insert({{"changeCoin", "ChangeCoinSound"},
+                    {"rebuyAuto", "RebuyAutoSound"},
+                    {"spinButton", title.name + "SpinButton"},
+                    {"reelLoop", title.name + "ReelLoop"},
+                    {"reelStop", title.name + "ReelStop"},
+                    {"shake", title.name + "ReelStop"},
+                    {"bigWin", "WinBigSound"},
+                    {"smallWin", "WinSmallSound"},
+                    {"freeSpin", "FreeSpinSound"},
+                    {"payoutLoop", title.name + "PayoutLoop"},
+                    {"payoutStop", title.name + "PayoutStop"},
+                    {"nuclearAlarm", "EmergencyAlarm"}});
+    if (title.multiLine)
+        classes.emplace("linesButton", classes["rebuyAuto"]);
+    return classes;
+}
+
+class SlotRoot : public SlotRootBase {
+public:
+    SlotRoot(ClipArt art, ThreeReelTitle title)
+        : SlotRootBase(std::move(art), title.multiLine ? MachineLayout::multiLine() : MachineLayout::singleLine()),
+          title_(std::move(title))
+    {
+        setSounds();
+        setSymbols();
+        allowTest(title_.name + ".xml", [this](pugi::xml_node definition) { testXMLLoaded(definition); }, DEMO_DELAY);
+    }
+
+private:
+    QString className(const QString& name) const
+    {
+        return name.contains('.') ? name : packageOf(title_.name) + '.' + name;
+    }
+
+    void setSounds()
+    {
+        for (const auto& [id, name] : soundClasses(title_)) {
+            if (name.isEmpty())
+                continue;
+            const Sound sound = Sound::fromBytes(movie()->sound(className(name)), id);
+            const bool loops = id.endsWith("Loop") || id == "nuclearAlarm";
+            if (sound.isValid())
+                slotSound().addSound(id, sound, {.loops = loops ? title_.loops : 0});
+            else
+                Logging::error("Class not found: ", className(name));
+        }
+    }
+
+    void setSymbols()
+    {
+        reelArt.reelDef = title_.strip;
+        for (const QString& id : title_.strip) {
+            const QString key = id == SymbolId::WILDCARD ? title_.wildKey : id;
+            reelArt.symbolBitmaps[id] = requirePicture(*this, className(concat(title_.name, "_", id)));
+            paytableBitmaps[key] = requirePicture(*this, className(concat("PT_", title_.name, "_", key)));
+        }
+    }
+
+    void testXMLLoaded(pugi::xml_node definition)
+    {
+        Logging::debug("Construct ", title_.name, " SlotTest");
+        slotTest_ = std::make_unique<SlotTest>(*this, definition, title_.demoCycle);
+        setSlotServer(slotTest_.get());
+    }
+
+    ThreeReelTitle title_;
+    std::unique_ptr<SlotTest> slotTest_;
+};
+
+} // namespace
+
+Title makeTitle(const ThreeReelTitle& data)
+{
+    return {data.name, false, [data](ClassRegistry& registry) {
+                registry.add(packageOf(data.name) + ".SlotRoot",
+                             [data](const ClipArt& art) { return makeOwned<SlotRoot>(art, data); });
+            }};
+}
+
+} // namespace spincup::titles
