@@ -23,7 +23,10 @@ public:
     }
 
 private:
-    void save(const QString& moment) { gallery_.save(concat("machines/", title_.name, "-", moment), machine_.stage.grab()); }
+    void save(const QString& moment)
+    {
+        gallery_.save(concat("machines/", title_.name, "-", moment), machine_.stage.grab());
+    }
 
     void drawPayTable()
     {
@@ -73,7 +76,8 @@ private:
 
 [[maybe_unused]] const bool REGISTERED = [] {
     for (const titles::Title& title : titles::allTitles())
-        Gallery::Entry("machine-" + title.name, [title](Gallery& gallery) { MachineScene(gallery, title).draw(); });
+        Gallery::Entry("machine-" + title.name,
+                       [title](Gallery& gallery) { MachineScene(gallery, title).draw(); });
     return true;
 }();
 

@@ -11,7 +11,8 @@ MachineWindow::MachineWindow()
 
 void MachineWindow::open(const QUrl& movie, MovieLoader::Failed onFailed)
 {
-    loader_.load(movie, [this](Owned<Clip> root) { showMovie(std::move(root)); }, std::move(onFailed));
+    loader_.load(
+        movie, [this](Owned<Clip> root) { showMovie(std::move(root)); }, std::move(onFailed));
 }
 
 void MachineWindow::showMovie(Owned<Clip> root)

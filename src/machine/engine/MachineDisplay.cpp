@@ -20,8 +20,9 @@ MachineDisplay::MachineDisplay(const MachineArt& art, const MachineLayout& layou
     showField(fields.totalBet, [&model] { return model.format(model.bet().total()); });
     showField(fields.winCredits, [&model] { return toText(model.winCredits()); });
     showField(fields.winAmount, [&model] { return model.format(model.winAmount()); });
-    for (const auto changed : {&MachineModel::creditsChanged, &MachineModel::betChanged, &MachineModel::winCreditsChanged,
-                               &MachineModel::winAmountChanged, &MachineModel::decimalsChanged})
+    for (const auto changed :
+         {&MachineModel::creditsChanged, &MachineModel::betChanged, &MachineModel::winCreditsChanged,
+          &MachineModel::winAmountChanged, &MachineModel::decimalsChanged})
         connect(&model, changed, this, &MachineDisplay::updateFields);
 
     updateFields();

@@ -53,7 +53,8 @@ void PropertyChannel::addSetters(const MachineControls& controls)
         {CREDITS, [&](Text value) { model.setCredits(AmountVO::parse(value)); }},
         {FREE_SPINS, [&](Text value) { model.setFreeSpins(toCount(value)); }},
         {AUTO_SPINS, [&](Text value) { model.setAutoSpins(toCount(value)); }},
-        {BUTTONS_ENABLED, [&](Text value) { model.setButtonsEnabled(toSwitch(value, model.buttonsEnabled())); }},
+        {BUTTONS_ENABLED,
+         [&](Text value) { model.setButtonsEnabled(toSwitch(value, model.buttonsEnabled())); }},
         {TURBO_SPIN, [&](Text value) { model.setTurboSpin(toSwitch(value, model.turboSpin())); }},
         {NUCLEAR_MODE, [&](Text value) { model.setNuclearMode(value == "true"); }},
         {NUDGE_MODE, [&](Text value) { model.setNudgeMode(value == "true" && controls.hasNudgeButtons()); }},
@@ -85,8 +86,8 @@ void PropertyChannel::addGetters()
 bool PropertyChannel::allowsNudge() const
 {
     const MachineModel& model = parts_.model;
-    const bool busy = model.spinning() || model.autoSpinPending() || model.freeSpins() > 0 || model.nudgeMode() ||
-                      model.nuclearMode() || model.inBonusGame();
+    const bool busy = model.spinning() || model.autoSpinPending() || model.freeSpins() > 0 ||
+                      model.nudgeMode() || model.nuclearMode() || model.inBonusGame();
     return model.allowNudge() && !busy && !parts_.holds.isBetChanged(model.bet());
 }
 

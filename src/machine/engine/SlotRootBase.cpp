@@ -17,7 +17,8 @@ void stopTimelines(Clip& clip)
 
 } // namespace
 
-SlotRootBase::SlotRootBase(ClipArt art, MachineLayout layout) : Clip(std::move(art)), parts_(*this, std::move(layout))
+SlotRootBase::SlotRootBase(ClipArt art, MachineLayout layout)
+    : Clip(std::move(art)), parts_(*this, std::move(layout))
 {
     setVisible(false);
     if (Clip* reelPanel = parts_.art.required("reelpanel"))
@@ -114,7 +115,8 @@ bool SlotRootBase::setProperty(const QString& name, const QString& value)
     return properties_.setProperty(name, value);
 }
 
-void SlotRootBase::allowTest(const QString& testXmlFile, StandAloneLoader::Loaded onTestLoaded, Milliseconds delay)
+void SlotRootBase::allowTest(const QString& testXmlFile, StandAloneLoader::Loaded onTestLoaded,
+                             Milliseconds delay)
 {
     standAloneLoader_.start(testXmlFile, std::move(onTestLoaded), delay);
 }

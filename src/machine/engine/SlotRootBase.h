@@ -34,7 +34,8 @@ public:
     SlotSoundCollection& slotSound() { return parts_.slotSound; }
 
 protected:
-    /// When the movie has been opened by itself, loads `testXmlFile` after `delay`, unless `init` comes first.
+    /// When the movie has been opened by itself, loads `testXmlFile` after `delay`, unless `init` comes
+    /// first.
     void allowTest(const QString& testXmlFile, StandAloneLoader::Loaded onTestLoaded, Milliseconds delay);
     /// For a layout with a close button.
     void btnClosePressed();

@@ -30,7 +30,8 @@ std::shared_ptr<const Movie> loadMovie(const QString& title)
 
 } // namespace
 
-HostedMachine::HostedMachine(const QString& title, QSize windowSize) : HostedMachine(title, loadMovie(title), windowSize)
+HostedMachine::HostedMachine(const QString& title, QSize windowSize)
+    : HostedMachine(title, loadMovie(title), windowSize)
 {}
 
 HostedMachine::HostedMachine(const QString& title, std::shared_ptr<const Movie> movie, QSize windowSize)
@@ -70,7 +71,8 @@ titles::Title HostedMachine::titleNamed(const QString& name)
 MachineConfig HostedMachine::configOf(const titles::Title& title)
 {
     const QString prefix = title.hasBonusGame && !title.name.startsWith("r5") ? "r5" : "";
-    const QString demoFile = concat(QFileInfo(title.moviePath()).path(), "/demo/", prefix, title.name, ".xml");
+    const QString demoFile =
+        concat(QFileInfo(title.moviePath()).path(), "/demo/", prefix, title.name, ".xml");
     return MachineConfig::parse(QString::fromUtf8(readInstalled(demoFile))).value();
 }
 
@@ -131,10 +133,12 @@ SlotSpinResultVO HostedMachine::win(const QString& winId, std::optional<int> cre
     SlotSpinResultVO result = loss();
     for (const SlotConfigWinReelVO& reel : configured->reels) {
         const QString symbol = reel.symbolId == "wild" ? SymbolId::WILDCARD : reel.symbolId;
-        result.reels.at(static_cast<std::size_t>(reel.id - 1))[config.paylines.front().row(reel.id) - 1] = symbol;
+        result.reels.at(static_cast<std::size_t>(reel.id - 1))[config.paylines.front().row(reel.id) - 1] =
+            symbol;
     }
     result.credits = credits.value_or(configured->payoutFactor);
-    result.payout = AmountVO(result.credits * AmountVO::parse(*slot().getProperty(SlotProperty::COIN_SIZE)).cents);
+    result.payout =
+        AmountVO(result.credits * AmountVO::parse(*slot().getProperty(SlotProperty::COIN_SIZE)).cents);
     result.balance->add(*result.payout);
     result.freeSpins = configured->freeSpins;
     result.wins = {{.name = configured->name,

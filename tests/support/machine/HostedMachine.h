@@ -12,7 +12,8 @@ namespace spincup {
 class HostedMachine {
 public:
     static constexpr AmountVO START_CREDITS{100'000};
-    static constexpr SlotOptions TOURNAMENT{.winsToCredit = false, .enableAutospin = false, .enableRebuy = false};
+    static constexpr SlotOptions TOURNAMENT{
+        .winsToCredit = false, .enableAutospin = false, .enableRebuy = false};
 
     /// Loads the movie; `start` has to follow. Without a size, the window is as large as the movie.
     explicit HostedMachine(const QString& title, QSize windowSize = {});

@@ -40,7 +40,8 @@ void BonusField::setState()
     else if (*removeDelay_ == 0ms)
         fieldButton_->setVisible(false);
     else if (!removeTimer_.isRunning())
-        removeTimer_.startOnce(*removeDelay_, guarded(fieldButton_, [this] { fieldButton_->setVisible(false); }));
+        removeTimer_.startOnce(*removeDelay_,
+                               guarded(fieldButton_, [this] { fieldButton_->setVisible(false); }));
 }
 
 void BonusField::setWinText()
@@ -69,7 +70,8 @@ void BonusFieldCollection::setAllValuesAndStates(const std::vector<int>& fieldVa
                                                  bool playWinAmimation)
 {
     for (const auto& [fieldId, field] : fields_) {
-        const int value = fieldId < std::ssize(fieldValues) ? fieldValues[static_cast<std::size_t>(fieldId)] : 0;
+        const int value =
+            fieldId < std::ssize(fieldValues) ? fieldValues[static_cast<std::size_t>(fieldId)] : 0;
         field->setValueAndState(value, playWinAmimation && fieldId == resultField);
     }
 }

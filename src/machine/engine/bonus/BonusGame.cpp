@@ -127,7 +127,8 @@ McButton* BonusGame::getBonusButtonObject(int index)
 
 std::unique_ptr<BonusField> BonusGame::createField(McButton& button, Clip* winHolder)
 {
-    const auto removeDelay = settings.removeFieldsWhenClicked ? std::optional(settings.removeDelay) : std::nullopt;
+    const auto removeDelay =
+        settings.removeFieldsWhenClicked ? std::optional(settings.removeDelay) : std::nullopt;
     return std::make_unique<BonusField>(button, winHolder, removeDelay);
 }
 

@@ -13,7 +13,8 @@ constexpr int BONUS_SYMBOL_TARGET = 5;
 SlotRootBaseBonus::SlotRootBaseBonus(ClipArt art, MachineLayout layout)
     : SlotRootBase(std::move(art), std::move(layout)),
       bonusGame_(parts().art.required<BonusGame>("toppanel.bonusgameMC")),
-      bonusBar_(parts().art.required<BonusBar>("toppanel.bonusbarMC")), countUp_(slotSound(), parts().layout.countUp)
+      bonusBar_(parts().art.required<BonusBar>("toppanel.bonusbarMC")),
+      countUp_(slotSound(), parts().layout.countUp)
 {
     connect(&spinCycle(), &SpinCycle::resultTaken, this, &SlotRootBaseBonus::takeResult);
     connect(&spinCycle(), &SpinCycle::bonusSymbolsLanded, this, &SlotRootBaseBonus::showBonusSymbols);

@@ -47,7 +47,9 @@ private:
 /// The bonus machine in the five-reel cabinet.
 class SlotRootBaseBonus5Reel : public SlotRootBaseBonus {
 public:
-    explicit SlotRootBaseBonus5Reel(ClipArt art) : SlotRootBaseBonus(std::move(art), MachineLayout::fiveReels()) {}
+    explicit SlotRootBaseBonus5Reel(ClipArt art)
+        : SlotRootBaseBonus(std::move(art), MachineLayout::fiveReels())
+    {}
 };
 
 } // namespace spincup

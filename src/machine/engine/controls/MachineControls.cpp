@@ -46,16 +46,23 @@ void MachineControls::addButtons()
             showActiveLines();
         };
     };
-    addButton("add", [&bet] { bet.coinTypeAdd(); }, "changeCoin");
-    addButton("sub", [&bet] { bet.coinTypeSub(); }, "changeCoin");
-    addButton("bet", [&bet] { bet.coinsPlus(); }, "rebuyAuto");
+    addButton(
+        "add", [&bet] { bet.coinTypeAdd(); }, "changeCoin");
+    addButton(
+        "sub", [&bet] { bet.coinTypeSub(); }, "changeCoin");
+    addButton(
+        "bet", [&bet] { bet.coinsPlus(); }, "rebuyAuto");
     addButton("lines", changeLines(&BetSelector::linesPlus), "linesButton");
     addButton("lines_plus", changeLines(&BetSelector::linesPlus), "linesButton");
     addButton("lines_minus", changeLines(&BetSelector::linesMinus), "linesButton");
-    addButton("rebuy", [this] { btnRebuyPressed(); }, "rebuyAuto");
-    addButton("spin", [this] { spinCycle_.spin(); }, "spinButton");
-    addButton("max", [this] { btnMaxPressed(); }, "spinButton");
-    addToggle("autospin", [this](bool on) { autoSpins_.switchOn(on); }, "rebuyAuto");
+    addButton(
+        "rebuy", [this] { btnRebuyPressed(); }, "rebuyAuto");
+    addButton(
+        "spin", [this] { spinCycle_.spin(); }, "spinButton");
+    addButton(
+        "max", [this] { btnMaxPressed(); }, "spinButton");
+    addToggle(
+        "autospin", [this](bool on) { autoSpins_.switchOn(on); }, "rebuyAuto");
     addToggle("paytable", [this](bool on) { parts_.model.setPayTableOpen(on); });
     addToggle("sound", [this](bool muted) { parts_.slotSound.setSoundOn(!muted); });
 }
@@ -63,10 +70,12 @@ void MachineControls::addButtons()
 void MachineControls::addButton(const QString& id, std::function<void()> action, const QString& soundId)
 {
     if (McButton* button = buttonOf(id))
-        allButtons_.addInit(id, *button, [action = std::move(action)](McButton&) { action(); }, soundId);
+        allButtons_.addInit(
+            id, *button, [action = std::move(action)](McButton&) { action(); }, soundId);
 }
 
-void MachineControls::addToggle(const QString& id, std::function<void(bool on)> action, const QString& soundId)
+void MachineControls::addToggle(const QString& id, std::function<void(bool on)> action,
+                                const QString& soundId)
 {
     const auto onClick = [action = std::move(action)](McButton& button) { action(button.toggled()); };
     if (McButton* button = buttonOf(id))
@@ -86,10 +95,10 @@ void MachineControls::followModel()
 {
     using Model = MachineModel;
     for (const auto changed :
-         {&Model::phaseChanged, &Model::freeSpinsChanged, &Model::turboSpinChanged, &Model::nuclearModeChanged,
-          &Model::nudgeModeChanged, &Model::buttonsEnabledChanged, &Model::payTableOpenChanged,
-          &Model::bonusDueChanged, &Model::bonusRunningChanged, &Model::autoSpinOnChanged,
-          &Model::autoSpinOfferedChanged, &Model::autoSpinPendingChanged})
+         {&Model::phaseChanged, &Model::freeSpinsChanged, &Model::turboSpinChanged,
+          &Model::nuclearModeChanged, &Model::nudgeModeChanged, &Model::buttonsEnabledChanged,
+          &Model::payTableOpenChanged, &Model::bonusDueChanged, &Model::bonusRunningChanged,
+          &Model::autoSpinOnChanged, &Model::autoSpinOfferedChanged, &Model::autoSpinPendingChanged})
         connect(&parts_.model, changed, this, &MachineControls::refresh);
     connect(&parts_.model, &Model::betChanged, this, [this] { parts_.holds.changeBet(parts_.model.bet()); });
 }
@@ -130,7 +139,8 @@ QStringList MachineControls::blockedButtons() const
     const MachineModel& model = parts_.model;
     const bool takenOver = model.nudgeMode() || model.nuclearMode();
     const bool closed = takenOver || model.bonusRunning();
-    const bool locked = closed || !model.buttonsEnabled() || (model.payTableOpen() && parts_.layout.payTableBlocksPlay);
+    const bool locked =
+        closed || !model.buttonsEnabled() || (model.payTableOpen() && parts_.layout.payTableBlocksPlay);
 
     QStringList blocked;
     if (model.nudgeMode())
@@ -140,11 +150,17 @@ QStringList MachineControls::blockedButtons() const
     if (closed)
         blocked << "rebuy";
     if (closed || !model.isAtRest())
-        blocked << "add" << "sub" << "bet" << "lines" << "lines_plus" << "lines_minus";
+        blocked << "add"
+                << "sub"
+                << "bet"
+                << "lines"
+                << "lines_plus"
+                << "lines_minus";
     if (locked)
         blocked << "autospin";
     if (locked || !model.offersSpin())
-        blocked << "spin" << "max";
+        blocked << "spin"
+                << "max";
     return blocked;
 }
 

@@ -18,7 +18,8 @@ public:
 
     explicit McButton(ClipArt art);
 
-    void init(SlotSoundCollection* slotSound, ClickHandler onClick, QString soundId = {}, bool isToggle = false);
+    void init(SlotSoundCollection* slotSound, ClickHandler onClick, QString soundId = {},
+              bool isToggle = false);
     void destroy();
 
     virtual void enable();

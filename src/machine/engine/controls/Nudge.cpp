@@ -7,7 +7,8 @@ void Nudge::init(std::vector<McButton*> buttons, const std::function<void(int re
     buttons_ = std::move(buttons);
     int reel = 0;
     for (McButton* button : buttons_) {
-        buttonCollection_.addInit(concat("nudge", reel), *button, [doNudge, reel](McButton&) { doNudge(reel); });
+        buttonCollection_.addInit(concat("nudge", reel), *button,
+                                  [doNudge, reel](McButton&) { doNudge(reel); });
         ++reel;
     }
     setButtonsVisible(false);

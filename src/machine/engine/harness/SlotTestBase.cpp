@@ -84,7 +84,8 @@ void SlotTestBase::parseXML(pugi::xml_node definition)
 
 void SlotTestBase::spin(const SlotBet& bet, const std::vector<int>& hold, bool useFreeSpin)
 {
-    Logging::debug("SlotTestBase.spin(): payLines=", bet.payLines, ", hold=", hold, ", useFreeSpin=", useFreeSpin);
+    Logging::debug("SlotTestBase.spin(): payLines=", bet.payLines, ", hold=", hold,
+                   ", useFreeSpin=", useFreeSpin);
     scheduler().after(ANSWER_DELAY, this, [this, bet] { timedFunction(bet); });
 }
 

@@ -10,7 +10,8 @@ namespace {
 
 bool parse(const LoadedData& file, pugi::xml_document& document)
 {
-    return file.ok() && document.load_buffer(file.bytes.constData(), static_cast<std::size_t>(file.bytes.size()));
+    return file.ok() &&
+           document.load_buffer(file.bytes.constData(), static_cast<std::size_t>(file.bytes.size()));
 }
 
 } // namespace
@@ -30,7 +31,8 @@ void StandAloneLoader::loadConfigFolder()
     loadData(loaderFolder() + "configpath.xml", load_.get(), [this](const LoadedData& file) {
         pugi::xml_document document;
         if (!parse(file, document))
-            Logging::error("SlotRootBase.noConfigFolder(): Error loading config.xml containing config dir. Using default dir.");
+            Logging::error(
+                "SlotRootBase.noConfigFolder(): Error loading config.xml containing config dir. Using default dir.");
         loadTestFile(xml::text(document.document_element().child("folder"), "dir"));
     });
 }

@@ -131,7 +131,8 @@ void PayTable5R::initPaytable()
 {
     for (const SlotConfigWinVO& win : wins_.table) {
         if (auto* field = child<TextField>(win.id))
-            field->setText(win.freeSpins > 0 ? concat(win.freeSpins, " free spins") : toText(win.shownPayout));
+            field->setText(win.freeSpins > 0 ? concat(win.freeSpins, " free spins")
+                                             : toText(win.shownPayout));
         else
             Logging::debug("PayTable5R.initPaytable(): The art holds no text field with the id ", win.id);
     }

@@ -39,7 +39,8 @@ Payline::Payline(const PaylineConfig& definition, int numberOfRows, QSize area, 
         Logging::error("Payline.Payline(): Line ", definition.viewId, " has no reels or no rows to cross");
         return;
     }
-    drawPolyline({course(definition, numberOfRows, area, SHADOW_SHIFT), STROKE_WIDTH, withAlpha(Qt::black, 0.3F)});
+    drawPolyline(
+        {course(definition, numberOfRows, area, SHADOW_SHIFT), STROKE_WIDTH, withAlpha(Qt::black, 0.3F)});
     drawPolyline({course(definition, numberOfRows, area, {}), STROKE_WIDTH, withAlpha(color, 0.7F)});
 }
 

@@ -56,7 +56,8 @@ Owned<Bitmap> ReelStrips::blurredStrip()
 
 QStringList ReelStrips::getStartSymbols() const
 {
-    return stripRun(toInteger(scheduler().random() * static_cast<double>(art_.reelDef.size())), START_SYMBOLS);
+    return stripRun(toInteger(scheduler().random() * static_cast<double>(art_.reelDef.size())),
+                    START_SYMBOLS);
 }
 
 SymbolStrip::Row ReelStrips::addRow(Clip& strip, const QString& symbolId, int row) const

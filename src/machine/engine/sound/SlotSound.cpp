@@ -81,7 +81,8 @@ void SlotSound::playOwn(const Completion& onComplete)
         startFade(settings_.fadeIn, 0, 1);
     const Completion complete = onComplete ? onComplete : [] {};
     playback_ = std::make_unique<QObject>();
-    channel_ = sound_.play(this, {volume(), settings_.startTime, settings_.loops}, guarded(playback_.get(), complete));
+    channel_ = sound_.play(this, {volume(), settings_.startTime, settings_.loops},
+                           guarded(playback_.get(), complete));
     if (!channel_)
         complete();
 }

@@ -13,7 +13,8 @@ Sound loadSound(const QString& name)
     const OptionalText address = resolveInside(loaderFolder(), name);
     const Sound sound = address ? Sound::fromFile(*address) : Sound();
     if (!sound.isValid())
-        Logging::error("Error loading sound! ", address ? sound.errorText() : name + " is outside the sound folder");
+        Logging::error("Error loading sound! ",
+                       address ? sound.errorText() : name + " is outside the sound folder");
     return sound;
 }
 
@@ -38,9 +39,11 @@ void SlotSoundCollection::destroy()
         sound->stop();
 }
 
-void SlotSoundCollection::addSound(const QString& id, Sound sound, SoundSettings settings, QString randomSubSound)
+void SlotSoundCollection::addSound(const QString& id, Sound sound, SoundSettings settings,
+                                   QString randomSubSound)
 {
-    sounds_[id] = std::make_shared<SlotSound>(std::move(sound), std::move(settings), std::move(randomSubSound));
+    sounds_[id] =
+        std::make_shared<SlotSound>(std::move(sound), std::move(settings), std::move(randomSubSound));
     sounds_[id]->setMasterVolume(masterVolume());
 }
 
@@ -79,7 +82,8 @@ void SlotSoundCollection::readSound(const SoundConfig& config, const QString& so
             Logging::error("Attempting to add a subSound to an ID that doesn't exist! ", config.id);
         return;
     }
-    addSound(config.id, loadSound(soundDir + config.settings.filename), config.settings, config.randomSubSound);
+    addSound(config.id, loadSound(soundDir + config.settings.filename), config.settings,
+             config.randomSubSound);
     for (const QString& ref : config.refs)
         sounds_[ref] = sounds_[config.id];
     for (const SoundSettings& variant : config.subSounds)

@@ -20,8 +20,8 @@ void CountUp::start(double win, Step onStep, std::function<void()> onDone)
 {
     const int steps = std::max(timings_.stepsFor(win), 1);
     const double delta = win / steps;
-    Logging::debug("CountUp.start(): steps=", steps, ", delay=", timings_.stepDelay.count(), ", delta=", delta,
-                   ", win=", win);
+    Logging::debug("CountUp.start(): steps=", steps, ", delay=", timings_.stepDelay.count(),
+                   ", delta=", delta, ", win=", win);
     step_ = 0;
     slotSound_.play("payoutLoop");
     payoutTimer_.startRepeating(timings_.stepDelay, [=, this] {

@@ -23,7 +23,9 @@ public:
     /// Is told how much has been counted. It may stop the count.
     using Step = std::function<void(double counted, bool isLast)>;
 
-    CountUp(SlotSoundCollection& slotSound, const CountUpTimings& timings) : slotSound_(slotSound), timings_(timings) {}
+    CountUp(SlotSoundCollection& slotSound, const CountUpTimings& timings)
+        : slotSound_(slotSound), timings_(timings)
+    {}
 
     /// `win` is at least 1. `onDone` follows the last step, and has to call `finish`.
     void start(double win, Step onStep, std::function<void()> onDone);

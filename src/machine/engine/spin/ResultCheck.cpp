@@ -6,9 +6,12 @@
 
 namespace spincup {
 
-OptionalText findProblem(const SlotSpinResultVO* result, const MachineConfig& config, const ReelSettings& reels)
+OptionalText findProblem(const SlotSpinResultVO* result, const MachineConfig& config,
+                         const ReelSettings& reels)
 {
-    const auto isAmount = [](std::optional<AmountVO> amount) { return amount && std::isfinite(amount->cents); };
+    const auto isAmount = [](std::optional<AmountVO> amount) {
+        return amount && std::isfinite(amount->cents);
+    };
     const auto isShort = [&](const QStringList& column) { return column.size() < reels.visibleSymbols; };
     const auto isOffLines = [&](const SlotWinVO& win) {
         return win.payline < 0 || win.payline > std::ssize(config.paylines);

@@ -11,7 +11,8 @@ constexpr int AUTO_SPINS_AFTER_NUDGE = 9999;
 
 } // namespace
 
-SpinCycle::SpinCycle(MachineParts& parts) : parts_(parts), presentation_(parts, [this] { completeSpinProcess(); })
+SpinCycle::SpinCycle(MachineParts& parts)
+    : parts_(parts), presentation_(parts, [this] { completeSpinProcess(); })
 {
     connect(&parts.allReels, &ReelCollection::stopped, this, &SpinCycle::lastReelStopped);
     watch(&parts.model, &MachineModel::turboSpinChanged, this, [&parts] {
@@ -142,7 +143,8 @@ void SpinCycle::refuse()
 {
     parts_.model.setAutoSpinOn(false);
     const bool couldBetLess = parts_.model.credits() >= parts_.bet.smallestBet();
-    parts_.slotServer->spinFailure(couldBetLess ? SpinFailureCode::TOO_LARGE_BET : SpinFailureCode::NOT_ENOUGH_CREDITS);
+    parts_.slotServer->spinFailure(couldBetLess ? SpinFailureCode::TOO_LARGE_BET
+                                                : SpinFailureCode::NOT_ENOUGH_CREDITS);
 }
 
 void SpinCycle::placeAtOnce()
@@ -204,7 +206,8 @@ void SpinCycle::settleHolds()
 {
     // The empty reels of a failed spin are as little to be held as winning ones.
     if (!std::exchange(holdsSettled_, true))
-        parts_.holds.spinDone(!result_ || result_->credits > 0 || parts_.model.freeSpins() > 0 || hasBonusSymbols());
+        parts_.holds.spinDone(!result_ || result_->credits > 0 || parts_.model.freeSpins() > 0 ||
+                              hasBonusSymbols());
 }
 
 bool SpinCycle::hasBonusSymbols() const

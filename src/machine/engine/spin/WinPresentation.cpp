@@ -58,10 +58,10 @@ void WinPresentation::playWinSound()
 
 QString WinPresentation::getBiggestWinID() const
 {
-    const auto biggest = std::ranges::max_element(result_->wins, {}, [](const SlotWinVO& win) {
-        return win.payout.value_or(AmountVO()).cents;
-    });
-    const auto* configured = result_->wins.empty() ? nullptr : parts_.config.wins.getWinFromName(biggest->name);
+    const auto biggest = std::ranges::max_element(
+        result_->wins, {}, [](const SlotWinVO& win) { return win.payout.value_or(AmountVO()).cents; });
+    const auto* configured =
+        result_->wins.empty() ? nullptr : parts_.config.wins.getWinFromName(biggest->name);
     return configured ? configured->id : QString();
 }
 
@@ -79,7 +79,8 @@ void WinPresentation::startCountUp()
         return onOver_();
     parts_.model.setWinCredits(0);
     parts_.model.setWinAmount({});
-    countUp_.start(result_->credits, [this](double counted, bool) { countUpCredits(counted); }, onOver_);
+    countUp_.start(
+        result_->credits, [this](double counted, bool) { countUpCredits(counted); }, onOver_);
 }
 
 void WinPresentation::countUpCredits(double counted)

@@ -21,10 +21,13 @@ bool isAlwaysAnimated(const QString& id)
 
 class SlotRoot : public SlotRootBaseBonus5Reel {
 public:
-    SlotRoot(ClipArt art, FiveReelTitle title) : SlotRootBaseBonus5Reel(std::move(art)), title_(std::move(title))
+    SlotRoot(ClipArt art, FiveReelTitle title)
+        : SlotRootBaseBonus5Reel(std::move(art)), title_(std::move(title))
     {
         setReelSymbols();
-        allowTest(shortName(title_) + ".xml", [this](pugi::xml_node definition) { testXMLLoaded(definition); }, DEMO_DELAY);
+        allowTest(
+            shortName(title_) + ".xml", [this](pugi::xml_node definition) { testXMLLoaded(definition); },
+            DEMO_DELAY);
     }
 
     void spinResult(SpinResultPtr result) override
@@ -70,7 +73,8 @@ Title makeTitle(const FiveReelTitle& data)
 {
     return {data.name, true, [data](ClassRegistry& registry) {
                 const QString package = packageOf(shortName(data));
-                registry.add(package + ".SlotRoot", [data](const ClipArt& art) { return makeOwned<SlotRoot>(art, data); });
+                registry.add(package + ".SlotRoot",
+                             [data](const ClipArt& art) { return makeOwned<SlotRoot>(art, data); });
                 for (const auto& [name, factory] : data.classes)
                     registry.add(package + '.' + name, factory);
             }};

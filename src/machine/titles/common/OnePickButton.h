@@ -10,7 +10,9 @@ class OnePickButton : public McButton {
 public:
     enum class Trigger { CLICK, PRESS };
 
-    explicit OnePickButton(ClipArt art, Trigger trigger = Trigger::CLICK) : McButton(std::move(art)), trigger_(trigger) {}
+    explicit OnePickButton(ClipArt art, Trigger trigger = Trigger::CLICK)
+        : McButton(std::move(art)), trigger_(trigger)
+    {}
 
     bool dead() const { return dead_; }
 

@@ -37,7 +37,8 @@ private:
                                 .balance = DEF_BALANCE};
         for (const CannedWin& win : canned.wins) {
             const int credits = win.factor * bet.coins;
-            result.wins.push_back({.name = win.name, .credits = credits, .payout = worth(credits), .payline = win.payline});
+            result.wins.push_back(
+                {.name = win.name, .credits = credits, .payout = worth(credits), .payline = win.payline});
             result.credits += credits;
         }
         result.payout = worth(result.credits);
@@ -70,12 +71,15 @@ std::map<QString, QString> soundClasses(const ThreeReelTitle& title)
 class SlotRoot : public SlotRootBase {
 public:
     SlotRoot(ClipArt art, ThreeReelTitle title)
-        : SlotRootBase(std::move(art), title.multiLine ? MachineLayout::multiLine() : MachineLayout::singleLine()),
+        : SlotRootBase(std::move(art),
+                       title.multiLine ? MachineLayout::multiLine() : MachineLayout::singleLine()),
           title_(std::move(title))
     {
         setSounds();
         setSymbols();
-        allowTest(title_.name + ".xml", [this](pugi::xml_node definition) { testXMLLoaded(definition); }, DEMO_DELAY);
+        allowTest(
+            title_.name + ".xml", [this](pugi::xml_node definition) { testXMLLoaded(definition); },
+            DEMO_DELAY);
     }
 
 private:

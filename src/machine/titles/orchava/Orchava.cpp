@@ -6,7 +6,8 @@ Title orchava()
 {
     return makeTitle(ThreeReelTitle{
         .name = "orchava",
-        .strip = {"cherries", "grapes", "lime", "pear", "purple", "straw", "melon", "wildora", "cherries", "grapes", "lime", "pear", "purple", "straw"},
+        .strip = {"cherries", "grapes", "lime", "pear", "purple", "straw", "melon", "wildora", "cherries",
+                  "grapes", "lime", "pear", "purple", "straw"},
         .demoCycle = {
             {{"grapes melon straw", "lime pear purple", "pear wildora cherries"}},
             {{"straw lime melon", "melon melon grapes", "cherries purple lime"}},

@@ -7,7 +7,8 @@ Title vinetrot()
     return makeTitle(FiveReelTitle{
         .name = "vinetrot",
         .logName = "Vinetrot",
-        .strip = {"tiger", "gorilla", "elephant", "parrot", "monkey", "snake", "frog", "hibiscus", "banana", "coconut", "scatter", "bonussymbol", "wc"},
+        .strip = {"tiger", "gorilla", "elephant", "parrot", "monkey", "snake", "frog", "hibiscus", "banana",
+                  "coconut", "scatter", "bonussymbol", "wc"},
     });
 }
 
