@@ -42,10 +42,10 @@ QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=1 ALSOFT_DRIVERS=null XDG_RUNTIME_DIR=$scrat
     "$program" --data-dir "$scratch/data" --size 1024x720 >"$scratch/log" 2>&1 &
 game=$!
 
-eventually "the social login's button is drawn" shows 650 280 "$blue"
-eventually "the device login's button is drawn" shows 650 435 "$green"
+eventually "the social login's button is drawn" shows 640 262 "$blue"
+eventually "the device login's button is drawn" shows 640 425 "$green"
 xdotool mousemove 30 28 click 1
-eventually "the exit offer has opened" shows 712 572 "$red"
+eventually "the exit offer has opened" shows 716 572 "$red"
 xdotool mousemove 776 565 click 1
 eventually "the game has ended" has_ended
 

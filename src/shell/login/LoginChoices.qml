@@ -76,9 +76,14 @@ Panel {
 
             BusyIndicator {
                 objectName: "busy"
-                anchors.centerIn: parent
+                anchors { centerIn: parent; verticalCenterOffset: -24 }
                 width: 110
                 height: 110
+            }
+            DisplayLabel {
+                anchors { centerIn: parent; verticalCenterOffset: 70 }
+                styleName: "displayWhite"
+                text: "Logging in..."
             }
         }
         Button {

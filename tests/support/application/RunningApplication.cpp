@@ -39,7 +39,9 @@ SpincupMobile& startedUp(SpincupMobile& window)
 RunningApplication::RunningApplication(const ApplicationSetup& setup)
     : server(installServer(setup)), system(RecordingSystemServices::install()),
       window(setup.size, setup.offerId), stage(startedUp(window))
-{}
+{
+    stage.moveTo({0, window.height() - 1}); // it starts out over the back button, whose tooltip would come up
+}
 
 void RunningApplication::advance(Milliseconds duration)
 {
