@@ -45,7 +45,7 @@ public:
     void write(const T& value)
     {
         if constexpr (requires { fieldsOf(value); })
-            std::apply([this](const auto&... fields) { (write(fields), ...); }, fieldsOf(value));
+            std::apply([&](const auto&... fields) { (write(fields), ...); }, fieldsOf(value));
         else
             stream_ << value;
     }
@@ -91,7 +91,7 @@ private:
     void read(T& value)
     {
         if constexpr (requires { fieldsOf(value); })
-            std::apply([this](auto&... fields) { (read(fields), ...); }, fieldsOf(value));
+            std::apply([&](auto&... fields) { (read(fields), ...); }, fieldsOf(value));
         else if ((stream_ >> value).status() != QDataStream::Ok)
             throw DamagedMovie("the movie ends too soon");
     }
