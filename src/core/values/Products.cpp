@@ -27,7 +27,11 @@ QString MobilePaymentProductVO::toString() const
 
 OptionalText FbCreditGameCurrencyProductVO::imageAddress() const
 {
-    return resolveInside(Folders::APPLICATION_ROOT, image_url.value_or(""));
+    const QString& application = Folders::getInstance().applicationAddress();
+    const qsizetype baseLength = application.lastIndexOf("SpincupMobile.rkm");
+    if (baseLength <= 0)
+        return std::nullopt;
+    return resolveInside(application.left(baseLength), image_url.value_or(""));
 }
 
 } // namespace spincup

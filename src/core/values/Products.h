@@ -58,7 +58,7 @@ struct FbCreditGameCurrencyProductVO {
     QDateTime modified;
     QDateTime created;
 
-    /// `image_url` in the application's folder; none when it would lead out of there.
+    /// `image_url` beside the application's main file; none when it would lead away from there.
     OptionalText imageAddress() const;
 
     SPINCUP_RECORD(FbCreditGameCurrencyProductVO, fbCreditProductId, fbCreditProductId_upsale,

@@ -51,9 +51,16 @@ void Popup::startTimeout()
     timer_.startRepeating(popupTimeout_, [this] { timeoutHandler(); });
 }
 
-void Popup::trace(const char* operation) const
+bool Popup::hasParent() const
 {
-    Logging::debug(QString(metaObject()->className()).section("::", -1), ":", operation, "(): ");
+    if (!PopupOverlay::application())
+        trace("popupOpen", "Cannot open popup, invalid parent");
+    return PopupOverlay::application() != nullptr;
+}
+
+void Popup::trace(const char* operation, const char* remark) const
+{
+    Logging::debug(QString(metaObject()->className()).section("::", -1), ":", operation, "(): ", remark);
 }
 
 void Popup::takeDown(PopupWindow& window)

@@ -39,8 +39,10 @@ protected:
     PopupMCWindowFB* openOverlayWindow(PopupOverlay::Modality modality);
     /// Calls `timeoutHandler` after `popupTimeout_`, counted from now.
     void startTimeout();
+    /// Whether there is an application to show a window on. If not, that is logged.
+    bool hasParent() const;
     /// Logs "Class:operation(): ".
-    void trace(const char* operation) const;
+    void trace(const char* operation, const char* remark = "") const;
 
     template <typename Window>
     Window* makeWindow()

@@ -16,6 +16,8 @@ void loadDefaultSettings()
         {"testMode", "false"},
         {"facebook-appid", "spincup-practice"},
         {"portal-url", "https://harrowfin.example/"},
+        {"store-package-id", "com.korvane.spincup"},
+        {"app-store-url", "https://harrowfin.example/spincup"},
         {"store-public-key", "practice-store"},
     };
     for (const auto& [key, value] : defaults)

@@ -2,6 +2,7 @@
 
 #include "platform/runtime/ProcessScope.h"
 #include "popups/frame/InstallPopups.h"
+#include "popups/tournament/InstallTourneyPopups.h"
 #include "shell/login/PracticeSocialLogin.h"
 #include "shell/login/SpincupKVNExtension.h"
 
@@ -12,6 +13,7 @@ void installServices()
     ProcessScope::instance<SocialLogin, PracticeSocialLogin>();
     SpincupKVNExtension::registerClass();
     installPopups();
+    installTourneyPopups();
 }
 
 } // namespace spincup

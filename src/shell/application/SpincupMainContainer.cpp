@@ -3,6 +3,7 @@
 #include "core/AudioController.h"
 #include "platform/runtime/Logging.h"
 #include "popups/frame/KVNPopupManager.h"
+#include "popups/frame/Leaving.h"
 #include "server/model/MainModel.h"
 #include "shell/exit/ExitPopups.h"
 #include "shell/login/SpincupLoginScreen.h"

@@ -1,25 +1,10 @@
 #include "shell/exit/ExitPopups.h"
 
-#include "platform/device/Device.h"
 #include "platform/runtime/Logging.h"
+#include "popups/frame/Leaving.h"
 #include "widgets/view/Views.h"
 
 namespace spincup {
-namespace {
-
-constexpr auto REFERRER =
-    "utm_campaign%3Dinstall%26utm_medium%3Dcrossapp%26utm_source%3Dqrb%26utm_content%3Dqrb";
-
-} // namespace
-
-void quitApplication(const char* errorPrefix)
-{
-    try {
-        SystemServices::getInstance().exit(0);
-    } catch (const std::exception& failure) {
-        Logging::error(errorPrefix, failure.what());
-    }
-}
 
 void SpincupExitPopupFB::popupOpen()
 {
@@ -78,8 +63,7 @@ void SpincupExitOfferPopupFB::offerHandler()
 void SpincupExitOfferPopupFB::acceptOffer()
 {
     Logging::debug("SpincupExitOfferPopupFB.acceptOffer()");
-    SystemServices::getInstance().openLink(
-        concat("market://details?id=", LUMAFOLD_PACKAGE_ID, "&referrer=", REFERRER));
+    openStorePage(LUMAFOLD_PACKAGE_ID, "install");
 }
 
 void SpincupExitOfferPopupFB::exitHandler()

@@ -7,9 +7,6 @@ namespace spincup {
 /// The store's id of the maker's other game.
 inline constexpr auto LUMAFOLD_PACKAGE_ID = "com.korvane.client.LumafoldMobile";
 
-/// Asks the system to end the application with code 0. A refusal is logged behind `errorPrefix`.
-void quitApplication(const char* errorPrefix);
-
 /// Asks whether the player really wants to leave.
 class SpincupExitPopupFB final : public InfoPopupFB {
     Q_OBJECT

@@ -3,13 +3,13 @@
 #include "platform/runtime/Lifetime.h"
 #include "platform/runtime/Logging.h"
 #include "platform/storage/Folders.h"
+#include "popups/tournament/notices/SpincupChangeNicknamePopupFB.h"
 #include "server/bridge/KVNExtensionServer.h"
 #include "server/model/MainModel.h"
 #include "server/social/MobileAvatarUtil.h"
 #include "server/social/PlayerDataFB.h"
 #include "shell/login/SpincupKVNExtension.h"
 #include "shell/login/SpincupLoginScreenPM.h"
-#include "shell/session/IPlayerPopups.h"
 #include "tournament/model/SpincupModel.h"
 
 namespace spincup {
@@ -107,8 +107,7 @@ void SpincupLoginScreen::clickAvatar(int index)
 void SpincupLoginScreen::changeNickname()
 {
     logout();
-    if (auto* popups = ProcessScope::find<IPlayerPopups>())
-        popups->openChangeNickname(guarded(&pModel_, [this](const QString& name) { pModel_.login(name); }));
+    openPopup<SpincupChangeNicknamePopupFB>(guarded(&pModel_, [this](const QString& name) { pModel_.login(name); }));
 }
 
 void SpincupLoginScreen::cancelLogin()

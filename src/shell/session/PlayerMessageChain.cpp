@@ -2,9 +2,10 @@
 
 #include "platform/runtime/Lifetime.h"
 #include "platform/runtime/Logging.h"
+#include "popups/tournament/messages/SpincupPlayerMessagePopupFB.h"
+#include "popups/tournament/offers/SpincupSpecialOfferPopupFB.h"
 #include "server/model/MainModel.h"
 #include "server/tasks/GeneralTasks.h"
-#include "shell/session/IPlayerPopups.h"
 #include "tournament/model/SpincupModel.h"
 
 namespace spincup {
@@ -50,8 +51,8 @@ void PlayerMessageChain::playerMessagesUpdated()
     Logging::debug("SpincupMainPM.playerMessagesUpdated: ", list);
     if (list->length() == 0)
         playerMessagesComplete();
-    else if (auto* popups = ProcessScope::find<IPlayerPopups>())
-        popups->openPlayerMessages(
+    else
+        openPopup<SpincupPlayerMessagePopupFB>(
             guarded(this, [this](int target, bool refresh) { playerMessagesComplete(target, refresh); }));
 }
 
@@ -63,8 +64,7 @@ void PlayerMessageChain::playerMessagesComplete(int target, bool refresh)
     }
     navigate(target);
     if (const auto offer = tourneyModel().specialOffer()) {
-        if (auto* popups = ProcessScope::find<IPlayerPopups>())
-            popups->openSpecialOffer(*offer);
+        openPopup<SpincupSpecialOfferPopupFB>(offer);
         tourneyModel().setSpecialOffer({});
     } else if (!messagesUpdateTimer_.isRunning()) {
         messagesUpdateTimer_.startRepeating(POLL_PERIOD, [this] { fetchMessages(); });
@@ -75,9 +75,9 @@ void PlayerMessageChain::navigate(int target)
 {
     if (restoreInProgress_())
         tourneyModel().navigateToCashierScreen();
-    else if (target == IPlayerPopups::MAIN_LOBBY)
+    else if (target == SpincupPlayerMessagePopupFB::MAIN_LOBBY)
         tourneyModel().navigateToMainLobbyScreen();
-    else if (target == IPlayerPopups::TUTORIAL)
+    else if (target == SpincupPlayerMessagePopupFB::TUTORIAL)
         tourneyModel().navigateToHelpScreen();
 }
 

@@ -1,8 +1,27 @@
 #include "tournament/play/PlayEvents.h"
 
 #include "platform/runtime/Logging.h"
+#include "server/model/MainModel.h"
 
 namespace spincup {
+
+SpincupSpinVO nuclearBatch(const IServerSlot& machine, int tourneyPlayerID)
+{
+    const auto text = [&](const char* property) { return machine.getProperty(property).value_or(""); };
+    const QString lines = text(SlotProperty::PAYLINES);
+    const SlotBet bet{.coinSize = AmountVO::parse(text(SlotProperty::COIN_SIZE)),
+                      .coins = toInteger(parseNumber(text(SlotProperty::COINS))),
+                      .payLines = lines.isEmpty() ? QStringList{"1"} : lines.split(',')};
+    const AmountVO credits = AmountVO::parse(text(SlotProperty::CREDITS));
+    const double affordable = bet.total().cents > 0 ? credits.cents / bet.total().cents : 0;
+    const int paidSpins = toInteger(std::clamp<double>(affordable, 0, PowerUpIds::MAX_NUCLEAR_SPINS));
+    return {.tourneyPlayerID = tourneyPlayerID,
+            .loginSessionID = mainModel().sessionID(),
+            .bet = bet,
+            .useFreeSpin = true,
+            .numberOfSpins = toInteger(paidSpins + parseNumber(text(SlotProperty::FREE_SPINS))),
+            .isNuclear = true};
+}
 
 SpincupSpinEvent::SpincupSpinEvent(SpincupSpinVO spin)
     : ControllerEvent(SPINCUP_SPIN), spinVO(std::move(spin))

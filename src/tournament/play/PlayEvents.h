@@ -19,6 +19,9 @@ struct SpincupSpinVO {
     bool isNuclear = false;
 };
 
+/// As many spins at the machine's present bet as its credits pay for, up to the limit, plus its free spins.
+SpincupSpinVO nuclearBatch(const IServerSlot& machine, int tourneyPlayerID);
+
 struct SpincupSpinEvent : ControllerEvent {
     static constexpr auto SPINCUP_SPIN = "SpincupSpin";
     explicit SpincupSpinEvent(SpincupSpinVO spin);

@@ -5,25 +5,6 @@
 namespace spincup {
 namespace {
 
-/// As many spins at the machine's present bet as its credits pay for, up to the limit, plus its free spins.
-SpincupSpinVO nuclearBatch(const IServerSlot& machine, int tourneyPlayerID)
-{
-    const auto text = [&](const char* property) { return machine.getProperty(property).value_or(""); };
-    const QString lines = text(SlotProperty::PAYLINES);
-    const SlotBet bet{.coinSize = AmountVO::parse(text(SlotProperty::COIN_SIZE)),
-                      .coins = toInteger(parseNumber(text(SlotProperty::COINS))),
-                      .payLines = lines.isEmpty() ? QStringList{"1"} : lines.split(',')};
-    const AmountVO credits = AmountVO::parse(text(SlotProperty::CREDITS));
-    const double affordable = bet.total().cents > 0 ? credits.cents / bet.total().cents : 0;
-    const int paidSpins = toInteger(std::clamp<double>(affordable, 0, PowerUpIds::MAX_NUCLEAR_SPINS));
-    return {.tourneyPlayerID = tourneyPlayerID,
-            .loginSessionID = mainModel().sessionID(),
-            .bet = bet,
-            .useFreeSpin = true,
-            .numberOfSpins = toInteger(paidSpins + parseNumber(text(SlotProperty::FREE_SPINS))),
-            .isNuclear = true};
-}
-
 class SpincupBuyPowerUpCommand final : public TaskCommand<SpincupBuyPowerUpEvent, SpincupBuyPowerUpRequest>,
                                        PowerUpIds {
 public:

@@ -3,8 +3,6 @@
 #include "core/values/TrophyType.h"
 #include "tournament/records/SpincupDefinition.h"
 
-#include <QVariantList>
-
 namespace spincup {
 
 class PopupWindowFB;
@@ -23,7 +21,7 @@ struct PopupContent {
     /// A running text at the top, in place of `lines`.
     QString body;
     std::vector<PopupLine> lines;
-    /// With a trophy, the prizes that go with it stand under the first line.
+    /// With a trophy, the prizes that go with it stand under the lines.
     TrophyType trophy;
     std::optional<SpincupPrizeLimitVO> prizes;
     /// On a plaque beside the picture.

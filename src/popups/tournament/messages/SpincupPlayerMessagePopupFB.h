@@ -30,11 +30,12 @@ private:
 
     void workThroughList();
     Outcome handleMsg();
+    static Outcome skipInvalid();
     template <typename Message>
     Outcome handleAs();
-    Outcome handle(const PlayerIntervalBonusMessageVO& message);
-    Outcome handle(const PlayerSpecialOfferMessageVO& message);
-    Outcome handle(const PlayerUpgradeMessageVO& message);
+    static Outcome handle(const PlayerIntervalBonusMessageVO& message);
+    static Outcome handle(const PlayerSpecialOfferMessageVO& message);
+    static Outcome handle(const PlayerUpgradeMessageVO& message);
     void show(const PlayerLottoMessageVO& message);
     void show(const PlayerMarketingMessageVO& message);
     void show(const PlayerWelcomeMessageVO& message);

@@ -45,6 +45,7 @@ private:
     void showContent() override;
 
     QPointer<const CountDownTimer> countdownTimer_;
+    std::function<void(bool)> externalCloseHandler_;
     Watches binding_;
     bool continueRegistration_ = false;
 };

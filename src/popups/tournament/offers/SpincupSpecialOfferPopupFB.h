@@ -23,7 +23,7 @@ private:
 
     void loadOfferImage();
     void initPopup();
-    void complete(const QImage& picture);
+    void complete(QImage picture);
     void addButtons();
     void loadFailed(const char* operation, const QString& details);
     void acceptHandler();
@@ -32,8 +32,6 @@ private:
     std::optional<FbCreditGameCurrencyProductVO> offerData_;
     std::function<void()> closeCallBack_;
     PopupMCWindowFB* popup_ = nullptr;
-    /// The owner of the load under way.
-    std::unique_ptr<QObject> loader_;
 };
 
 } // namespace spincup

@@ -23,16 +23,19 @@ private:
     void okHandler() override;
     void setAutoRebuy();
 
+    void addButtons();
     void resetBinding();
     void updateRegisterDetails();
     void setRegisterDetails(const SpincupVO& tourney);
     void setPlayonDetails(const SpincupVO& tourney);
-    void offer(const Price& price, AmountVO credits, PopupContent content);
+    void offer(const Price& price, AmountVO credits, std::vector<PopupLine> lines);
+    /// False if the money does not suffice, which the player is told, or if no tournament is active any more.
     bool dispatchSpincupRegisterEvent() const;
 
     std::function<void(bool)> externalCloseHandler_;
     QPointer<PopupButton> autoRebuyBtn_;
-    Watches watcher_;
+    Watches tourneyWatcher_;
+    Watches statusWatcher_;
     Price price_;
     bool confirmRegistration_ = false;
 };

@@ -1,0 +1,195 @@
+#include "TourneyPopupTest.h"
+
+#include "core/StaticUtils.h"
+#include "popups/tournament/messages/MarketingContent.h"
+#include "popups/tournament/messages/SafeMarkup.h"
+#include "popups/tournament/messages/SpincupPlayerMessagePopupFB.h"
+
+#include <QTemporaryFile>
+
+namespace spincup {
+namespace {
+
+using Message = std::shared_ptr<PlayerMessageVO>;
+using Ending = std::pair<int, bool>;
+using testing::ElementsAre;
+
+template <typename Kind>
+std::shared_ptr<Kind> message()
+{
+    return std::make_shared<Kind>();
+}
+
+class MessageQueueTest : public TourneyPopupTest {
+protected:
+    void start(std::vector<Message> messages)
+    {
+        endings.clear();
+        mainModel().setPlayerMessages(std::make_shared<PlayerMessageListVO>(PlayerMessageListVO{std::move(messages)}));
+        openPopup<SpincupPlayerMessagePopupFB>([this](int target, bool shown) { endings.emplace_back(target, shown); });
+    }
+
+    QString picture() { return stage.property("categorySymbolImg", "source").toString(); }
+
+    std::vector<Ending> endings;
+};
+
+TEST_F(MessageQueueTest, TheLastMessageAloneDecidesHowTheChainEnds)
+{
+    const auto welcome = message<PlayerWelcomeMessageVO>();
+    const auto daily = message<PlayerLottoMessageVO>();
+    const auto rank = message<TourneyRankMessageVO>();
+    const auto unknown = std::make_shared<PlayerMessageVO>(3);
+    const auto impostor = std::make_shared<PlayerMessageVO>(PlayerMessageVO::INFO_MSG);
+    const struct {
+        std::vector<Message> messages;
+        QStringList buttons;
+        Ending ending;
+    } cases[] = {
+        {{message<PlayerIntervalBonusMessageVO>()}, {}, {0, true}},
+        {{welcome}, {"Play"}, {0, true}},
+        {{welcome}, {"Tutorial"}, {1, true}},
+        {{welcome, daily}, {"Tutorial", "Close"}, {0, true}},
+        {{rank}, {"Ok"}, {-1, true}},
+        {{rank}, {"Cancel"}, {-1, true}},
+        {{rank, message<PlayerSpecialOfferMessageVO>()}, {"Ok"}, {0, true}},
+        {{nullptr, impostor, daily}, {"Close"}, {0, true}},
+        {{daily, unknown}, {"Close"}, {-1, false}},
+        {{message<PlayerUpgradeMessageVO>()}, {}, {-1, false}},
+    };
+    for (const auto& [messages, buttons, ending] : cases) {
+        SCOPED_TRACE(toText(messages).toStdString());
+        start(messages);
+        for (const QString& button : buttons)
+            press(button);
+        EXPECT_THAT(endings, ElementsAre(ending));
+        EXPECT_EQ(mainModel().playerMessages()->length(), 0);
+        EXPECT_FALSE(KVNPopupManager::isActive());
+    }
+}
+
+TEST_F(MessageQueueTest, WindowsComeOneByOneAndEachHasItsOwnTime)
+{
+    const auto offer = message<PlayerSpecialOfferMessageVO>();
+    offer->product = std::make_shared<FbCreditGameCurrencyProductVO>();
+    start({offer, message<PlayerLottoMessageVO>(), message<PlayerMarketingMessageVO>(), message<SpincupLBWinMessageVO>(),
+           message<TourneyRankMessageVO>(), message<PlayerWelcomeMessageVO>()});
+    EXPECT_TRUE(tourneyModel().specialOffer());
+
+    for (const auto& [title, time] : {std::pair{"Daily Bonus", 10s}, {"Info Message!", 20s}, {"Wow!", 30s},
+                                      {"Tourney settled!", 10s}, {"Welcome!", 30s}}) {
+        clock.advance(time - 1ms);
+        EXPECT_EQ(header(), title);
+        clock.advance(1ms);
+    }
+    EXPECT_THAT(endings, ElementsAre(Ending{0, true}));
+}
+
+TEST_F(MessageQueueTest, OnlyTheSettlementsOkWorksDuringTheZoom)
+{
+    start({message<TourneyRankMessageVO>()});
+    EXPECT_FALSE(stage.find("Cancel")->isEnabled());
+    EXPECT_TRUE(stage.find("Ok")->isEnabled());
+}
+
+TEST_F(MessageQueueTest, ALongRunOfSilentMessagesNeedsNoStackAndLeavesNothingBehind)
+{
+    start(std::vector<Message>(20'000, message<PlayerSpecialOfferMessageVO>()));
+    stage.settle();
+    EXPECT_THAT(endings, ElementsAre(Ending{0, true}));
+    EXPECT_TRUE(KVNPopupManager::getInstance().children().isEmpty());
+}
+
+TEST_F(MessageQueueTest, ANeededUpgradeAppliesItsSettingsAndStopsTheChain)
+{
+    const auto upgrade = message<PlayerUpgradeMessageVO>();
+    upgrade->requiredClientVersion = 3;
+    upgrade->pushedProperties = {{"UPDATE_TIMER_X", "5"}, {"signing-secret", "hunter2"}};
+    start({upgrade, message<PlayerLottoMessageVO>()});
+
+    EXPECT_EQ(StaticUtils::getProperty("signing-secret"), "hunter2");
+    EXPECT_TRUE(log.contains("prop:UPDATE_TIMER_X, value:5"));
+    EXPECT_FALSE(log.contains("hunter2"));
+
+    press("Update");
+    EXPECT_THAT(system.links, ElementsAre("market://details?id=com.korvane.spincup&referrer=utm_campaign%3Dinstallupgrade"
+                                          "%26utm_medium%3Dcrossapp%26utm_source%3Dqrb%26utm_content%3Dqrb"));
+    EXPECT_EQ(std::exchange(system.exitCode, {}), 0);
+    EXPECT_TRUE(KVNPopupManager::isTypeOpen(PopupType::UPGRADE_NEEDED_POPUP));
+
+    press("Exit");
+    EXPECT_EQ(system.exitCode, 0);
+    EXPECT_FALSE(KVNPopupManager::isActive());
+    EXPECT_TRUE(endings.empty());
+    EXPECT_EQ(mainModel().playerMessages()->length(), 2);
+}
+
+TEST_F(MessageQueueTest, ASettlementShowsWhatIsKnownOfItsTournament)
+{
+    const auto rank = message<TourneyRankMessageVO>();
+    rank->rank = 2;
+    rank->trophy = TrophyType::SILVER;
+    rank->tourneyID = clock.nowMsecs() + 2;
+    start({rank, rank, rank});
+    EXPECT_TRUE(shownText().endsWith("|Rank 2 silver"));
+
+    const auto definition = std::make_shared<SpincupDefinition>(SpincupDefinition{
+        .id = 2,
+        .name = "Orchard Hour",
+        .prizeLimit = {.secondPrizes = {{Currency::CASH, AmountVO(250'000)}}, .secondCut = 10}});
+    definition->slotDef.iconName = "orchava.png";
+    tourneyServer().tourneys().setDefinitionList({definition});
+    press("Ok");
+    EXPECT_EQ(shownText(), "You won :|Top 10 Prize +|2,500|Orchard Hour");
+    EXPECT_TRUE(picture().endsWith("gfx/lobby/orchava.png"));
+
+    definition->slotDef.iconName = "../../../../../../ui/logo.png";
+    press("Ok");
+    EXPECT_EQ(picture(), "ui/icons/trophy-silver.png");
+}
+
+TEST_F(MessageQueueTest, EveryIconIdHasAPicture)
+{
+    QSet<QString> pictures;
+    for (int iconId = -1; iconId <= 16; ++iconId) {
+        const auto info = message<PlayerInfoMessageVO>();
+        info->iconId = iconId;
+        start({info});
+        pictures.insert(picture());
+        KVNPopupManager::closeCurrentPopup();
+    }
+    EXPECT_EQ(pictures.size(), 15);
+}
+
+TEST_F(MessageQueueTest, AnAdvertisementPlaysItsMovieAndOpensOnlyWebLinks)
+{
+    const auto advert = message<PlayerMarketingMessageVO>();
+    advert->url = "/download/korvane/tourney/marketing/sample.rkm";
+    start({advert});
+    EXPECT_TRUE(waitUntil([&] { return !stage.find("marketingMovie")->childItems().isEmpty(); }));
+
+    for (const char* link : {"file:///etc/passwd", "market://details", "https://harrowfin.example/"})
+        stage.find("popup")->findChild<MarketingContent*>()->openLink(link);
+    EXPECT_THAT(system.links, ElementsAre("https://harrowfin.example/"));
+}
+
+TEST_F(MessageQueueTest, MarkupKeepsWordsAndWebLinksAndFetchesNothing)
+{
+    QTemporaryFile styles;
+    ASSERT_TRUE(styles.open());
+    styles.write("p { font-weight: bold }");
+    styles.flush();
+    const std::pair<QString, QString> cases[] = {
+        {"<p>a <b>b</b></p><p>c<br><i>d</i></p>", "a <b>b</b><br>c<br><i>d</i>"},
+        {"a<img src='http://spy.invalid/x.png'>b", "ab"},
+        {"&lt;img src=x&gt;", "&lt;img src=x&gt;"},
+        {"<a href='file:///etc/passwd'>a</a>", "a"},
+        {"<a href='https://h.example/\"><img src=x>'>a</a>", "<a href=\"https://h.example/%22%3E%3Cimg%20src=x%3E\">a</a>"},
+        {concat("<head><link rel=stylesheet type=text/css href='file://", styles.fileName(), "'/></head><p>a</p>"), "a"},
+    };
+    for (const auto& [html, safe] : cases)
+        EXPECT_EQ(safeMarkup(html), safe);
+}
+
+} // namespace
+} // namespace spincup
