@@ -100,7 +100,8 @@ const Gallery::Entry purchases("popup-purchases", [](Gallery& gallery) {
     for (const Currency currency : {Currency::CASH, Currency::GOLD}) {
         const QString name = "offer_" + currency.label().toLower();
         openPopup<SpincupSpecialOfferPopupFB>(FbCreditGameCurrencyProductVO{
-            .virtual_currency = currency.data(), .image_url = concat("download/korvane/tourney/offers/", name, ".png")});
+            .virtual_currency = currency.data(),
+            .image_url = concat("download/korvane/tourney/offers/", name, ".png")});
         shots.awaitLoad([&] { return !shots.app.stage.isShown("spinner"); });
         shots.save(name);
     }
@@ -133,7 +134,8 @@ void showRewards(PopupShots& shots)
 
     PlayerSpecialBonusMessageVO bonus;
     bonus.headerText = "Happy birthday!";
-    bonus.bodyText = "Spincup is one year old today.\nThank you for spinning with us. Here is a little something for your next Tourney.";
+    bonus.bodyText =
+        "Spincup is one year old today.\nThank you for spinning with us. Here is a little something for your next Tourney.";
     bonus.bonusAmount = AmountVO(5'000'000);
     bonus.bonusCurrency = Currency::CASH;
     shots.post(bonus);
@@ -154,7 +156,8 @@ void showNews(PopupShots& shots)
     shots.save("message-info");
 
     PlayerMarketingMessageVO marketing;
-    marketing.text = "<b>New Tourneys every two minutes!</b><br>Read more at <a href='https://harrowfin.example/'>Harrowfin</a>.";
+    marketing.text =
+        "<b>New Tourneys every two minutes!</b><br>Read more at <a href='https://harrowfin.example/'>Harrowfin</a>.";
     marketing.url = "/download/korvane/tourney/marketing/sample.rkm";
     shots.post(marketing);
     shots.awaitLoad([&] { return !shots.app.stage.find("marketingMovie")->childItems().isEmpty(); });

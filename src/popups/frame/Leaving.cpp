@@ -16,8 +16,9 @@ void quitApplication(const char* errorPrefix)
 
 void openStorePage(const QString& packageId, const char* campaign)
 {
-    SystemServices::getInstance().openLink(concat("market://details?id=", packageId, "&referrer=utm_campaign%3D", campaign,
-                                                  "%26utm_medium%3Dcrossapp%26utm_source%3Dqrb%26utm_content%3Dqrb"));
+    SystemServices::getInstance().openLink(
+        concat("market://details?id=", packageId, "&referrer=utm_campaign%3D", campaign,
+               "%26utm_medium%3Dcrossapp%26utm_source%3Dqrb%26utm_content%3Dqrb"));
 }
 
 } // namespace spincup

@@ -107,7 +107,8 @@ void SpincupLoginScreen::clickAvatar(int index)
 void SpincupLoginScreen::changeNickname()
 {
     logout();
-    openPopup<SpincupChangeNicknamePopupFB>(guarded(&pModel_, [this](const QString& name) { pModel_.login(name); }));
+    openPopup<SpincupChangeNicknamePopupFB>(
+        guarded(&pModel_, [this](const QString& name) { pModel_.login(name); }));
 }
 
 void SpincupLoginScreen::cancelLogin()

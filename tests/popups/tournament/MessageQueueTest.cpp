@@ -25,8 +25,10 @@ protected:
     void start(std::vector<Message> messages)
     {
         endings.clear();
-        mainModel().setPlayerMessages(std::make_shared<PlayerMessageListVO>(PlayerMessageListVO{std::move(messages)}));
-        openPopup<SpincupPlayerMessagePopupFB>([this](int target, bool shown) { endings.emplace_back(target, shown); });
+        mainModel().setPlayerMessages(
+            std::make_shared<PlayerMessageListVO>(PlayerMessageListVO{std::move(messages)}));
+        openPopup<SpincupPlayerMessagePopupFB>(
+            [this](int target, bool shown) { endings.emplace_back(target, shown); });
     }
 
     QString picture() { return stage.property("categorySymbolImg", "source").toString(); }
@@ -72,12 +74,16 @@ TEST_F(MessageQueueTest, WindowsComeOneByOneAndEachHasItsOwnTime)
 {
     const auto offer = message<PlayerSpecialOfferMessageVO>();
     offer->product = std::make_shared<FbCreditGameCurrencyProductVO>();
-    start({offer, message<PlayerLottoMessageVO>(), message<PlayerMarketingMessageVO>(), message<SpincupLBWinMessageVO>(),
-           message<TourneyRankMessageVO>(), message<PlayerWelcomeMessageVO>()});
+    start({offer, message<PlayerLottoMessageVO>(), message<PlayerMarketingMessageVO>(),
+           message<SpincupLBWinMessageVO>(), message<TourneyRankMessageVO>(),
+           message<PlayerWelcomeMessageVO>()});
     EXPECT_TRUE(tourneyModel().specialOffer());
 
-    for (const auto& [title, time] : {std::pair{"Daily Bonus", 10s}, {"Info Message!", 20s}, {"Wow!", 30s},
-                                      {"Tourney settled!", 10s}, {"Welcome!", 30s}}) {
+    for (const auto& [title, time] : {std::pair{"Daily Bonus", 10s},
+                                      {"Info Message!", 20s},
+                                      {"Wow!", 30s},
+                                      {"Tourney settled!", 10s},
+                                      {"Welcome!", 30s}}) {
         clock.advance(time - 1ms);
         EXPECT_EQ(header(), title);
         clock.advance(1ms);
@@ -112,8 +118,9 @@ TEST_F(MessageQueueTest, ANeededUpgradeAppliesItsSettingsAndStopsTheChain)
     EXPECT_FALSE(log.contains("hunter2"));
 
     press("Update");
-    EXPECT_THAT(system.links, ElementsAre("market://details?id=com.korvane.spincup&referrer=utm_campaign%3Dinstallupgrade"
-                                          "%26utm_medium%3Dcrossapp%26utm_source%3Dqrb%26utm_content%3Dqrb"));
+    EXPECT_THAT(system.links,
+                ElementsAre("market://details?id=com.korvane.spincup&referrer=utm_campaign%3Dinstallupgrade"
+                            "%26utm_medium%3Dcrossapp%26utm_source%3Dqrb%26utm_content%3Dqrb"));
     EXPECT_EQ(std::exchange(system.exitCode, {}), 0);
     EXPECT_TRUE(KVNPopupManager::isTypeOpen(PopupType::UPGRADE_NEEDED_POPUP));
 
@@ -184,8 +191,11 @@ TEST_F(MessageQueueTest, MarkupKeepsWordsAndWebLinksAndFetchesNothing)
         {"a<img src='http://spy.invalid/x.png'>b", "ab"},
         {"&lt;img src=x&gt;", "&lt;img src=x&gt;"},
         {"<a href='file:///etc/passwd'>a</a>", "a"},
-        {"<a href='https://h.example/\"><img src=x>'>a</a>", "<a href=\"https://h.example/%22%3E%3Cimg%20src=x%3E\">a</a>"},
-        {concat("<head><link rel=stylesheet type=text/css href='file://", styles.fileName(), "'/></head><p>a</p>"), "a"},
+        {"<a href='https://h.example/\"><img src=x>'>a</a>",
+         "<a href=\"https://h.example/%22%3E%3Cimg%20src=x%3E\">a</a>"},
+        {concat("<head><link rel=stylesheet type=text/css href='file://", styles.fileName(),
+                "'/></head><p>a</p>"),
+         "a"},
     };
     for (const auto& [html, safe] : cases)
         EXPECT_EQ(safeMarkup(html), safe);

@@ -24,15 +24,16 @@ TEST_F(NoticesTest, OkNavigatesAfterTheCloseHandlerAndNothingElseDoes)
     press("OK");
     openPopup<SpincupPowerNotAllowedPopupFB>(notePage);
     press("Tutorial");
-    EXPECT_THAT(pagesAtClose, ElementsAre(SpincupModel::SPINCUP_MAIN_LOBBY_SCREEN, SpincupModel::SPINCUP_MAIN_LOBBY_SCREEN,
-                                          SpincupModel::SPINCUP_PLAY_LOBBY_SCREEN));
+    EXPECT_THAT(pagesAtClose,
+                ElementsAre(SpincupModel::SPINCUP_MAIN_LOBBY_SCREEN, SpincupModel::SPINCUP_MAIN_LOBBY_SCREEN,
+                            SpincupModel::SPINCUP_PLAY_LOBBY_SCREEN));
     EXPECT_EQ(page(), SpincupModel::SPINCUP_HELP_SCREEN);
 }
 
 TEST_F(NoticesTest, ThePrizeWonShowsTheCutOffPrizesAndTheNextGoals)
 {
-    openPopup<SpincupPrizeWonPopupFB>(
-        SpincupPrizeLimitVO{.cutOffPrizes = {{Currency::GOLD, AmountVO(500)}}, .firstCut = 3, .secondCut = 10});
+    openPopup<SpincupPrizeWonPopupFB>(SpincupPrizeLimitVO{
+        .cutOffPrizes = {{Currency::GOLD, AmountVO(500)}}, .firstCut = 3, .secondCut = 10});
     EXPECT_EQ(shownText(), "You won all this:|Tourney Prize +|5|Next goal: Top 10 and Top 3 prizes!");
 }
 
@@ -40,7 +41,8 @@ TEST_F(NoticesTest, TheEndSoonWarningFollowsItsCountdownAndDoesWithoutOne)
 {
     std::vector<bool> answers;
     const auto noteAnswer = [&](bool goesOn) { answers.push_back(goesOn); };
-    std::optional<CountDownTimer> countdown(std::in_place, "test", nullptr, StaticUtils::serverTime().addSecs(90));
+    std::optional<CountDownTimer> countdown(std::in_place, "test", nullptr,
+                                            StaticUtils::serverTime().addSecs(90));
     openPopup<SpincupEndSoonWarningPopupFB>(&*countdown, noteAnswer);
     clock.advance(2s);
     EXPECT_THAT(stage.texts("closing"), ElementsAre("Time left in Tourney: ", "00:01:28"));

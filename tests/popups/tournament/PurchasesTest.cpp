@@ -37,12 +37,16 @@ protected:
 
     static std::shared_ptr<SpincupDefinition> definition()
     {
-        return std::make_shared<SpincupDefinition>(SpincupDefinition{
-            .buyIn = AmountVO(5'000),
-            .currency = Currency::CASH,
-            .startAmount = AmountVO(100'000),
-            .type = SpincupScheduleType::HOURLY,
-            .playon = {{.start = 2, .end = 4, .cost = AmountVO(300), .addedAmount = AmountVO(50'000), .currency = Currency::GOLD}}});
+        return std::make_shared<SpincupDefinition>(
+            SpincupDefinition{.buyIn = AmountVO(5'000),
+                              .currency = Currency::CASH,
+                              .startAmount = AmountVO(100'000),
+                              .type = SpincupScheduleType::HOURLY,
+                              .playon = {{.start = 2,
+                                          .end = 4,
+                                          .cost = AmountVO(300),
+                                          .addedAmount = AmountVO(50'000),
+                                          .currency = Currency::GOLD}}});
     }
 
     void openRegister()
@@ -57,12 +61,16 @@ protected:
         tourney->setPlayerStatus(status);
     }
 
-    static void own(Currency currency, double cents) { mainModel().accounts()->setBalance(currency, AmountVO(cents)); }
+    static void own(Currency currency, double cents)
+    {
+        mainModel().accounts()->setBalance(currency, AmountVO(cents));
+    }
 
     TourneyPtr tourney = std::make_shared<SpincupVO>(clock.nowMsecs(), definition());
     const QStringList& sent = ProcessScope::instance<Purchases>().sent;
     std::vector<bool> outcomes;
-    const SpincupPowerUpRpcVO turbo{.powerUpID = PowerUpIds::TURBO, .amount = AmountVO(200), .currency = Currency::GOLD};
+    const SpincupPowerUpRpcVO turbo{
+        .powerUpID = PowerUpIds::TURBO, .amount = AmountVO(200), .currency = Currency::GOLD};
 };
 
 TEST_F(PurchasesTest, ABuyInIsJudgedByTheBalanceAtItsConfirmation)

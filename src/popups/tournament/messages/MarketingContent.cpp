@@ -34,7 +34,8 @@ void MarketingContent::showIn(PopupWindowFB& window, const PlayerMarketingMessag
 {
     auto* content = new MarketingContent(message.text.value_or(""), &window);
     window.setEmblem("ui/icons/megaphone.png");
-    const QQuickItem* view = window.addContent("Spincup.Popups.Tournament/PlayerMarketingPopupContentFB", content);
+    const QQuickItem* view =
+        window.addContent("Spincup.Popups.Tournament/PlayerMarketingPopupContentFB", content);
     if (const OptionalText address = message.movieAddress())
         content->load(*address, *view->findChild<QQuickItem*>("marketingMovie"));
 }
@@ -45,7 +46,8 @@ void MarketingContent::load(const QString& address, QQuickItem& place)
         const auto show = [&place](Owned<Clip> root) { fitInto(place, std::move(root)); };
         loader_.load(address, guarded(&place, show), [](const QString&) {});
     } else {
-        loadPicture(address, this, [this](const LoadedPicture& loaded) { setMarketingPicture(loaded.image); });
+        loadPicture(address, this,
+                    [this](const LoadedPicture& loaded) { setMarketingPicture(loaded.image); });
     }
 }
 

@@ -9,17 +9,18 @@ namespace {
 
 /// By icon id, counted from 1.
 constexpr std::array INFO_ICONS{
-    "ui/popups/coins.png",      "ui/popups/cash.png",         "ui/popups/cash-coins.png",
-    "ui/popups/cherry.png",     "ui/popups/clipboard.png",    "ui/popups/heart.png",
-    "ui/popups/house.png",      "ui/icons/medal-gold.png",    "ui/icons/medal-silver.png",
-    "ui/icons/medal-bronze.png", "ui/popups/shop.png",        "ui/popups/slot.png",
-    "ui/icons/trophy-gold.png", "ui/icons/trophy-silver.png", "ui/icons/trophy-bronze.png",
+    "ui/popups/coins.png",       "ui/popups/cash.png",         "ui/popups/cash-coins.png",
+    "ui/popups/cherry.png",      "ui/popups/clipboard.png",    "ui/popups/heart.png",
+    "ui/popups/house.png",       "ui/icons/medal-gold.png",    "ui/icons/medal-silver.png",
+    "ui/icons/medal-bronze.png", "ui/popups/shop.png",         "ui/popups/slot.png",
+    "ui/icons/trophy-gold.png",  "ui/icons/trophy-silver.png", "ui/icons/trophy-bronze.png",
 };
 
 QString infoIcon(int iconId)
 {
-    return iconId >= 1 && iconId <= std::ssize(INFO_ICONS) ? INFO_ICONS.at(static_cast<std::size_t>(iconId - 1))
-                                                           : popupPicture("slot");
+    return iconId >= 1 && iconId <= std::ssize(INFO_ICONS)
+               ? INFO_ICONS.at(static_cast<std::size_t>(iconId - 1))
+               : popupPicture("slot");
 }
 
 QString trophyPicture(std::optional<TrophyType> type)
@@ -30,7 +31,8 @@ QString trophyPicture(std::optional<TrophyType> type)
 
 PopupLine prizeLine(const QString& text, std::optional<Currency> currency, std::optional<AmountVO> amount)
 {
-    return {text, currency ? currency->icon().value_or("") : "", StaticUtils::formatNumberNoDecimals(amount) + "!"};
+    return {text, currency ? currency->icon().value_or("") : "",
+            StaticUtils::formatNumberNoDecimals(amount) + "!"};
 }
 
 /// When the tournament ran, by the device's clock.
@@ -82,7 +84,8 @@ PopupContent contentOf(const TourneyRankMessageVO& message)
         content.prizes = definition->prizeLimit;
         content.closing = {{startAndEnd(message.tourneyID, definition->type)}, {definition->name}};
     } else {
-        content.closing = {{concat("Rank ", message.rank, " ", message.trophy ? message.trophy->label() : "")}};
+        content.closing = {
+            {concat("Rank ", message.rank, " ", message.trophy ? message.trophy->label() : "")}};
     }
     return content;
 }

@@ -24,7 +24,8 @@ QString markupOf(const QTextFragment& fragment)
     if (format.fontItalic())
         markup = concat("<i>", markup, "</i>");
     if (Http::isWebAddress(format.anchorHref()))
-        markup = concat("<a href=\"", QUrl(format.anchorHref()).toString(QUrl::FullyEncoded), "\">", markup, "</a>");
+        markup = concat("<a href=\"", QUrl(format.anchorHref()).toString(QUrl::FullyEncoded), "\">", markup,
+                        "</a>");
     return markup;
 }
 

@@ -140,7 +140,8 @@ void SpincupPlayerMessagePopupFB::show(const PlayerWelcomeMessageVO& message)
 {
     openSound_ = WELCOME_SOUND;
     contentOf(message).showIn(openMessageWindow("Welcome!", 30s, "Play"));
-    tutorialButton_ = addButton("Tutorial", CANCEL_BUTTON)->onClick(this, &SpincupPlayerMessagePopupFB::tutorialHandler);
+    tutorialButton_ =
+        addButton("Tutorial", CANCEL_BUTTON)->onClick(this, &SpincupPlayerMessagePopupFB::tutorialHandler);
 }
 
 void SpincupPlayerMessagePopupFB::show(const SpincupLBWinMessageVO& message)
@@ -153,7 +154,8 @@ void SpincupPlayerMessagePopupFB::show(const TourneyRankMessageVO& message)
 {
     navigation_ = NO_NAVIGATION;
     openSound_ = PRIZE_SOUND;
-    contentOf(message).showIn(openMessageWindow("Tourney settled!", 10s, "Cancel", {CANCEL_BUTTON.styleName, 150}));
+    contentOf(message).showIn(
+        openMessageWindow("Tourney settled!", 10s, "Cancel", {CANCEL_BUTTON.styleName, 150}));
     addButton("Ok", OK_BUTTON)->onClick(this, &SpincupPlayerMessagePopupFB::paidHandler)->setEnabled(true);
 }
 

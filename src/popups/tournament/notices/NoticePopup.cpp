@@ -22,7 +22,8 @@ void NoticePopup::popupOpen()
 void NoticePopup::addButtons()
 {
     const auto addCancel = [this] {
-        cancelButton_ = addButton(cancelButtonLabel_, CANCEL_BUTTON)->onClick(this, &NoticePopup::cancelHandler);
+        cancelButton_ =
+            addButton(cancelButtonLabel_, CANCEL_BUTTON)->onClick(this, &NoticePopup::cancelHandler);
     };
     if (notice_.buttons == Buttons::CANCEL_OK)
         addCancel();

@@ -16,10 +16,11 @@ PopupLine nextGoal(const SpincupPrizeLimitVO& prizes)
 
 PopupContent welcomeNoPrizeWonContent(AmountVO goal)
 {
-    return {.categorySymbol = popupPicture("goal"),
-            .lines = {{.text = "Your goal is a score of: ", .accent = StaticUtils::formatNumberNoDecimals(goal)},
-                      {"to win the Tourney Prize: ", SpincupTrophiesUtil::getBronzeTrophyClass()}},
-            .closing = {{.accent = "Good Luck!"}}};
+    return {
+        .categorySymbol = popupPicture("goal"),
+        .lines = {{.text = "Your goal is a score of: ", .accent = StaticUtils::formatNumberNoDecimals(goal)},
+                  {"to win the Tourney Prize: ", SpincupTrophiesUtil::getBronzeTrophyClass()}},
+        .closing = {{.accent = "Good Luck!"}}};
 }
 
 PopupContent welcomeTPrizeWonContent(AmountVO credits, const std::optional<SpincupPrizeLimitVO>& prizes)
@@ -59,7 +60,8 @@ PopupContent endContent(int contentType)
     constexpr auto findAnother = "But you can find a new Tourney to play.";
     switch (contentType) {
     case SpincupEndPopupFB::NO_PRIZE_WON:
-        return setback("finish", "You did not win any prizes this time.", "But you can try again in a new Tourney.");
+        return setback("finish", "You did not win any prizes this time.",
+                       "But you can try again in a new Tourney.");
     case SpincupEndPopupFB::TOURNEY_PRIZE_WON:
         return {.categorySymbol = popupPicture("winnings"),
                 .lines = {{"In a few minutes, you will be alerted"}, {"about your winnings. "}},
@@ -75,16 +77,19 @@ PopupContent endContent(int contentType)
 
 } // namespace
 
-SpincupWelcomeToPlayPopupFB::SpincupWelcomeToPlayPopupFB(bool prizeWon, AmountVO credits,
-                                                         const std::optional<SpincupPrizeLimitVO>& staticPrizeData,
-                                                         CloseHandler externalCloseHandler)
-    : NoticePopup(prizeWon ? Notice{.header = "So far, so good!", .content = welcomeTPrizeWonContent(credits, staticPrizeData)}
+SpincupWelcomeToPlayPopupFB::SpincupWelcomeToPlayPopupFB(
+    bool prizeWon, AmountVO credits, const std::optional<SpincupPrizeLimitVO>& staticPrizeData,
+    CloseHandler externalCloseHandler)
+    : NoticePopup(prizeWon ? Notice{.header = "So far, so good!",
+                                    .content = welcomeTPrizeWonContent(credits, staticPrizeData)}
                            : Notice{.header = "Let's Play!", .content = welcomeNoPrizeWonContent(credits)},
                   std::move(externalCloseHandler))
 {}
 
 SpincupPrizeWonPopupFB::SpincupPrizeWonPopupFB(const std::optional<SpincupPrizeLimitVO>& prizes)
-    : NoticePopup({.header = "Congratulations!", .timeout = 30s, .content = prizeWonContent(prizes.value_or(activePrizes()))})
+    : NoticePopup({.header = "Congratulations!",
+                   .timeout = 30s,
+                   .content = prizeWonContent(prizes.value_or(activePrizes()))})
 {}
 
 SpincupEndPopupFB::SpincupEndPopupFB(int contentType)

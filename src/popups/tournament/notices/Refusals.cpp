@@ -18,7 +18,8 @@ PopupContent betTooBigContent(bool playonAvailable)
 {
     PopupContent content{.categorySymbol = popupPicture("bet-too-big")};
     if (playonAvailable)
-        content.lines = {{"Bet too big! Adjust your bet size to spin,"}, {"or click OK to buy more credits."}};
+        content.lines = {{"Bet too big! Adjust your bet size to spin,"},
+                         {"or click OK to buy more credits."}};
     else
         content.lines = {{"Bet too big! Adjust your bet size to spin!"}};
     return content;
@@ -102,8 +103,9 @@ void SpincupEndSoonWarningPopupFB::okHandler()
 }
 
 SpincupPowerNotAllowedPopupFB::SpincupPowerNotAllowedPopupFB(CloseHandler externalCloseHandler)
-    : NoticePopup({.header = "Tourney Power-Up", .buttons = Buttons::OK_CANCEL, .content = powerNotAllowedContent()},
-                  std::move(externalCloseHandler))
+    : NoticePopup(
+          {.header = "Tourney Power-Up", .buttons = Buttons::OK_CANCEL, .content = powerNotAllowedContent()},
+          std::move(externalCloseHandler))
 {
     okButtonLabel_ = "Tutorial";
     okButtonLook_.width = 180;

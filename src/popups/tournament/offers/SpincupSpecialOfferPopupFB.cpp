@@ -58,8 +58,9 @@ void SpincupSpecialOfferPopupFB::loadOfferImage()
 void SpincupSpecialOfferPopupFB::initPopup()
 {
     KVNPopupManager::addPopup(popup_, {SPINNER_SIZE, SPINNER_SIZE}, this);
-    popup_->addContent(createView("Spincup.Widgets/BusyIndicator", popup_,
-                                  {{"objectName", "spinner"}, {"width", SPINNER_SIZE}, {"height", SPINNER_SIZE}}));
+    popup_->addContent(
+        createView("Spincup.Widgets/BusyIndicator", popup_,
+                   {{"objectName", "spinner"}, {"width", SPINNER_SIZE}, {"height", SPINNER_SIZE}}));
     popup_->setScale(1);
     popup_->setVisible(true);
 }
@@ -86,24 +87,30 @@ void SpincupSpecialOfferPopupFB::addButtons()
     const QPointF acceptAt((popup_->width() - ACCEPT_BUTTON_SIZE.width()) / 2,
                            popup_->height() - ACCEPT_BUTTON_SIZE.height() - ACCEPT_BUTTON_MARGIN);
     const bool isGold = offerData_->virtual_currency == Currency::GOLD;
-    popup_->addGfxCloseButton(popup_->width() + POPUP_BUTTON_OFFSET_X, "popupCloseGfxButton")->onClick(this, &Self::closeHandler);
-    popup_->addButton("Buy", isGold ? "popupGoldGfxButton" : "popupCashGfxButton", {acceptAt, ACCEPT_BUTTON_SIZE})
+    popup_->addGfxCloseButton(popup_->width() + POPUP_BUTTON_OFFSET_X, "popupCloseGfxButton")
+        ->onClick(this, &Self::closeHandler);
+    popup_
+        ->addButton("Buy", isGold ? "popupGoldGfxButton" : "popupCashGfxButton",
+                    {acceptAt, ACCEPT_BUTTON_SIZE})
         ->onClick(this, &Self::acceptHandler);
 }
 
 void SpincupSpecialOfferPopupFB::loadFailed(const char* operation, const QString& details)
 {
-    Logging::error("SpincupSpecialOfferPopupFB.", operation, "(): Load failed, probably because of an invalid url. Details: ", details);
+    Logging::error("SpincupSpecialOfferPopupFB.", operation,
+                   "(): Load failed, probably because of an invalid url. Details: ", details);
     close();
 }
 
 void SpincupSpecialOfferPopupFB::acceptHandler()
 {
     const int productId = offerData_->fbCreditProductId;
-    const QString type = offerData_->virtual_currency == Currency::CASH ? KVNPublisher::PRODUCT_TYPE_GAME_CASH
-                                                                        : KVNPublisher::PRODUCT_TYPE_GAME_GOLD;
+    const QString type = offerData_->virtual_currency == Currency::CASH
+                             ? KVNPublisher::PRODUCT_TYPE_GAME_CASH
+                             : KVNPublisher::PRODUCT_TYPE_GAME_GOLD;
     KVNPublisher::publishBuyProductFromFBCredits(productId, type);
-    Logging::debug("SpincupSpecialOfferPopupFB:acceptHandler(): Regular product selected: ", productId, ", type: ", type);
+    Logging::debug("SpincupSpecialOfferPopupFB:acceptHandler(): Regular product selected: ", productId,
+                   ", type: ", type);
     close();
 }
 

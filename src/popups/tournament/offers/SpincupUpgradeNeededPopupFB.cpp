@@ -22,7 +22,9 @@ void acceptOffer()
 PopupContent upgradeNeededContent()
 {
     return {.categorySymbol = popupPicture("upgrade"),
-            .lines = {{"You are running an outdated version"}, {"Please update your software to"}, {"keep playing."}}};
+            .lines = {{"You are running an outdated version"},
+                      {"Please update your software to"},
+                      {"keep playing."}}};
 }
 
 } // namespace

@@ -39,7 +39,8 @@ PopupContent buyPowerUpContent(const SpincupPowerUpRpcVO& powerUp)
 PopupContent notEnoughFundsContent(std::optional<Currency> currency)
 {
     const QString symbol = currencySymbol(currency);
-    return {.categorySymbol = symbol.isEmpty() ? QString() : popupPicture("short-of-" + currency->label().toLower()),
+    return {.categorySymbol =
+                symbol.isEmpty() ? QString() : popupPicture("short-of-" + currency->label().toLower()),
             .lines = {{"You do not have enough: ", symbol, "to play!"}},
             .closing = {{"Click OK to get more."}}};
 }
@@ -74,7 +75,8 @@ void SpincupBuyPowerUpPopupFB::dispatchTourneyBuyPowerUpEvent() const
 }
 
 SpincupNotEnoughFundsPopupFB::SpincupNotEnoughFundsPopupFB(std::optional<Currency> currency)
-    : NoticePopup({.header = "Darn-it!", .buttons = Buttons::CANCEL_OK, .content = notEnoughFundsContent(currency)})
+    : NoticePopup(
+          {.header = "Darn-it!", .buttons = Buttons::CANCEL_OK, .content = notEnoughFundsContent(currency)})
 {}
 
 void SpincupNotEnoughFundsPopupFB::accepted()

@@ -4,7 +4,8 @@
 
 namespace spincup {
 
-SpincupAutoRebuyPopupFB::SpincupAutoRebuyPopupFB(AmountVO credits, QPointF point, std::function<void()> closeCallBack)
+SpincupAutoRebuyPopupFB::SpincupAutoRebuyPopupFB(AmountVO credits, QPointF point,
+                                                 std::function<void()> closeCallBack)
     : credits_(credits), point_(point), closeCallBack_(std::move(closeCallBack))
 {
     popupTimeout_ = 2s;

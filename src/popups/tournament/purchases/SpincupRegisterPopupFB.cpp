@@ -22,13 +22,15 @@ void SpincupRegisterPopupFB::popupOpen()
     addButtons();
     startTimeout();
     PopupContent{.categorySymbol = popupPicture("buy-in")}.showIn(*popup_);
-    watch(&tourneyServer(), &SpincupServer::activeTourneyChanged, tourneyWatcher_, [this] { resetBinding(); });
+    watch(&tourneyServer(), &SpincupServer::activeTourneyChanged, tourneyWatcher_,
+          [this] { resetBinding(); });
 }
 
 void SpincupRegisterPopupFB::addButtons()
 {
     using Self = SpincupRegisterPopupFB;
-    cancelButton_ = addButton(cancelButtonLabel_, {CANCEL_BUTTON.styleName, 140})->onClick(this, &Self::cancelHandler);
+    cancelButton_ =
+        addButton(cancelButtonLabel_, {CANCEL_BUTTON.styleName, 140})->onClick(this, &Self::cancelHandler);
     okButton_ = addButton(okButtonLabel_, {OK_BUTTON.styleName, 110})->onClick(this, &Self::okHandler);
     autoRebuyBtn_ = addButton("Auto Rebuy  ", {OK_BUTTON.styleName, 190})->onClick(this, &Self::setAutoRebuy);
 }
@@ -37,7 +39,8 @@ void SpincupRegisterPopupFB::resetBinding()
 {
     statusWatcher_.clear();
     if (const TourneyPtr& tourney = tourneyServer().activeTourney())
-        watch(tourney.get(), &SpincupVO::playerStatusChanged, statusWatcher_, [this] { updateRegisterDetails(); });
+        watch(tourney.get(), &SpincupVO::playerStatusChanged, statusWatcher_,
+              [this] { updateRegisterDetails(); });
     else
         Logging::error("SpincupRegisterPopupFB.updateRegisterDetails(): invalid tourney");
 }
@@ -63,8 +66,9 @@ void SpincupRegisterPopupFB::setPlayonDetails(const SpincupVO& tourney)
 {
     const auto playon = tourney.getNextPlayon();
     if (!playon) {
-        Logging::error("SpincupRegisterPopupFB.updateRegisterDetails(): No more playons available for tourney: ",
-                       tourney.playerStatus()->tourneyID());
+        Logging::error(
+            "SpincupRegisterPopupFB.updateRegisterDetails(): No more playons available for tourney: ",
+            tourney.playerStatus()->tourneyID());
         return close();
     }
     const int total = tourney.definition().getNumberOfPlayons();
