@@ -1,10 +1,12 @@
 #include "EmbeddedBackend.h"
 #include "Options.h"
 
+#include "core/SHAEncoder.h"
 #include "platform/runtime/ProcessScope.h"
 #include "platform/runtime/Scheduler.h"
 #include "platform/storage/Folders.h"
 #include "platform/storage/SettingsBundles.h"
+#include "practice/shop/PracticeStore.h"
 #include "server/config/ServicesEnvironmentConfig.h"
 #include "shell/application/SpincupMobile.h"
 
@@ -38,6 +40,14 @@ bool hasServer()
     return address && !address->isEmpty();
 }
 
+/// A desktop has no store of its own. This one signs its receipts with the secret that the server knows.
+void installPracticeStore(const QDir& dataFolder)
+{
+    const auto secret = SettingsBundles::getInstance().lookUp(SpincupServicesEnvironmentConfig::BUNDLE,
+                                                              SHAEncoder::SECRET_SETTING);
+    practice::PracticeStore::install(dataFolder.filePath("practice"), secret.value_or(QString()));
+}
+
 QSize defaultWindowSize()
 {
     const QSize wanted(1280, 840);
@@ -52,6 +62,7 @@ int play(const Options& options)
     std::optional<EmbeddedBackend> backend;
     if (!hasServer())
         backend.emplace(dataFolder);
+    installPracticeStore(dataFolder);
 
     SpincupMobile window(options.windowSize().value_or(defaultWindowSize()), options.offerId());
     window.setIcon(QIcon(Folders::getInstance().applicationFolder() + "/ui/icons/application.png"));

@@ -19,6 +19,9 @@ struct Route {
 constexpr Route ROUTES[] = {
     {true, Backend::TASK_PATH, serveTasks},
     {true, ACCESS_TOKEN_PATH, serveAccessToken},
+    {true, "/purchase.json", servePurchaseIntent},
+    {true, "/tourneyconsume.json", servePurchaseConsume},
+    {true, "/purchasefail.json", servePurchaseFailure},
     {false, PROFILE_PATH, serveProfile},
     {false, PICTURE_PATH, servePicture},
 };

@@ -12,6 +12,7 @@ namespace {
 
 /// Glyphs are taken at this size and scaled, so that a text looks the same at every scale.
 constexpr int MASTER_FONT_SIZE = 128;
+constexpr double LINE_PITCH = 1.25;
 /// Beyond this area, what code draws is worth fewer pixels than art has.
 constexpr double LARGE_AREA = 50'000;
 constexpr double LARGE_AREA_DENSITY = 1.25;
@@ -83,6 +84,48 @@ QImage smeared(const QImage& source, int rows)
 QPen roundPen(const QColor& color, double width)
 {
     return {color, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin};
+}
+
+QFont masterFont(const TextSymbol& format)
+{
+    loadFonts();
+    QFont font(format.font);
+    font.setPixelSize(MASTER_FONT_SIZE);
+    font.setBold(format.bold);
+    return font;
+}
+
+QStringList linesOf(const TextSymbol& format)
+{
+    if (format.box.height() < 3 * format.size)
+        return {format.text};
+    const QFontMetricsF metrics(masterFont(format));
+    const double room = (format.box.width() - 2 * format.outlineWidth) * MASTER_FONT_SIZE / format.size;
+    QStringList lines;
+    for (const QString& paragraph : format.text.split('\n')) {
+        lines.emplace_back();
+        for (const QString& word : paragraph.split(' ')) {
+            if (!lines.back().isEmpty() && metrics.horizontalAdvance(lines.back() + ' ' + word) > room)
+                lines.emplace_back();
+            lines.back() += lines.back().isEmpty() ? word : ' ' + word;
+        }
+    }
+    return lines;
+}
+
+QPainterPath outlineOfLine(const TextSymbol& format)
+{
+    const QFont font = masterFont(format);
+    const QFontMetricsF metrics(font);
+    const double advance = std::max(1.0, metrics.horizontalAdvance(format.text));
+    const QRectF room = format.box.adjusted(format.outlineWidth, 0, -format.outlineWidth, 0);
+    const double scale = std::min(format.size / MASTER_FONT_SIZE, room.width() / advance);
+    const double shareOfSlack = static_cast<int>(format.align) / 2.0;
+
+    QPainterPath path;
+    path.addText(0, -metrics.tightBoundingRect("0").center().y(), font, format.text);
+    const double left = room.left() + (room.width() - advance * scale) * shareOfSlack;
+    return QTransform::fromTranslate(left, room.center().y()).scale(scale, scale).map(path);
 }
 
 } // namespace
@@ -161,21 +204,21 @@ void TextField::paint(QPainter& painter) const
 
 QPainterPath TextField::outline() const
 {
-    loadFonts();
-    QFont font(format_.font);
-    font.setPixelSize(MASTER_FONT_SIZE);
-    font.setBold(format_.bold);
-    const QFontMetricsF metrics(font);
-    const double advance = std::max(1.0, metrics.horizontalAdvance(format_.text));
-    const QRectF room = format_.box.adjusted(format_.outlineWidth, 0, -format_.outlineWidth, 0);
-    const double scale = std::min(format_.size / MASTER_FONT_SIZE, room.width() / advance);
-    const double shareOfSlack = static_cast<int>(format_.align) / 2.0;
+    const QStringList lines = linesOf(format_);
+    const double height = static_cast<double>(lines.size()) * format_.size * LINE_PITCH;
+    TextSymbol line = format_;
+    if (lines.size() > 1)
+        line.size *= std::min(1.0, format_.box.height() / height);
+    line.box.translate(0, -static_cast<double>(lines.size() - 1) * line.size * LINE_PITCH / 2);
 
     QPainterPath path;
     path.setFillRule(Qt::WindingFill);
-    path.addText(0, -metrics.tightBoundingRect("0").center().y(), font, format_.text);
-    const double left = room.left() + (room.width() - advance * scale) * shareOfSlack;
-    return QTransform::fromTranslate(left, room.center().y()).scale(scale, scale).map(path);
+    for (const QString& text : lines) {
+        line.text = text;
+        path.addPath(outlineOfLine(line));
+        line.box.translate(0, line.size * LINE_PITCH);
+    }
+    return path;
 }
 
 void Shape::drawPolyline(Stroke stroke)

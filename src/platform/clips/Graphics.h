@@ -48,7 +48,7 @@ private:
 /// What `source` shows now, smeared over `amount` units of height, in the coordinates of `source`.
 Owned<Bitmap> verticallyBlurred(const DisplayObject& source, int amount);
 
-/// One line of plain text.
+/// Plain text that shrinks to fit its box. It wraps in a box that is three times as high as its letters.
 class TextField : public Graphic {
     Q_OBJECT
 

@@ -86,6 +86,20 @@ CREATE TABLE IF NOT EXISTS achievement_bonuses (
     PRIMARY KEY (player, metal)
 );
 
+-- What a player has set out to buy. `failure` is the store's error code, if the client has reported one.
+CREATE TABLE IF NOT EXISTS purchases (
+    id TEXT PRIMARY KEY,
+    player INTEGER NOT NULL REFERENCES players,
+    item TEXT NOT NULL,
+    failure TEXT
+);
+
+-- The store's orders that have been credited.
+CREATE TABLE IF NOT EXISTS orders (
+    id TEXT PRIMARY KEY,
+    purchase TEXT NOT NULL REFERENCES purchases
+);
+
 CREATE TABLE IF NOT EXISTS social_profiles (
     id INTEGER PRIMARY KEY,
     device BLOB NOT NULL UNIQUE,

@@ -24,6 +24,10 @@ inline constexpr auto PICTURE_PATH = "/social/picture";
 /// Throws `amf::FormatError` for a body that is no packet.
 WebReply serveTasks(Backend& backend, const WebRequest& request);
 
+WebReply servePurchaseIntent(Backend& backend, const WebRequest& request);
+WebReply servePurchaseConsume(Backend& backend, const WebRequest& request);
+WebReply servePurchaseFailure(Backend& backend, const WebRequest& request);
+
 WebReply serveAccessToken(Backend& backend, const WebRequest& request);
 WebReply serveProfile(Backend& backend, const WebRequest& request);
 WebReply servePicture(Backend& backend, const WebRequest& request);

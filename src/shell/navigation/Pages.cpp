@@ -1,5 +1,6 @@
 #include "shell/navigation/Pages.h"
 
+#include "cashier/SpincupCashierScreen.h"
 #include "shell/login/SpincupLoginScreen.h"
 #include "shell/session/SpincupMainPM.h"
 
@@ -21,7 +22,7 @@ std::vector<std::unique_ptr<Screen>> makePages(SpincupMainPM& mainPM)
     add("tourneyResultsScreen", make_unique<Screen>());
     add("leaderboardLobbyScreen", make_unique<Screen>());
     add("tourneyAchievementsScreen", make_unique<Screen>());
-    add("tourneyCashierScreen", make_unique<Screen>());
+    add("tourneyCashierScreen", make_unique<SpincupCashierScreen>(mainPM.tourneyCashierScreenPM));
     add("tourneyTestScreen", make_unique<Screen>());
     add("tourneyHelpScreen", make_unique<Screen>());
     add("leaderboardRankScreen", make_unique<Screen>());

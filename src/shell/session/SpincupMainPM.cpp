@@ -6,22 +6,12 @@
 #include "server/config/ServicesEnvironmentConfig.h"
 #include "server/model/MainModel.h"
 #include "server/tasks/GeneralTasks.h"
-#include "shell/session/IPurchaseCheck.h"
 #include "tournament/lobby/LobbyEvents.h"
 #include "tournament/model/BoardEvents.h"
 #include "tournament/model/SpincupModel.h"
 #include "tournament/tasks/TournamentCommands.h"
 
 namespace spincup {
-namespace {
-
-bool restoreInProgress()
-{
-    const auto* cashier = ProcessScope::find<IPurchaseCheck>();
-    return cashier && cashier->restoreInProgress();
-}
-
-} // namespace
 
 /// The screens' presentation models are members, and find the settings and the commands ready when they are
 /// made.
@@ -35,7 +25,7 @@ std::unique_ptr<SpincupMainPM> SpincupMainPM::create(double offerId)
     return std::unique_ptr<SpincupMainPM>(new SpincupMainPM(offerId));
 }
 
-SpincupMainPM::SpincupMainPM(double offerId) : messages_(offerId, restoreInProgress)
+SpincupMainPM::SpincupMainPM(double offerId) : messages_(offerId, [this] { return tourneyCashierScreenPM.restoreInProgress(); })
 {
     connect(this, &SpincupMainPM::currentPageChanged, this,
             [this] { Logging::info("SpincupMainPM set currentPage(", currentPage(), ")"); });
@@ -129,9 +119,8 @@ void SpincupMainPM::initMyTourneys()
 void SpincupMainPM::initPurchases()
 {
     Logging::debug("SpincupMainPM.initPurchases()");
-    auto* cashier = ProcessScope::find<IPurchaseCheck>();
-    if (cashier && cashier->hasOutstandingConsumes())
-        cashier->setRestoreInProgress(true);
+    if (tourneyCashierScreenPM.hasOutstandingConsumes())
+        tourneyCashierScreenPM.setRestoreInProgress(true);
 }
 
 } // namespace spincup

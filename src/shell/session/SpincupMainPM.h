@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cashier/SpincupCashierScreenPM.h"
 #include "core/values/AccountBalanceVO.h"
 #include "server/model/AbstractPM.h"
 #include "shell/login/SpincupLoginScreenPM.h"
@@ -27,6 +28,7 @@ public:
     const ScreenTable screenDetails = makeScreenTable();
 
     TopMenuBarPM topMenuPM;
+    SpincupCashierScreenPM tourneyCashierScreenPM;
     SpincupLoginScreenPM tourneyLoginScreenPM;
 
     void handleDestroy() override;

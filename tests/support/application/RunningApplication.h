@@ -1,5 +1,6 @@
 #pragma once
 
+#include "practice/shop/PracticeStore.h"
 #include "shell/application/SpincupMainContainer.h"
 #include "shell/application/SpincupMobile.h"
 #include "shell/session/SpincupMainPM.h"
@@ -31,6 +32,8 @@ public:
     explicit RunningApplication(const ApplicationSetup& setup = {});
 
     PracticeStandIn& server;
+    /// Remembers its purchases if the back end has a data folder.
+    practice::PracticeStore& store;
     RecordingSystemServices& system;
     SpincupMobile window;
     Stage stage;
