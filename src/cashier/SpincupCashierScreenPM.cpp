@@ -63,7 +63,8 @@ void SpincupCashierScreenPM::createPopup()
     popup_->setParent(this);
     connect(popup(), &SpincupCashierPopupFB::opened, this, &SpincupCashierScreenPM::windowOpened);
     connect(popup(), &SpincupCashierPopupFB::closed, this, &SpincupCashierScreenPM::closePopupHandler);
-    connect(popup(), &SpincupCashierPopupFB::confirmed, this, &SpincupCashierScreenPM::postPurchaseIntentFromID);
+    connect(popup(), &SpincupCashierPopupFB::confirmed, this,
+            &SpincupCashierScreenPM::postPurchaseIntentFromID);
     popup_->setProductData(paymentProducts_);
 }
 
@@ -109,7 +110,8 @@ void SpincupCashierScreenPM::giveUpOnStore(const QString& text)
 void SpincupCashierScreenPM::setUpBilling()
 {
     // For good: a purchase that the player has walked away from may still be paid.
-    connect(billing_, &Billing::answered, this, &SpincupCashierScreenPM::onBillingEvent, Qt::UniqueConnection);
+    connect(billing_, &Billing::answered, this, &SpincupCashierScreenPM::onBillingEvent,
+            Qt::UniqueConnection);
     if (KVNExtensionServer::isIOS())
         billing_->setUp(Billing::Store::IOS, std::nullopt);
     else
@@ -264,7 +266,8 @@ void SpincupCashierScreenPM::onPurchaseSuccess(const BillingEvent& event)
         offersRecovery_ = true;
     }
     if (!inited() || restoreInProgress() || isInquiring_)
-        return log("purchase is part of restore process, postpone consumption until restore completion triggered");
+        return log(
+            "purchase is part of restore process, postpone consumption until restore completion triggered");
     if (event.purchases.empty())
         return report(NO_RESULT, 6s);
     setBusyFlag(false);
@@ -323,9 +326,10 @@ void SpincupCashierScreenPM::doConsume()
 
 void SpincupCashierScreenPM::postPurchaseConsume(const StorePurchase& purchase)
 {
-    post(consumeRecord(purchase, stored_.intentText()), visit_.get(), [this, purchase](const HttpReply& reply) {
-        reply.ok() ? consumeItem(purchase) : failConsume(toText(reply.status), reply.errorText);
-    });
+    post(consumeRecord(purchase, stored_.intentText()), visit_.get(),
+         [this, purchase](const HttpReply& reply) {
+             reply.ok() ? consumeItem(purchase) : failConsume(toText(reply.status), reply.errorText);
+         });
 }
 
 void SpincupCashierScreenPM::consumeItem(const StorePurchase& purchase)

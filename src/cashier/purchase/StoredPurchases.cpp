@@ -115,7 +115,8 @@ void StoredPurchases::recordConsumeFailed()
 void StoredPurchases::recordConsumed(const StorePurchase& purchase)
 {
     std::vector<StorePurchase> left = outstanding();
-    std::erase_if(left, [&](const StorePurchase& each) { return each.transactionId == purchase.transactionId; });
+    std::erase_if(left,
+                  [&](const StorePurchase& each) { return each.transactionId == purchase.transactionId; });
     if (!left.empty())
         write(LAST_PURCHASE_INTENT_VAR, left);
     setStatus(left.empty() ? STATUS_CONSUMED : STATUS_PURCHASED);

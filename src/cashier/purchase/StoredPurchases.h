@@ -41,7 +41,8 @@ public:
     void recordIntent(const StorePurchase& request);
     /// The purchase has ended, with that `status`, before any payment.
     void recordUnpaid(const QString& status, const std::optional<StorePurchase>& record = {});
-    /// Gives the purchase as it is stored: under the purchase id of its intent, and once however often it comes.
+    /// Gives the purchase as it is stored: under the purchase id of its intent, and once however often it
+    /// comes.
     StorePurchase recordPaid(StorePurchase purchase);
     void recordConsuming() { setStatus(STATUS_CONSUMING); }
     void recordConsumeFailed();

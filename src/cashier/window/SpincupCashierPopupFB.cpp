@@ -14,7 +14,8 @@ constexpr auto SUCCESS_SOUND = "ui/sounds/cashier_success.ogg";
 void hideWithScreens(QQuickItem& layer)
 {
     if (const QQuickItem* screens = mainModel().mainContainer())
-        watch(screens, &QQuickItem::visibleChanged, &layer, [&layer, screens] { layer.setVisible(screens->isVisible()); });
+        watch(screens, &QQuickItem::visibleChanged, &layer,
+              [&layer, screens] { layer.setVisible(screens->isVisible()); });
 }
 
 } // namespace
@@ -69,10 +70,12 @@ void SpincupCashierPopupFB::showSuccess()
     AudioController::playSound(SUCCESS_SOUND);
 }
 
-void SpincupCashierPopupFB::setRecoveringText(SpincupCashierPopupMC::Action recover, const StorePurchase& purchase)
+void SpincupCashierPopupFB::setRecoveringText(SpincupCashierPopupMC::Action recover,
+                                              const StorePurchase& purchase)
 {
     if (ensureOpen())
-        mcContent_->setRecoveringText(std::move(recover), guarded(this, [this] { setProcessingText("Cancelled", 0s); }), purchase);
+        mcContent_->setRecoveringText(
+            std::move(recover), guarded(this, [this] { setProcessingText("Cancelled", 0s); }), purchase);
 }
 
 void SpincupCashierPopupFB::resultHandler(SpincupCashierPopupMC::Result result, const QString& productId)

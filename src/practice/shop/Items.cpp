@@ -18,7 +18,8 @@ QString Item::id() const
 std::optional<Item> findItem(const QString& id)
 {
     for (const Product& product : PRODUCTS) {
-        for (const Item item : {Item{product.money, product.price}, Item{product.upsale, product.upsalePrice}}) {
+        for (const Item item :
+             {Item{product.money, product.price}, Item{product.upsale, product.upsalePrice}}) {
             if (item.id() == id)
                 return item;
         }
@@ -28,12 +29,14 @@ std::optional<Item> findItem(const QString& id)
 
 QString receiptFor(const QString& orderId, const QString& itemId)
 {
-    return QJsonDocument(QJsonObject{{"orderId", orderId}, {"productId", itemId}}).toJson(QJsonDocument::Compact);
+    return QJsonDocument(QJsonObject{{"orderId", orderId}, {"productId", itemId}})
+        .toJson(QJsonDocument::Compact);
 }
 
 QString signReceipt(const QString& receipt, const QString& secret)
 {
-    return QMessageAuthenticationCode::hash(receipt.toUtf8(), secret.toUtf8(), QCryptographicHash::Sha256).toHex();
+    return QMessageAuthenticationCode::hash(receipt.toUtf8(), secret.toUtf8(), QCryptographicHash::Sha256)
+        .toHex();
 }
 
 } // namespace spincup::practice

@@ -71,7 +71,8 @@ void PracticeStore::setUp(Store, const OptionalText&)
 {
     session_ = std::make_unique<QObject>();
     const Mishap mishap = take(Step::SET_UP);
-    send({session_.get(), mishap == Mishap::FAIL ? failure(SETUP_FAILURE) : BillingEvent{SETUP_SUCCESS}}, mishap);
+    send({session_.get(), mishap == Mishap::FAIL ? failure(SETUP_FAILURE) : BillingEvent{SETUP_SUCCESS}},
+         mishap);
 }
 
 void PracticeStore::loadProducts(const QStringList& ids)
@@ -130,7 +131,8 @@ void PracticeStore::consume(const StorePurchase& purchase)
 BillingEvent PracticeStore::takeBack(const StorePurchase& purchase)
 {
     std::vector<StorePurchase> owned = owned_;
-    if (std::erase_if(owned, [&](const auto& each) { return each.transactionId == purchase.transactionId; }) == 0)
+    if (std::erase_if(owned,
+                      [&](const auto& each) { return each.transactionId == purchase.transactionId; }) == 0)
         return failure(CONSUME_FAILED, NOT_OWNED);
     return keep(owned) ? BillingEvent{CONSUME_SUCCESS, {purchase}} : failure(CONSUME_FAILED);
 }

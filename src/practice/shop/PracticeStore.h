@@ -10,8 +10,8 @@
 
 namespace spincup::practice {
 
-/// The desktop's store. It takes no money, but keeps the rules of one that does: what is paid for stays owned,
-/// across restarts, until it is consumed. It runs on the client's event loop.
+/// The desktop's store. It takes no money, but keeps the rules of one that does: what is paid for stays
+/// owned, across restarts, until it is consumed. It runs on the client's event loop.
 class PracticeStore final : public Billing {
 public:
     enum class Step { SET_UP, PRODUCTS, PURCHASE, CONSUME, RESTORE };

@@ -32,7 +32,8 @@ WebReply serveRecord(Backend& backend, const WebRequest& request, WebReply (*ans
         const QString signedText = QString::fromUtf8(request.body.value_or(QByteArray()));
         if (const OptionalText text = SHAEncoder::kvnDecodeString(signedText, world.signingSecret).message) {
             const QJsonDocument document = QJsonDocument::fromJson(text->toUtf8());
-            reply = document.isObject() ? answer(world, {document.object()}) : WebReply{HttpStatus::BAD_REQUEST};
+            reply =
+                document.isObject() ? answer(world, {document.object()}) : WebReply{HttpStatus::BAD_REQUEST};
         }
     });
     return reply;
@@ -44,7 +45,8 @@ WebReply openPurchase(World& world, const Record& intent)
     if (!isPlayer(world, player) || !findItem(intent["product"]))
         return {HttpStatus::NOT_FOUND};
     const QString id = newSecret().left(24);
-    world.database.run("INSERT INTO purchases (id, player, item) VALUES (?, ?, ?)", id, player, intent["product"]);
+    world.database.run("INSERT INTO purchases (id, player, item) VALUES (?, ?, ?)", id, player,
+                       intent["product"]);
     return signedReply(world, {{"purchaseid", id}, {"itemid", intent["product"]}});
 }
 
@@ -57,8 +59,8 @@ bool isPaid(const World& world, const Record& record)
 
 WebReply creditOrder(World& world, const Record& record)
 {
-    const auto player = world.database.first<PlayerId>("SELECT player FROM purchases WHERE id = ? AND item = ?",
-                                                       record["purchaseid"], record["itemid"]);
+    const auto player = world.database.first<PlayerId>(
+        "SELECT player FROM purchases WHERE id = ? AND item = ?", record["purchaseid"], record["itemid"]);
     if (!player)
         return {HttpStatus::NOT_FOUND};
     if (!isPaid(world, record))
@@ -72,8 +74,8 @@ WebReply creditOrder(World& world, const Record& record)
 /// Only a note: the payment may have come before it, or may still come.
 WebReply noteFailure(World& world, const Record& record)
 {
-    if (world.database.run("UPDATE purchases SET failure = ? WHERE id = ?", record["message"].section(':', 0, 0),
-                           record["purchaseid"]) == 0)
+    if (world.database.run("UPDATE purchases SET failure = ? WHERE id = ?",
+                           record["message"].section(':', 0, 0), record["purchaseid"]) == 0)
         return {HttpStatus::NOT_FOUND};
     return signedReply(world, {{"purchaseid", record["purchaseid"]}});
 }

@@ -25,7 +25,8 @@ std::unique_ptr<SpincupMainPM> SpincupMainPM::create(double offerId)
     return std::unique_ptr<SpincupMainPM>(new SpincupMainPM(offerId));
 }
 
-SpincupMainPM::SpincupMainPM(double offerId) : messages_(offerId, [this] { return tourneyCashierScreenPM.restoreInProgress(); })
+SpincupMainPM::SpincupMainPM(double offerId)
+    : messages_(offerId, [this] { return tourneyCashierScreenPM.restoreInProgress(); })
 {
     connect(this, &SpincupMainPM::currentPageChanged, this,
             [this] { Logging::info("SpincupMainPM set currentPage(", currentPage(), ")"); });

@@ -37,8 +37,9 @@ SpincupMobile& startedUp(SpincupMobile& window)
 } // namespace
 
 RunningApplication::RunningApplication(const ApplicationSetup& setup)
-    : server(installServer(setup)), store(practice::PracticeStore::install(setup.backend.dataFolder, setup.backend.secret)), system(RecordingSystemServices::install()),
-      window(setup.size, setup.offerId), stage(startedUp(window))
+    : server(installServer(setup)),
+      store(practice::PracticeStore::install(setup.backend.dataFolder, setup.backend.secret)),
+      system(RecordingSystemServices::install()), window(setup.size, setup.offerId), stage(startedUp(window))
 {
     stage.moveTo({0, window.height() - 1}); // it starts out over the back button, whose tooltip would come up
 }
