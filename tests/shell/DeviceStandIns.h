@@ -40,6 +40,11 @@ public:
     }
 };
 
+class AnotherDevice final : public DesktopApplicationInfo {
+public:
+    QString uniqueDeviceId() override { return "another-device"; }
+};
+
 /// An iOS device that has only the maker's other game installed.
 class IosDevice final : public IosStandInApplicationInfo {
 public:

@@ -93,6 +93,29 @@ TEST_F(LoginTest, ASocialLoginBringsTheProfileAndALogoutForgetsIt)
     EXPECT_TRUE(app.stage.isShown("changeNickButton"));
 }
 
+TEST_F(LoginTest, ARefusedNicknameCanBeChangedWhileLoggedOut)
+{
+    RunningApplication app;
+    app.logIn("Taken");
+    app.click("topMenu/playerAvatar");
+    ProcessScope::provide<ApplicationInfo>(std::make_unique<AnotherDevice>());
+    const auto changeNickname = [&](const QString& name) {
+        app.click("changeNickButton");
+        app.finishZoom();
+        app.click("playerNameInput");
+        app.stage.key(Qt::Key_A, Qt::ControlModifier);
+        app.stage.type(name);
+        app.click("OK");
+    };
+
+    changeNickname("Taken");
+    EXPECT_TRUE(showsSupportCode(app, "tourneyLogin_"));
+    app.click("OK");
+    changeNickname("Free");
+    EXPECT_EQ(app.page(), SPINCUP_MAIN_LOBBY_SCREEN);
+    EXPECT_EQ(tourneyModel().nickname(), "Free");
+}
+
 TEST_F(LoginTest, WithTheServerGoneThePlayerIsToldAndCanTryAgain)
 {
     RunningApplication app;

@@ -2,7 +2,6 @@
 
 #include "core/AudioController.h"
 #include "popups/frame/Popup.h"
-#include "server/model/MainModel.h"
 #include "support/ScopedTest.h"
 #include "support/application/RunningApplication.h"
 
@@ -84,7 +83,7 @@ TEST_F(NavigationTest, BackClosesAPopupFirstExceptInTheCashierAndNoKeyPassesAnUp
     RunningApplication app;
     app.logIn();
     app.navigateTo(SPINCUP_RESULTS_SCREEN);
-    mainModel().errorPopup().show("code");
+    SpincupMainContainer::testGeneralErrorPopup();
     EXPECT_FALSE(app.stage.isShown("topMenu"));
     EXPECT_TRUE(app.screen(SPINCUP_RESULTS_SCREEN).isShown()) << "a popup is no hide";
     app.key(Qt::Key_Escape);
@@ -93,7 +92,7 @@ TEST_F(NavigationTest, BackClosesAPopupFirstExceptInTheCashierAndNoKeyPassesAnUp
     EXPECT_EQ(app.page(), SPINCUP_RESULTS_SCREEN);
 
     app.navigateTo(SPINCUP_CASHIER_SCREEN);
-    mainModel().errorPopup().show("code");
+    SpincupMainContainer::testGeneralErrorPopup();
     app.key(Qt::Key_Escape);
     EXPECT_EQ(app.page(), SPINCUP_MAIN_LOBBY_SCREEN);
     EXPECT_TRUE(KVNPopupManager::isActive());

@@ -139,6 +139,11 @@ void SpincupMainContainer::goBack()
         clickHandler(*screen->backLinkAction);
 }
 
+void SpincupMainContainer::testGeneralErrorPopup()
+{
+    mainModel().errorPopup().show("test_error");
+}
+
 void SpincupMainContainer::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry)
 {
     QQuickItem::geometryChange(newGeometry, oldGeometry);

@@ -52,6 +52,7 @@ public:
     std::function<void(TopMenuAction)> externalCallback;
 
     void hwButtonHandler(HardwareKey key);
+    static void testGeneralErrorPopup();
 
     Q_INVOKABLE void openCashier() { clickHandler(TopMenuAction::PAGE_SPINCUP_CASHIER_ACTION); }
     Q_INVOKABLE void openHome() { clickHandler(TopMenuAction::PAGE_SPINCUP_MAIN_LOBBY_ACTION); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/values/ExternalMessageType.h"
+#include "core/values/TopMenuAction.h"
 
 #include <QQuickItem>
 #include <QVariantMap>
@@ -32,6 +33,8 @@ public:
     /// For the messages of a page that hosts the application.
     void externalMsgHandler(ExternalMessageType type, const QVariantMap& details);
     void exitApplicationHandler();
+    /// Fits the main container's `externalCallback`. There is no action that a host has to be told of.
+    static void externalMsgDispatcher(TopMenuAction) {}
 
 private:
     std::unique_ptr<SpincupMainPM> tourneyMainPM_;

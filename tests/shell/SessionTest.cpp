@@ -1,0 +1,108 @@
+#include "popups/frame/KVNPopupManager.h"
+#include "server/model/MainModel.h"
+#include "support/ScopedTest.h"
+#include "support/application/RunningApplication.h"
+
+namespace spincup {
+namespace {
+
+using testing::ElementsAre;
+
+using SessionTest = ScopedTest;
+
+/// How often `task` is asked for while `duration` passes.
+qsizetype requestsWithin(RunningApplication& app, Milliseconds duration, const QString& task)
+{
+    const qsizetype before = app.server.requests().count(task);
+    app.advance(duration);
+    return app.server.requests().count(task) - before;
+}
+
+void logOut(RunningApplication& app)
+{
+    app.click("topMenu/playerAvatar");
+    app.click("logoutButton");
+}
+
+TEST_F(SessionTest, TheRequestsOfTheFirstLoginLeaveInTheirOrder)
+{
+    RunningApplication app;
+    app.server.setLatency(1s);
+    app.submitLogin();
+    app.advance(1s);
+    EXPECT_THAT(app.server.requests(),
+                ElementsAre("tourneyLogin", "tourneyDefinitionList", "tourneyGetAvailableLeaderboards",
+                            "tourneyGetAchievements", "getMessages", "getAccount", "getAccount",
+                            "tourneyGetMyTourneys"));
+}
+
+TEST_F(SessionTest, MessagesArePolledOnceTheirPopupsHaveClosedAndAFailedPollIsNotTheLast)
+{
+    RunningApplication app;
+    app.submitLogin();
+    app.advance(5s);
+    ASSERT_TRUE(KVNPopupManager::isActive());
+    app.closePopups();
+    EXPECT_EQ(requestsWithin(app, 29s, "getMessages"), 0);
+    EXPECT_EQ(requestsWithin(app, 1s, "getMessages"), 1);
+
+    app.server.failNext("getMessages");
+    EXPECT_EQ(requestsWithin(app, 90s, "getMessages"), 3);
+}
+
+TEST_F(SessionTest, TheTimersOutliveALogoutAndASecondLoginDoublesNothing)
+{
+    RunningApplication app;
+    app.logIn();
+    logOut(app);
+    EXPECT_EQ(requestsWithin(app, 90s, "getMessages"), 3);
+    EXPECT_EQ(app.server.requests().count("tourneyGetAchievements"), 2);
+
+    const qsizetype messageRequests = app.server.requests().count("getMessages");
+    app.logIn();
+    EXPECT_EQ(app.server.requests().count("getMessages"), messageRequests) << "one chain a run";
+    EXPECT_EQ(requestsWithin(app, 180s, "tourneyGetAchievements"), 2);
+}
+
+TEST_F(SessionTest, ASpecialOfferEndsTheMessagesOfTheRun)
+{
+    RunningApplication app({.offerId = 1});
+    app.logIn();
+    EXPECT_TRUE(log.contains("SpecialOfferPopup"));
+    EXPECT_EQ(requestsWithin(app, 2min, "getMessages"), 0);
+}
+
+struct StatsPeriodTest : ScopedTest, testing::WithParamInterface<std::pair<const char*, int>> {};
+
+TEST_P(StatsPeriodTest, AchievementsAreRefreshedAtTheSetPeriodIfThatIsUsable)
+{
+    const auto [setting, refreshes] = GetParam();
+    RunningApplication app({.settings = {{"UPDATE_TIMER_INTERVAL_GLOBAL_STATS", setting}}});
+    app.logIn();
+    EXPECT_EQ(requestsWithin(app, 180s, "tourneyGetAchievements"), refreshes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, StatsPeriodTest,
+                         testing::Values(std::pair{"60000", 3}, std::pair{"0", 2}));
+
+TEST_F(SessionTest, TheTopBarShowsTheTrophiesAndStarsOfEachNewRecord)
+{
+    RunningApplication app;
+    const auto record = std::make_shared<SpincupAchievementsV21VO>();
+    record->gold = 3;
+    record->bronze = 21;
+    record->wonSilverLB = true;
+    tourneyModel().setPlayerAchievements(record);
+    EXPECT_EQ(app.stage.text("gTrophyButton"), "3");
+    EXPECT_EQ(app.stage.text("sTrophyButton"), "0");
+    EXPECT_EQ(app.stage.text("bTrophyButton"), "21");
+    EXPECT_TRUE(app.stage.isShown("silverStarImage"));
+    EXPECT_FALSE(app.stage.isShown("goldStarImage"));
+
+    tourneyModel().setPlayerAchievements(nullptr);
+    EXPECT_EQ(app.stage.text("bTrophyButton"), "0");
+    EXPECT_FALSE(app.stage.isShown("silverStarImage"));
+}
+
+} // namespace
+} // namespace spincup
