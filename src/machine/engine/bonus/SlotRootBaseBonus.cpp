@@ -133,6 +133,7 @@ bool SlotRootBaseBonus::openGame()
     slotSound().stop("payoutLoop");
     parts().winLoop.stop();
     parts().model.setBonusRunning(true);
+    wonInBatch_ = parts().model.nuclearMode();
     return true;
 }
 
@@ -144,9 +145,10 @@ void SlotRootBaseBonus::displaySymbols(int count)
 
 void SlotRootBaseBonus::addBonusWinToCredits(AmountVO winnings)
 {
+    const bool isSettled = wonInBatch_ || parts().model.nuclearMode();
     if (parts().options.winsToCredit)
         moneyToSlotResult(winnings);
-    else if (!parts().model.nuclearMode() && std::isfinite(winnings.cents) && winnings.cents >= 1)
+    else if (!isSettled && std::isfinite(winnings.cents) && winnings.cents >= 1)
         return startCountUpBonusWin(winnings);
     resumeAfterCountUp();
 }

@@ -41,6 +41,8 @@ private:
     QPointer<BonusGame> bonusGame_;
     QPointer<BonusBar> bonusBar_;
     int bonusBarCount_ = 0;
+    /// The host has had such a game's total already, even if the batch ends before the game has left.
+    bool wonInBatch_ = false;
     CountUp countUp_;
 };
 

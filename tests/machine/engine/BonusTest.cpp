@@ -1,0 +1,144 @@
+#include "MachineTest.h"
+
+namespace spincup {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::Not;
+
+class Bonus : public MachineTest {
+protected:
+    QString bar() const { return m.find("toppanel.bonusbarMC")->currentLabel(); }
+    const BonusField& field(int id) const { return *m.bonusGame().fields().find(id); }
+    QString valueOn(int id) const { return field(id).winHolder()->child<TextField>("winAmount")->text(); }
+    QString total() const { return m.text("toppanel.bonusgameMC.bonusResults.bonusResultsText"); }
+
+    void pick(int fieldId, int value)
+    {
+        m.pickField(fieldId);
+        m.host.answerPick(value);
+    }
+
+    HostedMachine& m = open("vinetrot");
+};
+
+TEST_F(Bonus, SymbolsFillTheBarAndPauseTheSpin)
+{
+    m.pressSpin();
+    SlotSpinResultVO result = m.bonusTrigger();
+    result.startBonusGame = false;
+    result.bonusBarCount = 2;
+    m.answer(result);
+    clock.advanceFrames(92);
+    EXPECT_EQ(bar(), "bonus2");
+    const SymbolStrip::Row& symbol = m.find<ReelMc>("reelpanel.reel1")->stoppedReel()->rows[1];
+    EXPECT_TRUE(symbol.animation->isPlaying() && !symbol.glow->isPlaying());
+    clock.advance(1499ms);
+    EXPECT_TRUE(m.host.done.empty());
+    clock.advance(1ms);
+    EXPECT_EQ(m.host.done.size(), 1U);
+    EXPECT_EQ(get(SlotProperty::ALLOW_NUDGE), "false");
+
+    m.bonusSlot().setBonusBarCount(2'000'000'000);
+    EXPECT_EQ(bar(), "bonus5");
+}
+
+TEST_F(Bonus, TwoGamesInARowRunFromIntroToTheExactTotal)
+{
+    for (std::size_t game = 1; game <= 2; ++game) {
+        m.enterBonusGame();
+        EXPECT_THAT(soundsPlaying(), Not(Contains("ambient")));
+        m.pickField(4);
+        m.pickField(5);
+        ASSERT_THAT(m.host.openPicks, ElementsAre(4));
+        m.host.answerPick(0);
+        clock.advance(1s);
+        EXPECT_EQ(valueOn(4), "0");
+        EXPECT_FALSE(field(4).button()->visible());
+        pick(5, 20);
+        pick(31, 11);
+        m.pickField(6);
+        EXPECT_TRUE(m.host.openPicks.empty());
+
+        clock.advance(2s);
+        EXPECT_EQ(total(), "31");
+        EXPECT_THAT(soundsPlaying(), testing::AllOf(Contains("ambient"), Not(Contains("bonusAmbient"))));
+        m.host.progress.clear();
+        clock.advance(3s);
+        ASSERT_EQ(m.host.finishedGames.size(), game);
+        EXPECT_EQ(m.host.finishedGames.back()->fieldId, 31);
+        EXPECT_FALSE(m.bonusGame().isVisible() || canPressSpin());
+
+        const AmountVO credits = m.slot().getCredits();
+        clock.advance(4400ms);
+        EXPECT_EQ(m.host.progress.size(), 44U);
+        EXPECT_EQ(m.host.progress.back(), 3100);
+        EXPECT_EQ(m.slot().getCredits(), credits);
+        EXPECT_TRUE(canPressSpin());
+    }
+}
+
+TEST_F(Bonus, ARefusedPickIsGivenBack)
+{
+    m.enterBonusGame();
+    pick(0, 20);
+    pick(1, 20);
+    m.pickField(2);
+    m.host.refusePick();
+    EXPECT_EQ(m.bonusGame().picksLeft(), 1);
+    pick(2, 20);
+    clock.advance(2s);
+    EXPECT_EQ(total(), "60");
+}
+
+TEST_F(Bonus, NoSpinStartsBeneathARestoredGameAndAutomaticOnesFollowIt)
+{
+    m.bonusSlot().initBonusGame(m.host.savedGame(7, 30));
+    m.slot().autoSpinResult(3);
+    set(SlotProperty::BUTTONS_ENABLED, "true");
+    clock.advance(10s);
+    EXPECT_EQ(valueOn(7), "30");
+    EXPECT_FALSE(canPressSpin());
+    pick(0, 0);
+    pick(1, 0);
+    EXPECT_TRUE(m.host.requests.empty());
+
+    m.runUntil([&] { return !m.host.requests.empty(); });
+    EXPECT_EQ(m.host.progress.back(), 3000);
+    EXPECT_EQ(get(SlotProperty::AUTO_SPINS), "2");
+}
+
+TEST_F(Bonus, TurboCannotSpinPastAGameThatIsDue)
+{
+    set(SlotProperty::TURBO_SPIN, "true");
+    m.pressSpin();
+    SlotSpinResultVO result = m.win("tiger3");
+    result.startBonusGame = true;
+    m.answer(result);
+    m.runUntil([&] { return !m.host.progress.empty(); });
+    m.pressSpin();
+    m.runUntilDone();
+
+    EXPECT_EQ(m.host.requests.size(), 1U);
+    EXPECT_TRUE(m.bonusGame().isVisible());
+}
+
+TEST_F(Bonus, ABatchShowsItsTotalBrieflyAndNeverCountsIt)
+{
+    set(SlotProperty::NUCLEAR_MODE, "true");
+    SlotSpinResultVO result = m.bonusTrigger();
+    result.nuclearBonusWin = AmountVO(12'345);
+    m.answer(result);
+    set(SlotProperty::NUCLEAR_MODE, "false");
+    EXPECT_EQ(total(), "123");
+    clock.advance(300ms);
+
+    EXPECT_THAT(m.host.finishedGames, ElementsAre(std::nullopt));
+    EXPECT_TRUE(canPressSpin());
+    clock.advance(1s);
+    EXPECT_TRUE(m.host.progress.empty());
+}
+
+} // namespace
+} // namespace spincup
