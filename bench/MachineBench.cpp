@@ -54,7 +54,8 @@ public:
             mask->setPosition(window.topLeft());
             mask->setSize(window.size());
             mask->setClip(true);
-            strips_.push_back(new BarePicture(blurred->picture().image(), {{}, blurred->bounds().size()}, mask));
+            strips_.push_back(
+                new BarePicture(blurred->picture().image(), {{}, blurred->bounds().size()}, mask));
         }
     }
 
@@ -96,7 +97,8 @@ void machineFrameWhileFiveReelsSpin(benchmark::State& state)
 }
 BENCHMARK(machineFrameWhileFiveReelsSpin)->Iterations(1000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-void loadToFirstFrame(const titles::Title& title, const MachineConfig& config, Stage& stage, Owned<Clip>& root)
+void loadToFirstFrame(const titles::Title& title, const MachineConfig& config, Stage& stage,
+                      Owned<Clip>& root)
 {
     MovieLoader loader;
     loader.load(
@@ -132,7 +134,8 @@ void machineLoadToFirstFrame(benchmark::State& state, const titles::Title& title
 
 [[maybe_unused]] const bool REGISTERED = [] {
     for (const titles::Title& title : titles::allTitles()) {
-        benchmark::RegisterBenchmark(qUtf8Printable("machineLoadToFirstFrame/" + title.name), machineLoadToFirstFrame, title)
+        benchmark::RegisterBenchmark(qUtf8Printable("machineLoadToFirstFrame/" + title.name),
+                                     machineLoadToFirstFrame, title)
             ->Iterations(10)
             ->UseManualTime()
             ->Unit(benchmark::kMillisecond);

@@ -52,7 +52,8 @@ TEST_F(Configuration, IsReadLenientlyWithItsDefaults)
     EXPECT_EQ(config.wins.getWinFromName("Pair"), &wild);
     EXPECT_EQ(std::tuple(wild.shownPayout, wild.bigWin, strict.shownPayout), std::tuple(2.5, false, 4));
     const SoundSettings& variant = config.sounds.at(0).subSounds.at(0);
-    EXPECT_EQ(std::tuple(variant.filename, variant.volume, variant.loops, variant.fadeIn), std::tuple("s.ogg", 0.5, 2, 30));
+    EXPECT_EQ(std::tuple(variant.filename, variant.volume, variant.loops, variant.fadeIn),
+              std::tuple("s.ogg", 0.5, 2, 30));
     EXPECT_EQ(config.bonusGame.outro, 0ms);
     EXPECT_FALSE(config.bonusGame.endgame);
     EXPECT_FALSE(MachineConfig::parse("<open>"));
@@ -62,7 +63,8 @@ TEST_F(Configuration, IsWrittenBackWithoutWhatSaysNothing)
 {
     EXPECT_EQ(written(strict), "<win id='strict' name='Pair' notification='false' scatter='true' payout='4' "
                                "freeSpins='0' bonusGame='' bigWin='false'><reel id='1' symbol='a'/></win>");
-    EXPECT_EQ(written(config.reels.strips[0]), "<reel id='1'><symbol id='a' count='2'/><symbol id='wc' count='1'/></reel>");
+    EXPECT_EQ(written(config.reels.strips[0]),
+              "<reel id='1'><symbol id='a' count='2'/><symbol id='wc' count='1'/></reel>");
 }
 
 TEST_F(Configuration, AWildStandsInOnlyWhereTheWinAndTheStripAllowIt)
@@ -79,7 +81,8 @@ TEST_F(Configuration, AWildStandsInOnlyWhereTheWinAndTheStripAllowIt)
 TEST_F(Configuration, DrawsUseUpACopyOfTheStrip)
 {
     const RandomSource last = [] { return 0.99; };
-    EXPECT_EQ(wild.createWinSpin(config.reels, 4, 1, last), (ReelColumns{{"wc", "a", "a", ""}, {"b", "a", "b", ""}}));
+    EXPECT_EQ(wild.createWinSpin(config.reels, 4, 1, last),
+              (ReelColumns{{"wc", "a", "a", ""}, {"b", "a", "b", ""}}));
     EXPECT_EQ(config.reels.strips[0].getNumberOfSymbols(), 3);
 }
 

@@ -62,9 +62,9 @@ TEST_F(Controls, ThePropertyChannelSpeaksInTexts)
 {
     HostedMachine& m = open("orchava");
     const std::vector<std::tuple<const char*, QString, QString>> cases{
-        {CREDITS, "1,234.5", "1234.50"},  {FREE_SPINS, "3", "3"},       {FREE_SPINS, "-1", "0"},
-        {AUTO_SPINS, "x", "0"},           {TURBO_SPIN, "true", "true"}, {TURBO_SPIN, "no", "true"},
-        {BUTTONS_ENABLED, "0", "true"},   {HOLD_BUTTONS, "true", "true"}, {HOLD_BUTTONS, "True", "false"},
+        {CREDITS, "1,234.5", "1234.50"}, {FREE_SPINS, "3", "3"},         {FREE_SPINS, "-1", "0"},
+        {AUTO_SPINS, "x", "0"},          {TURBO_SPIN, "true", "true"},   {TURBO_SPIN, "no", "true"},
+        {BUTTONS_ENABLED, "0", "true"},  {HOLD_BUTTONS, "true", "true"}, {HOLD_BUTTONS, "True", "false"},
         {DECIMALS, "true", "null"}};
     for (const auto& [name, written, read] : cases) {
         set(name, written);
@@ -138,7 +138,9 @@ TEST_F(Controls, TheThreeReelPayTableListsSixWinsAPage)
     m.start().click("toppanel.btnPaytable");
     const auto rowText = [&](int row) {
         const QString path = concat("toppanel.payTable.row", row);
-        return m.isShown(path) ? concat(m.text(path + ".text1"), " ", m.text(path + ".text2"), " ", m.text(path + ".text3")) : "-";
+        return m.isShown(path) ? concat(m.text(path + ".text1"), " ", m.text(path + ".text2"), " ",
+                                        m.text(path + ".text3"))
+                               : "-";
     };
     m.click("toppanel.payTable.btnBack");
     EXPECT_EQ(rowText(0), "2.5 5 107.5");

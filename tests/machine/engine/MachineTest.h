@@ -16,7 +16,10 @@ protected:
         return load(title).start(options);
     }
 
-    void set(const char* name, const QString& value) { EXPECT_TRUE(machine->slot().setProperty(name, value)); }
+    void set(const char* name, const QString& value)
+    {
+        EXPECT_TRUE(machine->slot().setProperty(name, value));
+    }
     QString get(const char* name) const { return toText(machine->slot().getProperty(name)); }
     bool isActive(const QString& button) const { return machine->find<McButton>(button)->isActive(); }
     bool canPressSpin() const { return isActive("buttonpanel.btn_spin"); }
@@ -24,7 +27,8 @@ protected:
     /// Registers a sound that takes exactly that long.
     void addSound(const QString& id, Milliseconds length)
     {
-        machine->slot().slotSound().addSound(id, Sound::fromBytes(wave(static_cast<int>(length.count())), id));
+        machine->slot().slotSound().addSound(id,
+                                             Sound::fromBytes(wave(static_cast<int>(length.count())), id));
     }
 
     /// Whether the clock has nothing left to do, once the sounds that were fading have gone.

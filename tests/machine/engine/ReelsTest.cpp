@@ -17,7 +17,8 @@ protected:
         int frame = 0;
         const int reels = machine->config.reels.getNumberOfReels();
         for (int index = 0; index < reels; ++index)
-            QObject::connect(&reel(index), &ReelMc::landed, &listener, [&, index] { marks[index].push_back(frame); });
+            QObject::connect(&reel(index), &ReelMc::landed, &listener,
+                             [&, index] { marks[index].push_back(frame); });
         machine->pressSpin();
         for (frame = 1; frame < 150; ++frame) {
             if (frame == framesBeforeResult + 1)
@@ -51,10 +52,19 @@ using Marks = std::map<int, std::vector<int>>;
 TEST_F(Reels, StopInTurnToTheFrame)
 {
     open("vinetrot");
-    EXPECT_EQ(timeSpin(), (Marks{{0, {25, 33, 45}}, {1, {39, 47, 59}}, {2, {54, 62, 74}}, {3, {69, 77, 89}}, {4, {84, 92, 104}}}));
-    EXPECT_EQ(timeSpin(39), (Marks{{0, {40, 48, 60}}, {1, {54, 62, 74}}, {2, {69, 77, 89}}, {3, {84, 92, 104}}, {4, {99, 107, 119}}}));
+    EXPECT_EQ(
+        timeSpin(),
+        (Marks{
+            {0, {25, 33, 45}}, {1, {39, 47, 59}}, {2, {54, 62, 74}}, {3, {69, 77, 89}}, {4, {84, 92, 104}}}));
+    EXPECT_EQ(timeSpin(39), (Marks{{0, {40, 48, 60}},
+                                   {1, {54, 62, 74}},
+                                   {2, {69, 77, 89}},
+                                   {3, {84, 92, 104}},
+                                   {4, {99, 107, 119}}}));
     set(SlotProperty::TURBO_SPIN, "true");
-    EXPECT_EQ(timeSpin(), (Marks{{0, {5, 13, 25}}, {1, {9, 17, 29}}, {2, {14, 22, 34}}, {3, {19, 27, 39}}, {4, {24, 32, 44}}}));
+    EXPECT_EQ(
+        timeSpin(),
+        (Marks{{0, {5, 13, 25}}, {1, {9, 17, 29}}, {2, {14, 22, 34}}, {3, {19, 27, 39}}, {4, {24, 32, 44}}}));
 }
 
 TEST_F(Reels, FallBounceAndEndTheSpinAsTheLastOneLands)
@@ -70,7 +80,8 @@ TEST_F(Reels, FallBounceAndEndTheSpinAsTheLastOneLands)
         clock.advanceFrames(1);
         curve.push_back(reel(0).stoppedReel()->y());
     }
-    EXPECT_THAT(curve, ElementsAre(-240, -205, -170, -135, -100, -65, -30, 2, 2, -12, -15, -10, -5, 0, 0, -2, -2, -1, -1, 0));
+    EXPECT_THAT(curve, ElementsAre(-240, -205, -170, -135, -100, -65, -30, 2, 2, -12, -15, -10, -5, 0, 0, -2,
+                                   -2, -1, -1, 0));
     EXPECT_EQ(45 + m.runUntilDone(), 62);
     EXPECT_EQ(m.shownSymbols(), result->reels);
     EXPECT_THAT(soundsPlaying(), testing::Not(testing::Contains("reelLoop")));
@@ -120,7 +131,8 @@ TEST_F(Reels, TheWinLoopShowsEachWinThenAllWithTheTotal)
     QStringList steps;
     for (int step = 0; step < 9; ++step, clock.advance(1s))
         steps.append(concat(m.text("buttonpanel.statusText"), " [", shownPaylines(), "]"));
-    EXPECT_THAT(steps.first(4), ElementsAre("3 Tigers: 50 [1]", "3 Frogs: 2 free spins [3]", "Unheard of: 7 []", "Total win: 50 [1,3]"));
+    EXPECT_THAT(steps.first(4), ElementsAre("3 Tigers: 50 [1]", "3 Frogs: 2 free spins [3]",
+                                            "Unheard of: 7 []", "Total win: 50 [1,3]"));
     EXPECT_EQ(steps.sliced(4, 4), steps.first(4));
     EXPECT_TRUE(log.contains("Win name not found: Unheard of"));
 
@@ -137,7 +149,8 @@ TEST_F(Reels, PlayOnWithoutRowBandsOrWithPartsOfTheArtMissing)
 {
     HostedMachine& m = load("peakora");
     m.config.visible = 0;
-    for (const char* path : {"reelpanel.reel3", "reelpanel.field_win", "buttonpanel.btn_add", "toppanel.payTable"})
+    for (const char* path :
+         {"reelpanel.reel3", "reelpanel.field_win", "buttonpanel.btn_add", "toppanel.payTable"})
         delete m.find(path);
     m.start();
     m.click("toppanel.btnPaytable");

@@ -15,9 +15,9 @@ constexpr auto WIN_FIELD = "reelpanel.field_win.field_win";
 
 TEST(CountUpTimings, GrowWithTheLogarithmOfTheWin)
 {
-    const std::vector<std::array<int, 3>> steps{{1, 1, 1},     {2, 2, 1},      {5, 5, 6},        {10, 10, 11},
-                                                {11, 10, 11},  {13, 25, 11},   {25, 40, 17},     {100, 70, 22},
-                                                {200, 85, 28}, {500, 100, 33}, {10000, 145, 50}, {2147483647, 325, 115}};
+    const std::vector<std::array<int, 3>> steps{
+        {1, 1, 1},    {2, 2, 1},     {5, 5, 6},     {10, 10, 11},   {11, 10, 11},     {13, 25, 11},
+        {25, 40, 17}, {100, 70, 22}, {200, 85, 28}, {500, 100, 33}, {10000, 145, 50}, {2147483647, 325, 115}};
     for (const auto& [win, onThree, onFive] : steps) {
         EXPECT_EQ(MachineLayout::singleLine().countUp.stepsFor(win), onThree) << win;
         EXPECT_EQ(MachineLayout::fiveReels().countUp.stepsFor(win), onFive) << win;
@@ -156,11 +156,13 @@ TEST_F(Spin, ThatFailsEndsOnEmptyReelsWithoutThePreviousWin)
 TEST_F(Spin, WithAnUnusableResultFails)
 {
     using Result = SlotSpinResultVO;
-    const std::vector<std::function<void(Result&)>> damages{
-        [](Result& result) { result.payout.reset(); },       [](Result& result) { result.balance.reset(); },
-        [](Result& result) { result.credits = -1; },         [](Result& result) { result.reels.pop_back(); },
-        [](Result& result) { result.reels[1].removeLast(); }, [](Result& result) { result.wins[0].payline = 6; },
-        [](Result& result) { result.wins[0].payline = -1; }};
+    const std::vector<std::function<void(Result&)>> damages{[](Result& result) { result.payout.reset(); },
+                                                            [](Result& result) { result.balance.reset(); },
+                                                            [](Result& result) { result.credits = -1; },
+                                                            [](Result& result) { result.reels.pop_back(); },
+                                                            [](Result& result) { result.reels[1].removeLast(); },
+                                                            [](Result& result) { result.wins[0].payline = 6; },
+                                                            [](Result& result) { result.wins[0].payline = -1; }};
     HostedMachine& m = open("peakora");
     for (const auto& damage : damages) {
         Result result = m.win("gbars3");

@@ -32,11 +32,13 @@ TEST_P(EveryTitle, HasTheArtAndTheSoundsThatItsCodeAndConfigurationName)
             EXPECT_EQ(m.shownSymbols()[0][0], symbol.id);
         }
     }
-    const MachineLayout layout = title.hasBonusGame ? MachineLayout::fiveReels() : MachineLayout::singleLine();
+    const MachineLayout layout =
+        title.hasBonusGame ? MachineLayout::fiveReels() : MachineLayout::singleLine();
     const QString& effects = layout.effectsPanel;
-    for (const QString& path : layout.holdButtons + layout.nudgeButtons +
-                                   QStringList{"toppanel.winAnimation", "buttonpanel.statusText", effects + ".nuclearMC",
-                                               effects + ".freeSpinAnim", effects + ".freeSpinNumber"})
+    for (const QString& path :
+         layout.holdButtons + layout.nudgeButtons +
+             QStringList{"toppanel.winAnimation", "buttonpanel.statusText", effects + ".nuclearMC",
+                         effects + ".freeSpinAnim", effects + ".freeSpinNumber"})
         EXPECT_NE(m.find<DisplayObject>(path), nullptr) << path.toStdString();
     EXPECT_FALSE(log.contains("holds no text field"));
     EXPECT_THAT(errors(), testing::IsEmpty());
@@ -45,7 +47,8 @@ TEST_P(EveryTitle, HasTheArtAndTheSoundsThatItsCodeAndConfigurationName)
 TEST_P(EveryTitle, OpenedByItselfPlaysItsDemo)
 {
     Folders& folders = Folders::getInstance();
-    folders.setApplicationAddress(QUrl::fromLocalFile(folders.applicationFolder() + '/' + title.moviePath()).toString());
+    folders.setApplicationAddress(
+        QUrl::fromLocalFile(folders.applicationFolder() + '/' + title.moviePath()).toString());
     HostedMachine m(title.name);
     clock.advance(1999ms);
     EXPECT_FALSE(m.slot().isVisible());
@@ -54,7 +57,9 @@ TEST_P(EveryTitle, OpenedByItselfPlaysItsDemo)
     EXPECT_EQ(m.slot().getCredits(), AmountVO(9000));
 
     // Seven spins are a whole cycle on three reels; on five, the script ends with the bonus game.
-    const auto isOver = [&] { return title.hasBonusGame ? m.bonusGame().isVisible() : log.count("Spin done") >= 7; };
+    const auto isOver = [&] {
+        return title.hasBonusGame ? m.bonusGame().isVisible() : log.count("Spin done") >= 7;
+    };
     const McButton& spin = *m.find<McButton>("buttonpanel.btn_spin");
     for (int spins = 0; spins < 20 && !isOver(); ++spins) {
         m.pressSpin();
@@ -65,7 +70,8 @@ TEST_P(EveryTitle, OpenedByItselfPlaysItsDemo)
     EXPECT_THAT(errors(), testing::IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Titles, EveryTitle, testing::ValuesIn(titleNames()), [](const auto& test) { return test.param; });
+INSTANTIATE_TEST_SUITE_P(Titles, EveryTitle, testing::ValuesIn(titleNames()),
+                         [](const auto& test) { return test.param; });
 
 } // namespace
 } // namespace spincup

@@ -112,7 +112,15 @@ void SlotRootBaseBonus::showBonusSymbols(const SlotSpinResultVO& result)
 {
     slotSound().play("bonus");
     displaySymbols(result.startBonusGame ? BONUS_SYMBOL_TARGET : result.bonusBarCount);
-    parts().allReels.animateSymbols({SymbolId::BONUS, SymbolId::BONUS_SYMBOL}, false);
+    for (int reel = 0; reel < result.numOfReels(); ++reel) {
+        for (int row = 0; row < parts().layout.reels.visibleSymbols; ++row) {
+            const OptionalText symbol = result.getSymbolName(reel, row);
+            if (symbol != SymbolId::BONUS && symbol != SymbolId::BONUS_SYMBOL)
+                continue;
+            Logging::debug("Bonus symbol (reel, symbol): (", reel, ", ", row, ")");
+            parts().allReels.animateSymbol(reel, row, false);
+        }
+    }
 }
 
 void SlotRootBaseBonus::startGameIfDue()

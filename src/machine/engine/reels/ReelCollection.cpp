@@ -78,13 +78,13 @@ void ReelCollection::animateSymbol(int index, int position, bool winGlow)
         reel->stoppedReel()->animateSymbol(position, winGlow);
 }
 
-void ReelCollection::animateSymbols(const QStringList& symbolIds, bool winGlow)
+void ReelCollection::animateSymbols(const QString& symbolId)
 {
     for (const auto& [index, reel] : reels_) {
         SymbolStrip* strip = reel->stoppedReel();
         for (std::size_t row = 0; strip && row < strip->rows.size(); ++row) {
-            if (symbolIds.contains(strip->rows[row].symbolId))
-                strip->animateSymbol(static_cast<int>(row), winGlow);
+            if (strip->rows[row].symbolId == symbolId)
+                strip->animateSymbol(static_cast<int>(row), true);
         }
     }
 }

@@ -26,8 +26,8 @@ public:
     void kill();
 
     void animateSymbol(int index, int position, bool winGlow = true);
-    /// Animates every symbol that has one of the ids.
-    void animateSymbols(const QStringList& symbolIds, bool winGlow = true);
+    /// Animates every symbol that has that id, with its glow.
+    void animateSymbols(const QString& symbolId);
     void stopAnimateSymbols();
 
 Q_SIGNALS:

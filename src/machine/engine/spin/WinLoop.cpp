@@ -89,7 +89,7 @@ void WinLoop::showWinAnim(const SlotWinVO& win)
     if (!configured)
         return Logging::error("SlotRootBase.showWinAnim(): Win name not found: ", win.name);
     if (win.payline == 0)
-        return parts_.allReels.animateSymbols({SymbolId::SCATTER});
+        return parts_.allReels.animateSymbols(SymbolId::SCATTER);
     const PaylineConfig& line = parts_.config.paylines.at(static_cast<std::size_t>(win.payline - 1));
     for (int reel = 0; reel < configured->numberOfWinningReels(); ++reel)
         parts_.allReels.animateSymbol(reel, std::max(line.row(reel + 1), 0) - 1);
