@@ -4,6 +4,7 @@
 #include "popups/tournament/notices/Refusals.h"
 #include "popups/tournament/purchases/PurchasePopups.h"
 #include "popups/tournament/purchases/SpincupRegisterPopupFB.h"
+#include "tournament/ScriptedMachine.h"
 #include "tournament/lobby/ITourneyPopups.h"
 #include "tournament/lobby/LobbyEvents.h"
 
@@ -143,6 +144,18 @@ TEST_F(PurchasesTest, APowerUpNeedsItsPriceAndElseLeadsToTheCashier)
     EXPECT_EQ(stage.property("lineIcon", "source"), "ui/icons/gold.png");
     press("OK");
     EXPECT_EQ(page(), SpincupModel::SPINCUP_CASHIER_SCREEN);
+}
+
+TEST_F(PurchasesTest, NuclearNamesItsLimitOnceCreditsAndFreeSpinsReachIt)
+{
+    setRegistrations(1);
+    ScriptedMachine machine(tourneyServer());
+    machine.credits = AmountVO(495 * machine.bet.total().cents);
+    for (const auto& [freeSpins, promise] : {std::pair{4, "Fire all spins"}, {10, "Fire 500 spins"}}) {
+        machine.freeSpins = freeSpins;
+        openPopup<SpincupBuyPowerUpPopupFB>(SpincupPowerUpRpcVO{.powerUpID = PowerUpIds::NUCLEAR});
+        EXPECT_TRUE(shownText().contains(promise));
+    }
 }
 
 TEST_F(PurchasesTest, NothingIsSentOnceTheTournamentHasGone)
