@@ -1,0 +1,57 @@
+#include "Gallery.h"
+
+#include "support/application/RunningApplication.h"
+
+namespace spincup {
+namespace {
+
+void enterCashier(RunningApplication& app)
+{
+    app.click("cashButton");
+    app.finishZoom();
+}
+
+void drawPurchase(Gallery& gallery)
+{
+    RunningApplication app;
+    app.logIn();
+    enterCashier(app);
+    gallery.save("cashier/products", app.stage.grab());
+    app.click("productButton4");
+    gallery.save("cashier/confirm", app.stage.grab());
+    app.click("confirmSpecialButton");
+    gallery.save("cashier/processing", app.stage.grab());
+    app.advance(practice::PracticeStore::PAYMENT_TIME + 1s);
+    gallery.expect(app.store.sales().size() == 1 && app.store.owned().empty(), "a finished purchase");
+    gallery.save("cashier/success", app.stage.grab());
+}
+
+void drawRecovery(Gallery& gallery)
+{
+    RunningApplication app({.size = {1280, 800}});
+    app.logIn();
+    enterCashier(app);
+    app.click("productButton10");
+    gallery.save("cashier/confirm-gold", app.stage.grab());
+    app.server.failNext("/purchase.json");
+    app.click("confirmButton");
+    gallery.save("cashier/failure", app.stage.grab());
+
+    app.advance(6s);
+    enterCashier(app);
+    app.server.failNext("/tourneyconsume.json");
+    app.click("productButton9");
+    app.click("confirmButton");
+    app.advance(7s);
+    enterCashier(app);
+    gallery.expect(app.stage.isShown("recoverBtn"), "the recover frame");
+    gallery.save("cashier/recover", app.stage.grab());
+    app.stage.resize({2400, 1080});
+    gallery.save("cashier/recover-2400x1080", app.stage.grab());
+}
+
+const Gallery::Entry purchase("cashier-purchase", drawPurchase);
+const Gallery::Entry recovery("cashier-recovery", drawRecovery);
+
+} // namespace
+} // namespace spincup
