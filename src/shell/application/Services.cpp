@@ -1,5 +1,6 @@
 #include "shell/application/Services.h"
 
+#include "machine/titles/Titles.h"
 #include "platform/runtime/ProcessScope.h"
 #include "popups/frame/InstallPopups.h"
 #include "popups/tournament/InstallTourneyPopups.h"
@@ -12,6 +13,7 @@ void installServices()
 {
     ProcessScope::instance<SocialLogin, PracticeSocialLogin>();
     SpincupKVNExtension::registerClass();
+    titles::registerTitles();
     installPopups();
     installTourneyPopups();
 }

@@ -1,6 +1,8 @@
 #include "shell/navigation/Pages.h"
 
 #include "cashier/SpincupCashierScreen.h"
+#include "screens/play/details/SpincupDetailsScreen.h"
+#include "screens/play/game/SpincupPlay2Screen.h"
 #include "shell/login/SpincupLoginScreen.h"
 #include "shell/session/SpincupMainPM.h"
 
@@ -17,8 +19,8 @@ std::vector<std::unique_ptr<Screen>> makePages(SpincupMainPM& mainPM)
 
     add("tourneyMainLobbyScreen", make_unique<Screen>());
     add("tourneyPlayLobbyScreen", make_unique<Screen>());
-    add("tourneyDetailsScreen", make_unique<Screen>());
-    add("tourneyPlayScreen", make_unique<Screen>());
+    add("tourneyDetailsScreen", make_unique<SpincupDetailsScreen>(mainPM.tourneyDetailsScreenPM));
+    add("tourneyPlayScreen", make_unique<SpincupPlay2Screen>(mainPM.tourneyDetailsScreenPM));
     add("tourneyResultsScreen", make_unique<Screen>());
     add("leaderboardLobbyScreen", make_unique<Screen>());
     add("tourneyAchievementsScreen", make_unique<Screen>());

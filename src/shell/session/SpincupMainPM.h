@@ -2,6 +2,8 @@
 
 #include "cashier/SpincupCashierScreenPM.h"
 #include "core/values/AccountBalanceVO.h"
+#include "screens/play/active/SpincupDetailsScreenPM.h"
+#include "screens/play/game/SpincupPlayScreenPM.h"
 #include "server/model/AbstractPM.h"
 #include "shell/login/SpincupLoginScreenPM.h"
 #include "shell/navigation/ScreenVO.h"
@@ -28,6 +30,8 @@ public:
     const ScreenTable screenDetails = makeScreenTable();
 
     TopMenuBarPM topMenuPM;
+    SpincupDetailsScreenPM tourneyDetailsScreenPM;
+    SpincupPlayScreenPM tourneyPlayScreenPM;
     SpincupCashierScreenPM tourneyCashierScreenPM;
     SpincupLoginScreenPM tourneyLoginScreenPM;
 

@@ -1,0 +1,76 @@
+#include "Gallery.h"
+#include "support/play/TourneyPlayer.h"
+
+namespace spincup {
+namespace {
+
+void saveInEverySize(Gallery& gallery, TourneyPlayer& app, const QString& name)
+{
+    for (const QSize size : {QSize(1280, 800), QSize(2400, 1080)}) {
+        app.stage.resize(size);
+        gallery.save(concat(name, "-", size.width(), "x", size.height()), app.stage.grab());
+    }
+    app.stage.resize({1024, 720});
+    gallery.save(name, app.stage.grab());
+}
+
+void drawDetails(Gallery& gallery)
+{
+    TourneyPlayer app;
+    app.openDetails(app.listed(Practice::TWO_MINUTES));
+    app.advance(1s);
+    gallery.save("play/details-at-the-start", app.stage.grab());
+
+    app.navigateTo(SpincupModel::SPINCUP_MAIN_LOBBY_SCREEN);
+    app.advance(25min);
+    app.openDetails(app.listed(Practice::FIVE_REELS));
+    saveInEverySize(gallery, app, "play/details");
+
+    app.buyIn();
+    app.closePopups();
+    app.returnWith([](practice::Seat& seat) { seat.winnings = AmountVO(seat.balance.cents * 2); });
+    app.advance(1min);
+    app.navigateTo(SpincupModel::SPINCUP_DETAILS_SCREEN);
+    app.stage.wheel("detailsList", 10);
+    gallery.save("play/details-registered", app.stage.grab());
+}
+
+void drawThreeReels(Gallery& gallery)
+{
+    TourneyPlayer app;
+    app.advance(2min);
+    app.enter(Practice::THREE_REELS);
+    for (int spins = 0; spins < 20; ++spins)
+        app.spin();
+    app.buyPowerUp("Hold");
+    gallery.save("play/three-reels", app.stage.grab());
+    app.click("Win*7");
+    saveInEverySize(gallery, app, "play/power-up-offer");
+    app.click("Hold");
+    gallery.save("play/power-up-owned", app.stage.grab());
+}
+
+void drawFiveReels(Gallery& gallery)
+{
+    TourneyPlayer app;
+    app.advance(40min);
+    app.enter(Practice::FIVE_REELS);
+    app.returnWith([](practice::Seat& seat) { seat.winnings = AmountVO(seat.balance.cents * 1.2); });
+    app.spin();
+    app.advance(10s);
+    saveInEverySize(gallery, app, "play/five-reels");
+    app.click("Top List");
+    gallery.save("play/top-list", app.stage.grab());
+    app.click("Score");
+    app.spinUntilBonusGame();
+    app.pick();
+    app.advance(3s);
+    gallery.save("play/bonus-game", app.stage.grab());
+}
+
+const Gallery::Entry details("play-details", drawDetails);
+const Gallery::Entry threeReels("play-three-reels", drawThreeReels);
+const Gallery::Entry fiveReels("play-five-reels", drawFiveReels);
+
+} // namespace
+} // namespace spincup

@@ -1,0 +1,37 @@
+#include "screens/play/scorebar/SpincupMyStatsView.h"
+
+#include "core/StaticUtils.h"
+#include "server/model/MainModel.h"
+
+namespace spincup {
+
+SpincupMyStatsView::SpincupMyStatsView()
+{
+    watch(&refresh_, &WinboxRefresh::dynamicPrizeDataChanged, this, [this] {
+        playerGoalBox_.setWinboxDynamicData(refresh_.dynamicPrizeData());
+        scoreBarBox_.setWinboxDynamicData(refresh_.dynamicPrizeData());
+    });
+}
+
+void SpincupMyStatsView::setActiveTourney(const TourneyPtr& tourney)
+{
+    const auto staticPrizeData = tourney ? std::optional(tourney->definition().prizeLimit) : std::nullopt;
+    playerGoalBox_.setWinboxStaticData(staticPrizeData);
+    scoreBarBox_.setWinboxStaticData(staticPrizeData);
+    refresh_.setActiveTourney(tourney);
+    if (tourney)
+        player_.lookUp(mainModel().playerID());
+}
+
+void SpincupMyStatsView::setCountdownValue(double milliseconds)
+{
+    setCountdownText(StaticUtils::formatSecondsToHourMinutesSecs(milliseconds > 0 ? milliseconds / 1000 : 0));
+}
+
+void SpincupMyStatsView::setWinPlayer(AmountVO winnings)
+{
+    playerGoalBox_.setWinPlayer(winnings);
+    scoreBarBox_.setWinPlayer(winnings);
+}
+
+} // namespace spincup

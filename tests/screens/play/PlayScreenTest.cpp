@@ -1,0 +1,176 @@
+#include "PlayTest.h"
+#include "practice/players/SocialNetwork.h"
+#include "screens/play/game/SpincupRankNameRenderer.h"
+
+namespace spincup {
+namespace {
+
+using PlayScreenTest = PlayTest;
+
+constexpr auto WINBOX_TASK = "tourneyGetWinboxData";
+constexpr auto RANKS_TASK = "tourneyGetDetails";
+
+TEST_F(PlayScreenTest, AMovieWaitsBehindTheDetailsAndStartsOnce)
+{
+    app.enter(Practice::TWO_MINUTES);
+    app.navigateTo(LOBBY);
+    app.openDetails(app.listed(Practice::FIVE_REELS));
+    app.advance(5min);
+    EXPECT_EQ(tourneyServer().slotGUI(), nullptr);
+
+    app.buyIn();
+    app.closePopups();
+    const SlotRootBase* machine = &app.machine();
+    app.navigateTo(DETAILS);
+    app.navigateTo(PLAY);
+    EXPECT_EQ(&app.machine(), machine);
+    EXPECT_EQ(machine->getCredits(), app.pModel().startAmount());
+}
+
+TEST_F(PlayScreenTest, AMovieThatCannotBeLoadedLeavesTheScreenUsable)
+{
+    int failures = 0;
+    for (const char* name : {"missing.rkm", "../rkm/../../slots/rkm/peakora.rkm", "/etc/passwd"}) {
+        SCOPED_TRACE(name);
+        app.openDetails(altered(Practice::THREE_REELS, [&](auto& definition) { definition.slotDef.moduleUrl = name; }));
+        app.tourney().updatePlayerStatus(7, 1, AmountVO());
+        app.click("regButton");
+        app.await("the failure", [&] { return log.count("ERROR could not load") > failures; });
+        ++failures;
+        EXPECT_THAT(app.stage.texts("machine"), Contains("This machine could not be loaded."));
+        app.buyPowerUp("Turbo");
+        EXPECT_EQ(asked("tourneyBuyPowerUp"), 0);
+        app.navigateTo(LOBBY);
+    }
+}
+
+TEST_F(PlayScreenTest, ABonusGameGoesOnAfterLeavingAndReturning)
+{
+    app.enter(Practice::FIVE_REELS);
+    app.spinUntilBonusGame();
+    app.pick();
+    const TourneyPtr tourney = tourneyServer().activeTourney();
+    app.click("homeButton");
+    app.openDetails(tourney);
+    app.click("regButton");
+    app.await("the machine", [] { return tourneyServer().slotGUI() != nullptr; });
+    app.closePopups();
+
+    EXPECT_EQ(app.bonusGame()->picksLeft(), 2);
+    app.pick();
+    app.pick();
+    app.await("the reels", [&] { return app.isAtRest(); });
+    app.closePopups();
+    EXPECT_EQ(app.pModel().winbox().amount(), app.seatOnServer().winnings);
+    const qsizetype spins = asked("tourneySpin");
+    app.spin();
+    EXPECT_GT(asked("tourneySpin"), spins);
+}
+
+TEST_F(PlayScreenTest, ReachingTheCutOffIsCelebratedOnce)
+{
+    app.enter(Practice::THREE_REELS);
+    app.status().setWinnings(cutOff());
+    tourneyServer().countUpProgress(cutOff() - AmountVO(1));
+    EXPECT_EQ(app.popup(), "");
+    tourneyServer().countUpProgress(cutOff());
+    tourneyServer().spinDone(nullptr);
+    EXPECT_EQ(app.popup(), "Congratulations!");
+    app.answer("OK");
+    EXPECT_EQ(app.popup(), "");
+    EXPECT_THAT(app.stage.texts("scoreBarBox"), Contains("1st place"));
+}
+
+TEST_F(PlayScreenTest, ARefusedSpinIsExplained)
+{
+    app.enter(Practice::THREE_REELS);
+    const struct {
+        SpinFailureCode code;
+        int regCount;
+        const char* popup;
+    } cases[] = {{SpinFailureCode::TOO_LARGE_BET, 1, "Spin Failed!"},
+                 {SpinFailureCode::NOT_ENOUGH_CREDITS, 1, "Tourney Buy-in"},
+                 {SpinFailureCode::NOT_ENOUGH_CREDITS, 5, "Game Over!"},
+                 {SpinFailureCode::UNKNOWN_FAILURE, 1, ""}};
+    for (const auto& each : cases) {
+        app.status().setRegCount(each.regCount);
+        tourneyServer().spinFailure(each.code);
+        EXPECT_EQ(app.popup(), each.popup);
+        app.closePopups();
+    }
+}
+
+TEST_F(PlayScreenTest, AnAutomaticPlayOnNeedsNoPopup)
+{
+    app.openDetails(app.listed(Practice::THREE_REELS));
+    app.buyIn("Auto Rebuy  ");
+    app.closePopups();
+    app.returnWith([](practice::Seat& seat) { seat.balance = AmountVO(); });
+    app.advance(1s);
+    app.pressSpin();
+    EXPECT_EQ(app.popup(), "");
+    app.finishZoom();
+    EXPECT_THAT(app.stage.texts(), Contains("Auto Rebuy"));
+    EXPECT_EQ(app.machine().getCredits(), app.pModel().startAmount());
+}
+
+TEST_F(PlayScreenTest, TheScoreTabAsksAnIntervalAfterEachAnswer)
+{
+    app.enter(Practice::TWO_MINUTES);
+    const auto askedWithin = [&](Milliseconds time) {
+        const qsizetype before = asked(WINBOX_TASK);
+        app.advance(time);
+        return asked(WINBOX_TASK) - before;
+    };
+    app.server.setLatency(1500ms);
+    EXPECT_EQ(askedWithin(10s), 1);
+    EXPECT_EQ(askedWithin(11499ms), 0);
+    app.server.setLatency(5s);
+    EXPECT_EQ(askedWithin(1ms), 1);
+    EXPECT_EQ(askedWithin(4500ms), 2) << "an unanswered question is repeated";
+
+    app.server.setLatency(0s);
+    advanceUntilLeft(0s);
+    EXPECT_EQ(askedWithin(1min), 0);
+}
+
+TEST_F(PlayScreenTest, OnlyTheTabOnShowIsPolled)
+{
+    app.enter(Practice::FIVE_REELS);
+    const qsizetype ranksAsked = asked(RANKS_TASK);
+    app.advance(3min);
+    EXPECT_EQ(asked(RANKS_TASK), ranksAsked);
+
+    app.click("Top List");
+    const qsizetype winboxAsked = asked(WINBOX_TASK);
+    app.advance(90s);
+    EXPECT_EQ(asked(RANKS_TASK), ranksAsked + 2);
+    EXPECT_EQ(asked(WINBOX_TASK), winboxAsked);
+    EXPECT_THAT(app.stage.texts("Top100List"), Contains("#1"));
+}
+
+TEST_F(PlayScreenTest, ALateProfileDoesNotLandInAReusedRow)
+{
+    const auto entry = [](const char* id, const char* name) {
+        return QVariant::fromValue(std::make_shared<SpincupRankV21VO>(id, name, AmountVO(123'456)));
+    };
+    app.navigateTo(SpincupModel::SPINCUP_LOGIN_SCREEN);
+    app.click("fbLoginButton");
+    app.server.backend().transact([](practice::World& world) { practice::issueAccessToken(world, "another device"); });
+    constexpr auto socialId = "100000000000002";
+    SpincupRankNameRenderer reused;
+    SpincupRankNameRenderer kept;
+    reused.setData(entry(socialId, "Social"));
+    kept.setData(entry(socialId, "Social"));
+    reused.setData(entry("200000000000103", "Local"));
+    const QVariant picture = reused.avatar();
+    app.advance(1s);
+
+    EXPECT_NE(kept.profileName(), "Social");
+    EXPECT_EQ(reused.profileName(), "Local");
+    EXPECT_EQ(reused.avatar(), picture);
+    EXPECT_EQ(reused.winnings(), "1,234");
+}
+
+} // namespace
+} // namespace spincup

@@ -1,0 +1,151 @@
+#include "PlayTest.h"
+
+namespace spincup {
+namespace {
+
+class PowerUpTest : public PlayTest {
+protected:
+    PowerUpTest() { app.enter(Practice::THREE_REELS); }
+
+    bool isTipShown() { return app.stage.isShown("powerUpTip"); }
+    bool isActive(int id) const { return tourneyServer().powerUps().isActive(id); }
+    OptionalText machineProperty(const char* name) const { return app.machine().getProperty(name); }
+
+    void spinUntil(const std::function<bool()>& condition)
+    {
+        for (int spins = 0; spins < 40 && !condition(); ++spins)
+            app.spin();
+        ASSERT_TRUE(condition());
+    }
+
+    /// Only a spin that has won nothing can be nudged, or have its reels held.
+    void spinToALoss()
+    {
+        spinUntil([&] {
+            const practice::LastSpin last = app.seatOnServer().last;
+            return last.mayNudge && last.mayHold;
+        });
+    }
+};
+
+TEST_F(PowerUpTest, ATooltipTogglesAndClosesByItself)
+{
+    app.click("Turbo");
+    EXPECT_EQ(app.stage.texts("powerUpTip/amount").last(), "15");
+    app.click("Turbo");
+    EXPECT_FALSE(isTipShown());
+    app.click("Turbo");
+    app.click("Hold");
+    EXPECT_EQ(app.stage.findAll("powerUpTip").size(), 1);
+    app.advance(7999ms);
+    EXPECT_TRUE(isTipShown());
+    app.advance(1ms);
+    EXPECT_FALSE(isTipShown());
+}
+
+TEST_F(PowerUpTest, AHeldTooltipStaysUntilTheScreenIsLeft)
+{
+    app.click("Turbo");
+    app.click("powerUpTip/bg");
+    app.advance(1min);
+    EXPECT_TRUE(isTipShown());
+    app.navigateTo(DETAILS);
+    EXPECT_FALSE(isTipShown());
+}
+
+TEST_F(PowerUpTest, OnePurchaseAtATime)
+{
+    app.server.setLatency(1s);
+    app.buyPowerUp("Turbo");
+    EXPECT_EQ(app.stage.property("Hold", "imageSource"), "ui/powerups/hold_transparent.png");
+    app.buyPowerUp("Hold");
+    EXPECT_FALSE(isTipShown());
+    app.advance(1s);
+    EXPECT_EQ(asked("tourneyBuyPowerUp"), 1);
+    EXPECT_EQ(app.stage.property("Hold", "imageSource"), "ui/powerups/hold_normal.png");
+
+    app.click("Turbo");
+    EXPECT_EQ(app.stage.text("warnText"), "Power up purchased!");
+    EXPECT_FALSE(app.stage.isShown("buyLabel"));
+}
+
+TEST_F(PowerUpTest, AutoSpinTurboAndHoldLastAcrossVisits)
+{
+    const AmountVO before = cash();
+    for (const char* name : {"Turbo", "Hold", "Auto Spin"})
+        app.buyPowerUp(name);
+    EXPECT_EQ(before - cash(), AmountVO(9000));
+    app.advance(10s);
+    EXPECT_GT(asked("tourneySpin"), 1);
+
+    app.closePopups();
+    app.returnWith([](practice::Seat&) {});
+    EXPECT_EQ(machineProperty(SlotProperty::TURBO_SPIN), "true");
+    EXPECT_EQ(machineProperty(SlotProperty::HOLD_BUTTONS), "true");
+    const qsizetype spins = asked("tourneySpin");
+    app.advance(2900ms);
+    EXPECT_EQ(asked("tourneySpin"), spins);
+    app.advance(1s);
+    EXPECT_GT(asked("tourneySpin"), spins);
+}
+
+TEST_F(PowerUpTest, AHeldReelStandsStill)
+{
+    app.buyPowerUp("Hold");
+    spinToALoss();
+    const auto before = app.seatOnServer().last.stops;
+    app.clickInMachine("toppanel.holdCenter");
+    app.pressSpin();
+    const auto after = app.seatOnServer().last.stops;
+    EXPECT_EQ(after[1], before[1]);
+    EXPECT_NE(after, before);
+}
+
+TEST_F(PowerUpTest, ANudgeMovesOneReelAndIsOnOfferAgain)
+{
+    app.buyPowerUp("Nudge");
+    EXPECT_EQ(app.popup(), "Tourney Power-Up") << "there is nothing to nudge yet";
+    app.closePopups();
+
+    for (const auto& [name, id] : {std::pair("Nudge", PowerUpIds::NUDGE), std::pair("Nudge Up", PowerUpIds::NUDGEUP)}) {
+        SCOPED_TRACE(name);
+        app.spin();
+        spinToALoss();
+        const auto before = app.seatOnServer().last.stops;
+        app.buyPowerUp(name);
+        EXPECT_TRUE(isActive(id));
+        app.clickInMachine("toppanel.nudgeLeft");
+        app.finishSpin();
+        const auto after = app.seatOnServer().last.stops;
+        EXPECT_NE(after[0], before[0]);
+        EXPECT_EQ(after[1], before[1]);
+        EXPECT_FALSE(isActive(id));
+    }
+}
+
+TEST_F(PowerUpTest, AMultiplierLastsUntilTheNextWin)
+{
+    for (const auto& [name, id] : {std::pair("Win*3", PowerUpIds::MULTISMALL), std::pair("Win*7", PowerUpIds::MULTIBIG)}) {
+        SCOPED_TRACE(name);
+        app.buyPowerUp(name);
+        const AmountVO before = app.status().winnings();
+        spinUntil([&, id = id] {
+            const bool hasWon = app.status().winnings() > before;
+            EXPECT_EQ(isActive(id), !hasWon);
+            return hasWon;
+        });
+        EXPECT_EQ(app.pModel().winbox().amount(), app.seatOnServer().winnings);
+    }
+}
+
+TEST_F(PowerUpTest, NuclearSpendsAllCreditsInOneRequest)
+{
+    app.buyPowerUp("Nuclear");
+    app.await("the last spin", [&] { return !isActive(PowerUpIds::NUCLEAR); });
+    EXPECT_EQ(asked("tourneySpin"), 1);
+    EXPECT_EQ(app.machine().getCredits(), AmountVO());
+    EXPECT_EQ(app.pModel().winbox().amount(), app.seatOnServer().winnings);
+}
+
+} // namespace
+} // namespace spincup

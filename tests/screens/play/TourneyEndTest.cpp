@@ -1,0 +1,138 @@
+#include "PlayTest.h"
+
+namespace spincup {
+namespace {
+
+using TourneyEndTest = PlayTest;
+
+TEST_F(TourneyEndTest, APlayerGoesFromLoginToThePrizeInTheAccount)
+{
+    const AmountVO cashAtLogin = cash();
+    app.openDetails(app.listed(Practice::FIVE_REELS));
+    const SpincupDefinition definition = app.tourney().definition();
+    app.buyIn();
+    EXPECT_EQ(app.page(), PLAY);
+    EXPECT_EQ(app.popup(), "Let's Play!");
+    app.answer("OK");
+    EXPECT_EQ(app.machine().getCredits(), definition.startAmount);
+
+    const auto spinToTheLastCredit = [&] {
+        for (int spins = 0; spins < 200 && app.status().balance() > AmountVO(); ++spins)
+            app.spin();
+    };
+    spinToTheLastCredit();
+    EXPECT_GE(asked("tourneyBonusClick"), 3);
+    app.pressSpin();
+    EXPECT_EQ(app.popup(), "Tourney Buy-in");
+    app.answer("OK");
+    EXPECT_EQ(app.machine().getCredits(), definition.startAmount);
+    spinToTheLastCredit();
+
+    const AmountVO winnings = app.seatOnServer().winnings;
+    ASSERT_GE(winnings, cutOff());
+    EXPECT_EQ(app.stage.text("totalWin"), winnings.toString(false, false));
+    const AmountVO cashAfterPlay = cash();
+    EXPECT_EQ(cashAfterPlay, cashAtLogin - definition.buyIn - definition.buyIn);
+
+    advanceUntilLeft(0s);
+    EXPECT_EQ(app.popup(), ENDED);
+    EXPECT_THAT(app.stage.texts(), Contains(PRIZE_FOLLOWS));
+    app.answer("OK");
+    EXPECT_EQ(app.page(), LOBBY);
+
+    app.await("the settlement", [&] { return app.popup() == "Tourney settled!"; }, 2min);
+    app.answer("Ok");
+    EXPECT_GE(cash(), cashAfterPlay + definition.prizeLimit.getCutOffPrizeAmount(Currency::CASH));
+    EXPECT_EQ(ends, 1);
+}
+
+TEST_F(TourneyEndTest, WaitsForTheSpinThatIsRunning)
+{
+    app.enter(Practice::TWO_MINUTES);
+    advanceUntilLeft(3s);
+    app.server.setLatency(5s);
+    app.pressSpin();
+    app.advance(4s);
+    EXPECT_EQ(app.stage.text("countdownText"), "00:00:00");
+    EXPECT_EQ(app.machine().getProperty(SlotProperty::BUTTONS_ENABLED), "false");
+    EXPECT_EQ(ends, 0);
+
+    app.finishSpin();
+    app.advance(5s);
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(app.popup(), ENDED);
+    EXPECT_EQ(app.page(), LOBBY);
+    EXPECT_EQ(asked("tourneySpin"), 1);
+}
+
+TEST_F(TourneyEndTest, APendingEndDoesNotFollowThePlayerIntoAnotherTournament)
+{
+    app.enter(Practice::TWO_MINUTES);
+    advanceUntilLeft(2s);
+    app.server.setLatency(4s);
+    app.pressSpin();
+    app.server.setLatency(0s);
+    app.advance(3s);
+    app.navigateTo(LOBBY);
+
+    app.enter(Practice::THREE_REELS);
+    app.spin();
+    EXPECT_EQ(app.page(), PLAY);
+    EXPECT_EQ(ends, 0);
+}
+
+TEST_F(TourneyEndTest, ANuclearReplayCountsInFull)
+{
+    app.enter(Practice::THREE_REELS);
+    app.returnWith([](practice::Seat& seat) { seat.balance = AmountVO(seat.balance.cents * 10); });
+    app.buyPowerUp("Nuclear");
+    ASSERT_GE(app.seatOnServer().winnings, cutOff());
+    ASSERT_LT(app.status().winnings(), cutOff());
+
+    const QDateTime end = app.tourney().getEndTime();
+    for (int confirmations = 0; confirmations < 5; ++confirmations)
+        StaticUtils::setServerTime(end);
+    app.advance(1s);
+    EXPECT_EQ(ends, 1);
+    EXPECT_THAT(app.stage.texts(), Contains(PRIZE_FOLLOWS));
+    app.advance(5s);
+    EXPECT_EQ(ends, 1);
+}
+
+TEST_F(TourneyEndTest, AWinnerIsKnownWithoutAMachine)
+{
+    app.enter(Practice::TWO_MINUTES);
+    const TourneyPtr tourney = tourneyServer().activeTourney();
+    app.status().setWinnings(cutOff());
+    app.navigateTo(LOBBY);
+    app.openDetails(tourney);
+    app.click("regButton");
+    EXPECT_EQ(app.popup(), "So far, so good!");
+
+    app.closePopups();
+    app.navigateTo(SpincupModel::SPINCUP_MAIN_LOBBY_SCREEN);
+    app.openDetails(tourney);
+    advanceUntilLeft(0s);
+    EXPECT_THAT(app.stage.texts(), Contains(PRIZE_FOLLOWS));
+    EXPECT_EQ(tourney->playerStatus(), nullptr);
+}
+
+TEST_F(TourneyEndTest, ATournamentThatIsOverWhenOpenedEndsOnce)
+{
+    const TourneyPtr over = app.listed(Practice::TWO_MINUTES);
+    app.advance(3min);
+    for (const int visit : {1, 2}) {
+        app.navigateTo(LOBBY);
+        app.openDetails(over);
+        app.advance(3s);
+        EXPECT_EQ(ends, visit);
+        EXPECT_THAT(app.stage.texts(), Contains("You did not win any prizes this time."));
+        app.answer("OK");
+        EXPECT_EQ(app.popup(), "");
+        EXPECT_EQ(app.page(), LOBBY);
+        EXPECT_EQ(tourneyServer().activeTourney(), nullptr);
+    }
+}
+
+} // namespace
+} // namespace spincup
