@@ -20,7 +20,9 @@ std::vector<int> measure(int Place::*part, QSize chart, const std::vector<double
 
 TEST_F(ChartLayoutTest, FansTheBoxesOutFromTheMiddle)
 {
-    const auto xOf = [](std::size_t count) { return measure(&Place::x, {600, 400}, std::vector(count, 1.0)); };
+    const auto xOf = [](std::size_t count) {
+        return measure(&Place::x, {600, 400}, std::vector(count, 1.0));
+    };
     EXPECT_THAT(xOf(10), ElementsAre(158, 192, 124, 226, 90, 260, 56, 294, 22, 328));
     EXPECT_THAT(xOf(9), ElementsAre(175, 212, 138, 250, 100, 288, 62, 326, 24));
     EXPECT_THAT(xOf(1), ElementsAre(175));

@@ -32,7 +32,8 @@ TEST_F(PlayScreenTest, AMovieThatCannotBeLoadedLeavesTheScreenUsable)
     int failures = 0;
     for (const char* name : {"missing.rkm", "../rkm/../../slots/rkm/peakora.rkm", "/etc/passwd"}) {
         SCOPED_TRACE(name);
-        app.openDetails(altered(Practice::THREE_REELS, [&](auto& definition) { definition.slotDef.moduleUrl = name; }));
+        app.openDetails(
+            altered(Practice::THREE_REELS, [&](auto& definition) { definition.slotDef.moduleUrl = name; }));
         app.tourney().updatePlayerStatus(7, 1, AmountVO());
         app.click("regButton");
         app.await("the failure", [&] { return log.count("ERROR could not load") > failures; });
@@ -156,7 +157,8 @@ TEST_F(PlayScreenTest, ALateProfileDoesNotLandInAReusedRow)
     };
     app.navigateTo(SpincupModel::SPINCUP_LOGIN_SCREEN);
     app.click("fbLoginButton");
-    app.server.backend().transact([](practice::World& world) { practice::issueAccessToken(world, "another device"); });
+    app.server.backend().transact(
+        [](practice::World& world) { practice::issueAccessToken(world, "another device"); });
     constexpr auto socialId = "100000000000002";
     SpincupRankNameRenderer reused;
     SpincupRankNameRenderer kept;

@@ -28,7 +28,10 @@ protected:
     qsizetype asked(const char* task) const { return app.server.requests().count(task); }
     AmountVO cash() { return app.mainPM().cashAccount()->balance(); }
     AmountVO cutOff() const { return app.tourney().definition().prizeLimit.cutOff; }
-    void advanceUntilLeft(Milliseconds left) { app.advance(toDelay(app.tourney().getRemainingTime()) - left); }
+    void advanceUntilLeft(Milliseconds left)
+    {
+        app.advance(toDelay(app.tourney().getRemainingTime()) - left);
+    }
 
     /// The running instance of `tourney` under a definition that `change` has been applied to.
     static TourneyPtr altered(Practice tourney, const std::function<void(SpincupDefinition&)>& change)

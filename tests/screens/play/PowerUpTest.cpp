@@ -107,7 +107,8 @@ TEST_F(PowerUpTest, ANudgeMovesOneReelAndIsOnOfferAgain)
     EXPECT_EQ(app.popup(), "Tourney Power-Up") << "there is nothing to nudge yet";
     app.closePopups();
 
-    for (const auto& [name, id] : {std::pair("Nudge", PowerUpIds::NUDGE), std::pair("Nudge Up", PowerUpIds::NUDGEUP)}) {
+    for (const auto& [name, id] :
+         {std::pair("Nudge", PowerUpIds::NUDGE), std::pair("Nudge Up", PowerUpIds::NUDGEUP)}) {
         SCOPED_TRACE(name);
         app.spin();
         spinToALoss();
@@ -125,7 +126,8 @@ TEST_F(PowerUpTest, ANudgeMovesOneReelAndIsOnOfferAgain)
 
 TEST_F(PowerUpTest, AMultiplierLastsUntilTheNextWin)
 {
-    for (const auto& [name, id] : {std::pair("Win*3", PowerUpIds::MULTISMALL), std::pair("Win*7", PowerUpIds::MULTIBIG)}) {
+    for (const auto& [name, id] :
+         {std::pair("Win*3", PowerUpIds::MULTISMALL), std::pair("Win*7", PowerUpIds::MULTIBIG)}) {
         SCOPED_TRACE(name);
         app.buyPowerUp(name);
         const AmountVO before = app.status().winnings();

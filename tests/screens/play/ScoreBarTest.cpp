@@ -12,7 +12,10 @@ AmountVO units(double count)
 
 SpincupPrizeLimitVO limitsWithCutOff(double cutOff)
 {
-    return {.cutOffPrizes = {{Currency::CASH, units(1500)}}, .firstCut = 3, .secondCut = 10, .cutOff = units(cutOff)};
+    return {.cutOffPrizes = {{Currency::CASH, units(1500)}},
+            .firstCut = 3,
+            .secondCut = 10,
+            .cutOff = units(cutOff)};
 }
 
 class ScoreBarTest : public ScopedTest {

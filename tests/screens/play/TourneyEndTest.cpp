@@ -40,7 +40,8 @@ TEST_F(TourneyEndTest, APlayerGoesFromLoginToThePrizeInTheAccount)
     app.answer("OK");
     EXPECT_EQ(app.page(), LOBBY);
 
-    app.await("the settlement", [&] { return app.popup() == "Tourney settled!"; }, 2min);
+    app.await(
+        "the settlement", [&] { return app.popup() == "Tourney settled!"; }, 2min);
     app.answer("Ok");
     EXPECT_GE(cash(), cashAfterPlay + definition.prizeLimit.getCutOffPrizeAmount(Currency::CASH));
     EXPECT_EQ(ends, 1);

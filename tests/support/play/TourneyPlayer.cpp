@@ -60,8 +60,9 @@ void TourneyPlayer::returnWith(const std::function<void(practice::Seat&)>& chang
 practice::Seat TourneyPlayer::seatOnServer()
 {
     practice::Seat seat;
-    server.backend().transact(
-        [&](practice::World& world) { seat = practice::Entry::find(world, tourney().tourneyPlayerID()).value().seat; });
+    server.backend().transact([&](practice::World& world) {
+        seat = practice::Entry::find(world, tourney().tourneyPlayerID()).value().seat;
+    });
     return seat;
 }
 
@@ -122,12 +123,15 @@ bool TourneyPlayer::isAtRest() const
 void TourneyPlayer::spin()
 {
     pressSpin();
-    await("the machine to rest", [&] {
-        closePopups();
-        if (canPick())
-            pick();
-        return isAtRest();
-    }, 5min);
+    await(
+        "the machine to rest",
+        [&] {
+            closePopups();
+            if (canPick())
+                pick();
+            return isAtRest();
+        },
+        5min);
 }
 
 void TourneyPlayer::spinUntilBonusGame()
@@ -136,12 +140,15 @@ void TourneyPlayer::spinUntilBonusGame()
         seat.bonusBarCount = 4;
         seat.bonusBarStakes = AmountVO(4 * 2000);
     });
-    await("a bonus game", [this] {
-        closePopups();
-        if (isAtRest())
-            pressSpin();
-        return canPick();
-    }, 10min);
+    await(
+        "a bonus game",
+        [this] {
+            closePopups();
+            if (isAtRest())
+                pressSpin();
+            return canPick();
+        },
+        10min);
 }
 
 bool TourneyPlayer::canPick() const

@@ -47,13 +47,15 @@ void showPrizeWon()
 
 void showTourneyEnd(bool prizeWon)
 {
-    openPopup<SpincupEndPopupFB>(prizeWon ? SpincupEndPopupFB::TOURNEY_PRIZE_WON : SpincupEndPopupFB::NO_PRIZE_WON);
+    openPopup<SpincupEndPopupFB>(prizeWon ? SpincupEndPopupFB::TOURNEY_PRIZE_WON
+                                          : SpincupEndPopupFB::NO_PRIZE_WON);
 }
 
 void spinFailureHandler(SpinFailureCode reason)
 {
     const TourneyPtr tourney = tourneyServer().activeTourney();
-    const bool lacksCredits = reason == SpinFailureCode::TOO_LARGE_BET || reason == SpinFailureCode::NOT_ENOUGH_CREDITS;
+    const bool lacksCredits =
+        reason == SpinFailureCode::TOO_LARGE_BET || reason == SpinFailureCode::NOT_ENOUGH_CREDITS;
     if (!tourney || !lacksCredits || tourneyServer().autoRebuyHandler().attemptAutoRebuy(tourney))
         return;
     const bool playonAvailable = tourney->getNextPlayon().has_value();

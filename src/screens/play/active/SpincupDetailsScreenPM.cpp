@@ -10,11 +10,13 @@ namespace spincup {
 SpincupDetailsScreenPM::SpincupDetailsScreenPM()
 {
     const SpincupServer* server = &tourneyServer();
-    serverWatches_.add(connect(server, &SpincupServer::slotSpinDone, this, &SpincupDetailsScreenPM::spinDoneHandler));
-    serverWatches_.add(connect(server, &SpincupServer::slotSpinFailure, this, spinFailureHandler));
-    serverWatches_.add(connect(server, &SpincupServer::slotCountUp, &winbox_, &TourneyWinnings::countUpHandler));
     serverWatches_.add(
-        connect(server, &SpincupServer::bonusGameFinished, &winbox_, &TourneyWinnings::bonusGameFinishedHandler));
+        connect(server, &SpincupServer::slotSpinDone, this, &SpincupDetailsScreenPM::spinDoneHandler));
+    serverWatches_.add(connect(server, &SpincupServer::slotSpinFailure, this, spinFailureHandler));
+    serverWatches_.add(
+        connect(server, &SpincupServer::slotCountUp, &winbox_, &TourneyWinnings::countUpHandler));
+    serverWatches_.add(connect(server, &SpincupServer::bonusGameFinished, &winbox_,
+                               &TourneyWinnings::bonusGameFinishedHandler));
     connect(&ending_, &TourneyEnding::ended, this, &SpincupDetailsScreenPM::spincupInstanceEnd);
     watch(server, &SpincupServer::activeTourneyChanged, serverWatches_,
           [this, server] { setActiveTourney(server->activeTourney()); });
@@ -145,7 +147,8 @@ void SpincupDetailsScreenPM::runPollsOfPage()
 void SpincupDetailsScreenPM::runOnly(const SpincupTopRankList* poll, bool myStats)
 {
     setRunMyStatsUpdates(myStats);
-    for (auto* list : {&activeTourney_->top10Rank(), &activeTourney_->top25Rank(), &activeTourney_->top100Rank()}) {
+    for (auto* list :
+         {&activeTourney_->top10Rank(), &activeTourney_->top25Rank(), &activeTourney_->top100Rank()}) {
         if (list == poll)
             list->runUpdates();
         else

@@ -42,7 +42,8 @@ void DetailsRows::follow(const SpincupVO* tourney)
         return;
     showDefinition(tourney->definition());
     showNextPlayon();
-    watch(tourney, &SpincupVO::playersRegisteredCountChanged, tourneyWatches_, [this, tourney] { showPlayers(*tourney); });
+    watch(tourney, &SpincupVO::playersRegisteredCountChanged, tourneyWatches_,
+          [this, tourney] { showPlayers(*tourney); });
 }
 
 void DetailsRows::showDefinition(const SpincupDefinition& definition)
@@ -79,7 +80,8 @@ void DetailsRows::showNextPlayon()
     if (!tourney)
         return;
     constexpr int firstPlayon = 2;
-    const auto next = tourney->playerRegistered() ? tourney->getNextPlayon() : tourney->definition().getPlayon(firstPlayon);
+    const auto next =
+        tourney->playerRegistered() ? tourney->getNextPlayon() : tourney->definition().getPlayon(firstPlayon);
     if (next)
         playon_.setPrice(next->cost, next->currency);
     else

@@ -73,7 +73,8 @@ void SpincupRegisterPlayPanel::clickRegister(bool force)
     if (force || (countdown && countdown->countdownValue() > END_SOON.count()))
         openPopup<SpincupRegisterPopupFB>(guarded(this, [this](bool ok) { completeRegistration(ok); }));
     else
-        openPopup<SpincupEndSoonWarningPopupFB>(countdown, guarded(this, [this](bool go) { continueRegistration(go); }));
+        openPopup<SpincupEndSoonWarningPopupFB>(countdown,
+                                                guarded(this, [this](bool go) { continueRegistration(go); }));
 }
 
 void SpincupRegisterPlayPanel::continueRegistration(bool go)

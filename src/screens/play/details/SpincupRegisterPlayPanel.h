@@ -15,7 +15,13 @@ class SpincupRegisterPlayPanel : public QObject {
     QML_UNCREATABLE("")
 
 public:
-    enum State { BUTTON_STATE_NONE, BUTTON_STATE_PLAY, BUTTON_STATE_REGISTER, BUTTON_STATE_INACTIVE, BUTTON_STATE_FULL };
+    enum State {
+        BUTTON_STATE_NONE,
+        BUTTON_STATE_PLAY,
+        BUTTON_STATE_REGISTER,
+        BUTTON_STATE_INACTIVE,
+        BUTTON_STATE_FULL
+    };
     Q_ENUM(State)
 
     static constexpr auto BUTTON_LABEL_PLAY = "Play";

@@ -6,8 +6,9 @@
 namespace spincup {
 
 SpincupRankBox::SpincupRankBox(ChartLayout::Place place, const SpincupRankV21VO& entry)
-    : frame_(place.x, place.y, ChartLayout::BOX_WIDTH, ChartLayout::BOX_HEIGHT), stemLength_(place.stemLength),
-      rank_(entry.rank), winnings_(StaticUtils::formatNumberNoDecimals(entry.winnings)),
+    : frame_(place.x, place.y, ChartLayout::BOX_WIDTH, ChartLayout::BOX_HEIGHT),
+      stemLength_(place.stemLength), rank_(entry.rank),
+      winnings_(StaticUtils::formatNumberNoDecimals(entry.winnings)),
       nameStyle_(entry.id.contains('-') ? "helvroundBoldYellow20" : "helvroundBoldWhite20")
 {
     lookUp(entry.id, entry.name);

@@ -111,7 +111,8 @@ void MachineHost::placeSlot()
 {
     if (!slotMovieContainer_)
         return;
-    Logging::debug(config_->hasFiveReels() ? "placing 5reel slot with height : " : "placing 3reel slot with height : ",
+    Logging::debug(config_->hasFiveReels() ? "placing 5reel slot with height : "
+                                           : "placing 3reel slot with height : ",
                    slotMovieContainer_->height() + overhang_);
     Logging::debug("placeRebuyHandler");
     tourneyServer().autoRebuyHandler().placeRelativeTo(slotMovieContainer_);

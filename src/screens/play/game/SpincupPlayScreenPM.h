@@ -15,7 +15,8 @@ class SpincupPlayScreenPM final : public AbstractPM {
 public:
     SpincupPlayScreenPM()
     {
-        connect(this, &SpincupPlayScreenPM::configXMLChanged, this, [this] { Logging::debug("xml -> ", configXML_); });
+        connect(this, &SpincupPlayScreenPM::configXMLChanged, this,
+                [this] { Logging::debug("xml -> ", configXML_); });
     }
 };
 

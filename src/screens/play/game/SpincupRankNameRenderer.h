@@ -5,7 +5,8 @@
 
 namespace spincup {
 
-/// What one row of the top list shows. A row is given one entry after another as the list scrolls and changes.
+/// What one row of the top list shows. A row is given one entry after another as the list scrolls and
+/// changes.
 class SpincupRankNameRenderer : public PlayerLookup {
     Q_OBJECT
     QML_ELEMENT

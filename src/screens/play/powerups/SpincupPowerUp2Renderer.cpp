@@ -15,7 +15,8 @@ constexpr auto SBPowerUpSound = "ui/sounds/power_up.ogg";
 
 SpincupPowerUp2Renderer::SpincupPowerUp2Renderer(QQuickItem* parent) : QQuickItem(parent)
 {
-    connect(&tourneyServer().powerUps().list(), &ListModel::refreshed, this, &SpincupPowerUp2Renderer::applyEntry);
+    connect(&tourneyServer().powerUps().list(), &ListModel::refreshed, this,
+            &SpincupPowerUp2Renderer::applyEntry);
 }
 
 void SpincupPowerUp2Renderer::setEntry(const QVariant& entry)

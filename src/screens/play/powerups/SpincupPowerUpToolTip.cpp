@@ -16,13 +16,15 @@ constexpr double LEAST_SHARE = 0.25;
 } // namespace
 
 SpincupPowerUpToolTip::SpincupPowerUpToolTip(SpincupPowerUp2Renderer& renderer, int powerUpID)
-    : renderer_(renderer), background_(SpincupPowerUpDefinitions::getTooltipImageClass(powerUpID).value_or(""))
+    : renderer_(renderer),
+      background_(SpincupPowerUpDefinitions::getTooltipImageClass(powerUpID).value_or(""))
 {
     setParent(&renderer);
     setObjectName("powerUpTip");
     setSize(SIZE);
     setTransformOrigin(TopLeft);
-    watch(&tourneyServer().powerUps().list(), &ListModel::refreshed, this, [this, powerUpID] { showOffer(powerUpID); });
+    watch(&tourneyServer().powerUps().list(), &ListModel::refreshed, this,
+          [this, powerUpID] { showOffer(powerUpID); });
     connect(&renderer, &QQuickItem::visibleChanged, this, &SpincupPowerUpToolTip::removeMe);
     closeTimer_.startOnce(CLOSE_DELAY, [this] { removeMe(); });
 }
@@ -36,7 +38,8 @@ SpincupPowerUpToolTip* SpincupPowerUpToolTip::open(SpincupPowerUp2Renderer& rend
     if (const QQuickItem* application = PopupOverlay::application()) {
         const auto place = [tip, application] { tip->placeIn(*application); };
         place();
-        connect(application, &QQuickItem::widthChanged, tip, place, Qt::QueuedConnection); // once the strip has moved
+        connect(application, &QQuickItem::widthChanged, tip, place,
+                Qt::QueuedConnection); // once the strip has moved
     }
     return tip;
 }

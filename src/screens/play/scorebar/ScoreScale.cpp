@@ -80,7 +80,8 @@ int ScoreScale::markerFor(AmountVO winnings) const
         return between(zero, {TOP, marks_.cutOff}, winnings);
 
     Anchor upper{TOP, marks_.leader};
-    for (const Anchor cut : {Anchor{lines_.firstCut, marks_.firstCut}, Anchor{lines_.secondCut, marks_.secondCut}}) {
+    for (const Anchor cut :
+         {Anchor{lines_.firstCut, marks_.firstCut}, Anchor{lines_.secondCut, marks_.secondCut}}) {
         if (cut.y == HIDDEN)
             continue;
         if (winnings > cut.amount)

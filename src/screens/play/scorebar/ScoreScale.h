@@ -15,8 +15,8 @@ struct ScoreMarks {
     void applyLeaderRule(AmountVO winnings);
 };
 
-/// Maps winnings onto the score bar. Below the cut-off the scale ends at the prize line; from there on it ends
-/// at the leader, and shows the two prize cuts. Positions count down from the top of the view.
+/// Maps winnings onto the score bar. Below the cut-off the scale ends at the prize line; from there on it
+/// ends at the leader, and shows the two prize cuts. Positions count down from the top of the view.
 class ScoreScale {
 public:
     static constexpr int PADDING_TOP = 30;

@@ -25,7 +25,8 @@ void SpincupPlayerGoalBoxView::calcAndUpdatePlayerGoal()
     if (!staticPrizeData_ || !hasDynamicData_)
         setGoal("");
     else if (winPlayer_ >= staticPrizeData_->cutOff)
-        setGoal(concat(topWinGoal, "Top ", staticPrizeData_->firstCut, " or Top ", staticPrizeData_->secondCut));
+        setGoal(
+            concat(topWinGoal, "Top ", staticPrizeData_->firstCut, " or Top ", staticPrizeData_->secondCut));
     else
         setGoal(tourneyPrizeGoal);
 }

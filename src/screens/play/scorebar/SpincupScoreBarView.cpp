@@ -75,8 +75,10 @@ void SpincupScoreBarView::setStaticTexts(const SpincupPrizeLimitVO& limits)
 void SpincupScoreBarView::setPrizes(const SpincupPrizeLimitVO::Prizes& prizes)
 {
     Logging::debug("SpincupScoreBarView.setTourneyPrizes()");
-    setPrizeCash(StaticUtils::formatNumberNoDecimals(SpincupPrizeLimitVO::getPrizeAmount(prizes, Currency::CASH)));
-    setPrizeGold(StaticUtils::formatNumberNoDecimals(SpincupPrizeLimitVO::getPrizeAmount(prizes, Currency::GOLD)));
+    setPrizeCash(
+        StaticUtils::formatNumberNoDecimals(SpincupPrizeLimitVO::getPrizeAmount(prizes, Currency::CASH)));
+    setPrizeGold(
+        StaticUtils::formatNumberNoDecimals(SpincupPrizeLimitVO::getPrizeAmount(prizes, Currency::GOLD)));
 }
 
 void SpincupScoreBarView::calcAndUpdateScoreData()

@@ -7,7 +7,8 @@
 
 namespace spincup {
 
-WinboxRefresh::WinboxRefresh() : interval_(periodSetting("UPDATE_TIMER_INTERVAL_MYSTATS", UPDATE_TIMER_INTERVAL_DELAY))
+WinboxRefresh::WinboxRefresh()
+    : interval_(periodSetting("UPDATE_TIMER_INTERVAL_MYSTATS", UPDATE_TIMER_INTERVAL_DELAY))
 {}
 
 void WinboxRefresh::setActiveTourney(TourneyPtr tourney)
@@ -16,7 +17,8 @@ void WinboxRefresh::setActiveTourney(TourneyPtr tourney)
         return;
     tourneyWatch_.clear();
     if (activeTourney_)
-        tourneyWatch_.add(connect(activeTourney_.get(), &SpincupVO::winboxDataChanged, this, &WinboxRefresh::takeWinboxData));
+        tourneyWatch_.add(connect(activeTourney_.get(), &SpincupVO::winboxDataChanged, this,
+                                  &WinboxRefresh::takeWinboxData));
     if (runUpdates_)
         setUpdateTimer();
 }
@@ -46,14 +48,16 @@ void WinboxRefresh::setUpdateTimer()
     updateTimer_.stop();
     if (!activeTourney_)
         return;
-    const bool holdsItsData = dynamicPrizeData_ && dynamicPrizeData_->tourneyID == activeTourney_->tourneyID();
+    const bool holdsItsData =
+        dynamicPrizeData_ && dynamicPrizeData_->tourneyID == activeTourney_->tourneyID();
     const Milliseconds wait = interval_ - Milliseconds(lastDataTime_.msecsTo(scheduler().now()));
     if (!holdsItsData || wait < 0ms)
         return requestWinboxData();
     if (toDelay(activeTourney_->getRemainingTime()) < wait)
         return;
     updateTimer_.startOnce(wait, [this] { requestWinboxData(); });
-    Logging::debug("SpincupMyStatsView.setUpdateTimer(): Next update in : ", StaticUtils::formatSeconds(wait / 1.0s));
+    Logging::debug("SpincupMyStatsView.setUpdateTimer(): Next update in : ",
+                   StaticUtils::formatSeconds(wait / 1.0s));
 }
 
 void WinboxRefresh::requestWinboxData()
