@@ -2,6 +2,15 @@
 
 namespace spincup::titles {
 
+void OnePickButton::spend()
+{
+    if (std::exchange(dead_, true))
+        return;
+    deactivate();
+    setButtonMode(false);
+    showFired();
+}
+
 void OnePickButton::enable()
 {
     if (!dead_)
@@ -38,11 +47,16 @@ void OnePickButton::fireOnce()
 {
     if (!isActive())
         return;
-    dead_ = true;
-    deactivate();
-    setButtonMode(false);
-    showFired();
+    spend();
     fire();
+}
+
+void spendRevealedButtons(const BonusFieldCollection& fields)
+{
+    for (const auto& [fieldId, field] : fields) {
+        if (auto* button = dynamic_cast<OnePickButton*>(field->button()); button && field->isRevealed())
+            button->spend();
+    }
 }
 
 } // namespace spincup::titles

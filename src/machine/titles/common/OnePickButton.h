@@ -1,6 +1,6 @@
 #pragma once
 
-#include "machine/engine/controls/McButton.h"
+#include "machine/engine/bonus/BonusField.h"
 
 namespace spincup::titles {
 
@@ -15,6 +15,8 @@ public:
     {}
 
     bool dead() const { return dead_; }
+    /// Makes it look and act as if it had fired.
+    void spend();
 
     void enable() override;
     void disable() override;
@@ -33,5 +35,8 @@ private:
     Trigger trigger_;
     bool dead_ = false;
 };
+
+/// Spends the buttons of revealed fields, so that no pick is wasted on what a saved state has shown.
+void spendRevealedButtons(const BonusFieldCollection& fields);
 
 } // namespace spincup::titles
