@@ -65,7 +65,7 @@ void SpincupCashierScreenPM::createPopup()
     connect(popup(), &SpincupCashierPopupFB::closed, this, &SpincupCashierScreenPM::closePopupHandler);
     connect(popup(), &SpincupCashierPopupFB::confirmed, this,
             &SpincupCashierScreenPM::postPurchaseIntentFromID);
-    popup_->setProductData(paymentProducts_);
+    showProducts(); // those of the last visit, which spares the wait for the store
 }
 
 bool SpincupCashierScreenPM::isWaitingToOpen() const
@@ -195,15 +195,21 @@ void SpincupCashierScreenPM::sortItemDetails(const std::vector<StoreProduct>& pr
 void SpincupCashierScreenPM::offerProducts()
 {
     paymentProducts_ = formPaymentProducts();
-    const bool isFromStore = !paymentProducts_.empty();
-    if (!isFromStore && mainModel().testMode())
+    if (paymentProducts_.empty() && mainModel().testMode())
         paymentProducts_ = formTestPaymentProducts();
     if (paymentProducts_.empty())
-        return logAndPopup(NO_PRODUCTS, 6s);
+        logAndPopup(NO_PRODUCTS, 6s);
+    else
+        showProducts();
+}
+
+void SpincupCashierScreenPM::showProducts()
+{
     if (!popup_)
         return;
     popup_->setProductData(paymentProducts_);
-    if (isFromStore && KVNExtensionServer::isIOS() && popup_->mcContent())
+    const bool areFromStore = !formPaymentProducts().empty();
+    if (areFromStore && KVNExtensionServer::isIOS() && popup_->mcContent())
         popup_->mcContent()->disableOnIOS();
 }
 
@@ -361,6 +367,8 @@ void SpincupCashierScreenPM::onConsumeFailed(const BillingEvent& event)
 void SpincupCashierScreenPM::finishPurchase(const StorePurchase& purchase)
 {
     stored_.recordConsumed(purchase);
+    std::erase_if(tourneyModel().myPurchases(),
+                  [&](const StorePurchase& each) { return each.transactionId == purchase.transactionId; });
     // The balance shown may have held this purchase already.
     if ((hasRestored_ || !inited()) && mainModel().isLoggedIn())
         GetAccountEvent(getAmountFromItemId(purchase.productId).currency()).dispatch();

@@ -73,6 +73,7 @@ private:
     void onInvalidProduct(const BillingEvent& event);
     void sortItemDetails(const std::vector<StoreProduct>& products);
     void offerProducts();
+    void showProducts();
 
     void post(const PurchaseRecord& record, const QObject* owner, Http::Callback onReply);
     void postPurchaseIntent(const StoreProduct& product);

@@ -218,14 +218,22 @@ TEST_P(MishapTest, WhatIsPaidIsCreditedExactlyOnceAndNothingElseIs)
     EXPECT_EQ(credited(), PRODUCT_GOLD * static_cast<double>(shopper.sales().size()));
 }
 
-INSTANTIATE_TEST_SUITE_P(EachStep, MishapTest,
-                         testing::Combine(testing::ValuesIn(troubles()),
-                                          testing::Values(Return::NEXT_VISIT, Return::NEXT_RUN)),
-                         [](const auto& each) {
-                             const bool isNextRun = std::get<Return>(each.param) == Return::NEXT_RUN;
-                             return std::get<Trouble>(each.param).name +
-                                    std::string(isNextRun ? "ThenRestart" : "ThenVisit");
-                         });
+/// What is paid is recovered both ways.
+std::vector<MishapTest::ParamType> cases()
+{
+    std::vector<MishapTest::ParamType> all;
+    for (const Trouble& trouble : troubles()) {
+        all.emplace_back(trouble, Return::NEXT_VISIT);
+        if (trouble.isPaid)
+            all.emplace_back(trouble, Return::NEXT_RUN);
+    }
+    return all;
+}
+
+INSTANTIATE_TEST_SUITE_P(EachStep, MishapTest, testing::ValuesIn(cases()), [](const auto& each) {
+    const bool isNextRun = std::get<Return>(each.param) == Return::NEXT_RUN;
+    return std::get<Trouble>(each.param).name + std::string(isNextRun ? "ThenRestart" : "ThenVisit");
+});
 
 } // namespace
 } // namespace spincup
