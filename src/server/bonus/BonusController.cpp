@@ -44,18 +44,23 @@ void BonusController::initCountdown(double inTimeRemaining, std::optional<Amount
 
 void BonusController::bonusResponse(const GetIntervalBonusResponseVO& vo)
 {
+    Q_EMIT collectEnded(applyResponse(vo));
+}
+
+AmountVO BonusController::applyResponse(const GetIntervalBonusResponseVO& vo)
+{
     if (!std::isfinite(vo.nextMilli)) {
         Logging::error("BonusController.bonusResponse(): The reply has no time: ", vo);
-        return;
+        return {};
     }
     setBonusAvailable(vo.nextMilli == 0);
     setCountdownEndIn(vo.nextMilli);
     if (vo.nextMilli == 0)
-        return;
+        return {};
     if (vo.currency && vo.amount && vo.amount->cents != 0)
-        credit(*vo.currency, *vo.amount);
-    else
-        Logging::info("BonusController.bonusResponse(): Bonus not ready on server: ", vo);
+        return credit(*vo.currency, *vo.amount);
+    Logging::info("BonusController.bonusResponse(): Bonus not ready on server: ", vo);
+    return {};
 }
 
 void BonusController::setCountdownEndIn(double msecs)
@@ -99,17 +104,18 @@ void BonusController::startIfCounting()
         countdownTimer_->startTimer();
 }
 
-void BonusController::credit(Currency currency, AmountVO amount)
+AmountVO BonusController::credit(Currency currency, AmountVO amount)
 {
     const auto& accounts = mainModel().accounts();
     const auto account = accounts ? accounts->getAccount(currency) : nullptr;
     if (!account) {
         Logging::error("BonusController.bonusResponse(): No account for ", currency);
-        return;
+        return {};
     }
     account->addAmount(amount);
     if (bonusSound_)
         AudioController::playSound(*bonusSound_);
+    return amount;
 }
 
 } // namespace spincup

@@ -27,6 +27,8 @@ public:
     void initCountdown(double inTimeRemaining, std::optional<AmountVO> inBaseBonusAmount);
     /// The server has answered a request to collect.
     void bonusResponse(const GetIntervalBonusResponseVO& vo);
+    /// A request to collect has got no usable answer.
+    void bonusFailed() { Q_EMIT collectEnded({}); }
 
     /// Milliseconds to the next bonus.
     double countdownValue() const { return countdownValue_; }
@@ -36,13 +38,17 @@ public:
 
 Q_SIGNALS:
     void countdownValueChanged();
+    /// Once for each request to collect, with what it has added to an account: zero unless it was paid.
+    void collectEnded(spincup::AmountVO credited);
 
 private:
     void setCountdownEndIn(double msecs);
     void setCountdownValue(double value);
     void countdownHandler(CountDownTimer::Kind kind, double value);
     void startIfCounting();
-    void credit(Currency currency, AmountVO amount);
+    /// These two give what has been credited.
+    AmountVO applyResponse(const GetIntervalBonusResponseVO& vo);
+    AmountVO credit(Currency currency, AmountVO amount);
 
     QDateTime countdownEnd_;
     double countdownValue_ = NOT_A_NUMBER;

@@ -120,6 +120,8 @@ private:
         Logging::debug("GetIntervalBonusCommand.result() - Server returned bonus: ", reply);
         mainModel().bonus().bonusResponse(reply);
     }
+
+    void failed(const QString&) override { mainModel().bonus().bonusFailed(); }
 };
 
 class GetProductsCommand final : public TaskCommand<GetProductsEvent, GetProductsRequest> {

@@ -3,6 +3,8 @@
 #include "cashier/SpincupCashierScreen.h"
 #include "screens/play/details/SpincupDetailsScreen.h"
 #include "screens/play/game/SpincupPlay2Screen.h"
+#include "screens/play/lobby/main/SpincupMainLobbyScreen.h"
+#include "screens/play/lobby/tournaments/SpincupPlayLobbyScreen.h"
 #include "shell/login/SpincupLoginScreen.h"
 #include "shell/session/SpincupMainPM.h"
 
@@ -17,8 +19,8 @@ std::vector<std::unique_ptr<Screen>> makePages(SpincupMainPM& mainPM)
     };
     using std::make_unique;
 
-    add("tourneyMainLobbyScreen", make_unique<Screen>());
-    add("tourneyPlayLobbyScreen", make_unique<Screen>());
+    add("tourneyMainLobbyScreen", make_unique<SpincupMainLobbyScreen>(mainPM.tourneyMainLobbyScreenPM));
+    add("tourneyPlayLobbyScreen", make_unique<SpincupPlayLobbyScreen>(mainPM.tourneyPlayLobbyScreenPM));
     add("tourneyDetailsScreen", make_unique<SpincupDetailsScreen>(mainPM.tourneyDetailsScreenPM));
     add("tourneyPlayScreen", make_unique<SpincupPlay2Screen>(mainPM.tourneyDetailsScreenPM));
     add("tourneyResultsScreen", make_unique<Screen>());

@@ -45,6 +45,8 @@ void SpincupMainPM::handleDestroy()
     Logging::info("SpincupMainPM.handleDestroy()");
     topMenuPM.handleDestroy();
     tourneyDetailsScreenPM.handleDestroy();
+    tourneyMainLobbyScreenPM.handleDestroy();
+    tourneyPlayLobbyScreenPM.handleDestroy();
     tourneyPlayScreenPM.handleDestroy();
     globalStatsTimer_.stop();
     messages_.stop(); // before the reset, whose change of the gold balance would start the messages

@@ -4,6 +4,8 @@
 #include "core/values/AccountBalanceVO.h"
 #include "screens/play/active/SpincupDetailsScreenPM.h"
 #include "screens/play/game/SpincupPlayScreenPM.h"
+#include "screens/play/lobby/main/SpincupMainLobbyScreenPM.h"
+#include "screens/play/lobby/tournaments/SpincupPlayLobbyScreenPM.h"
 #include "server/model/AbstractPM.h"
 #include "shell/login/SpincupLoginScreenPM.h"
 #include "shell/navigation/ScreenVO.h"
@@ -31,6 +33,8 @@ public:
 
     TopMenuBarPM topMenuPM;
     SpincupDetailsScreenPM tourneyDetailsScreenPM;
+    SpincupMainLobbyScreenPM tourneyMainLobbyScreenPM;
+    SpincupPlayLobbyScreenPM tourneyPlayLobbyScreenPM;
     SpincupPlayScreenPM tourneyPlayScreenPM;
     SpincupCashierScreenPM tourneyCashierScreenPM;
     SpincupLoginScreenPM tourneyLoginScreenPM;

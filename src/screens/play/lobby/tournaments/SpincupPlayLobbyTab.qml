@@ -1,0 +1,52 @@
+import QtQuick
+import Spincup.Screens.Play
+import Spincup.Widgets
+
+// The grid of the tournaments under one tab.
+CustomDataGrid {
+    objectName: "tourneyList"
+    styleName: "tourneyFakeDataGridHeader"
+    rowHeight: 92
+    columns: [
+        DataGridColumn { headerText: "Tournaments" },
+        DataGridColumn { width: 90 },
+        DataGridColumn { headerText: "Buy-in"; width: 130 },
+        DataGridColumn { headerText: "Time Left"; width: 130 },
+        DataGridColumn { headerText: "Detailed Info"; width: 140; headerAlignment: Qt.AlignHCenter }
+    ]
+
+    delegate: DataGridRow {
+        id: row
+
+        required property SpincupLobbyRow modelData
+
+        objectName: modelData.name
+        highlighted: modelData.playerRegistered
+
+        SpincupPlayLobbyTabDetailsRenderer { lobbyData: row.modelData }
+        SpincupLobbyStatusRenderer { lobbyData: row.modelData }
+        Amount {
+            objectName: "buyinAmountText"
+            styleName: "helvroundBoldWhite24"
+            currency: row.modelData.currency
+            text: row.modelData.buyin
+        }
+        Label {
+            objectName: "countdownText"
+            leftPadding: 5
+            styleName: row.modelData.endsSoon ? "helvroundBoldYellow24" : "helvroundBoldWhite24"
+            text: row.modelData.countdownText
+        }
+        Item {
+            Button {
+                objectName: "detailsButton"
+                anchors.centerIn: parent
+                width: 120
+                height: 50
+                text: "Play"
+                fontSize: 28
+                onClicked: row.modelData.clickHandler()
+            }
+        }
+    }
+}

@@ -1,0 +1,92 @@
+#include "LobbyTest.h"
+
+#include "platform/clips/Graphics.h"
+#include "server/bonus/BonusController.h"
+#include "server/model/MainModel.h"
+
+namespace spincup {
+namespace {
+
+class BonusBoxTest : public LobbyTest {
+protected:
+    static constexpr auto TASK = "getIntervalBonus";
+
+    double cash() { return app.mainPM().cashAccount()->balance().cents / 100; }
+
+    /// The text of that field of the clip; none unless it is on show.
+    OptionalText field(const QString& name)
+    {
+        const auto* found = qobject_cast<TextField*>(app.stage.find("bonusBox/" + name));
+        return found ? OptionalText(found->text()) : std::nullopt;
+    }
+};
+
+TEST_F(BonusBoxTest, ACollectPaysOutCountsDownAndComesAgain)
+{
+    for (int round = 0; round < 2; ++round) {
+        const double before = cash();
+        EXPECT_EQ(field("buttonLabel"), "500");
+        app.server.setLatency(1s);
+        app.click("collectButton");
+        EXPECT_FALSE(app.stage.isShown("collectButton"));
+        EXPECT_EQ(field("bonusCountdown"), "");
+
+        app.advance(1s);
+        EXPECT_EQ(field("animNumberTF"), "+500");
+        EXPECT_EQ(cash(), before + 500);
+        app.advance(5s);
+        EXPECT_EQ(field("bonusCountdown"), "00:59:55");
+
+        app.server.setLatency(0s);
+        app.navigateTo(SpincupModel::SPINCUP_HELP_SCREEN);
+        app.advance(1h);
+        app.closePopups();
+        app.navigateTo(SpincupModel::SPINCUP_MAIN_LOBBY_SCREEN);
+        app.advance(1s);
+    }
+    EXPECT_EQ(asked(TASK), 2);
+}
+
+TEST_F(BonusBoxTest, AFailedCollectBringsTheButtonBack)
+{
+    const double before = cash();
+    app.server.failNext(TASK);
+    app.click("collectButton");
+    app.closePopups();
+    EXPECT_EQ(cash(), before);
+
+    app.click("collectButton");
+    EXPECT_EQ(field("animNumberTF"), "+500");
+    EXPECT_EQ(cash(), before + 500);
+}
+
+TEST_F(BonusBoxTest, AnAnswerThatGrantsNothingPlaysNoPayout)
+{
+    const double before = cash();
+    app.server.loseNextReply(TASK);
+    app.click("collectButton");
+    app.closePopups();
+
+    app.click("collectButton");
+    EXPECT_EQ(field("animNumberTF"), std::nullopt);
+    app.advance(1s);
+    EXPECT_EQ(field("bonusCountdown"), "00:59:59");
+    EXPECT_EQ(cash(), before);
+}
+
+TEST_F(BonusBoxTest, TheAnswerDecidesWhatFollowsAClick)
+{
+    app.server.setLatency(20s);
+    app.click("collectButton");
+    mainModel().bonus().bonusResponse({Currency::CASH, AmountVO(), 0});
+    ASSERT_TRUE(app.stage.isShown("collectButton")) << "the next bonus is due at once";
+
+    app.click("collectButton");
+    mainModel().bonus().bonusResponse({Currency::CASH, AmountVO(125'000), 26 * 3'600'000.0});
+    EXPECT_EQ(field("animNumberTF"), "+1,250");
+    app.advance(3s);
+    EXPECT_EQ(field("bonusCountdown"), "1 day");
+}
+
+} // namespace
+} // namespace spincup
