@@ -144,6 +144,12 @@ Picture Graphic::rasterize() const
     return {snapshot(*this, area, {density, density}), area.size()};
 }
 
+void Graphic::redraw()
+{
+    polish();
+    update(); // if left to the polish, this would cost the window a second frame
+}
+
 void Graphic::itemChange(ItemChange change, const ItemChangeData& data)
 {
     if (change == ItemVisibleHasChanged)
@@ -191,7 +197,7 @@ TextField::TextField(TextSymbol format) : format_(std::move(format)) {}
 void TextField::setText(const QString& text)
 {
     if (assign(format_.text, text))
-        polish();
+        redraw();
 }
 
 void TextField::paint(QPainter& painter) const
@@ -224,7 +230,7 @@ QPainterPath TextField::outline() const
 void Shape::drawPolyline(Stroke stroke)
 {
     strokes_.push_back(std::move(stroke));
-    polish();
+    redraw();
 }
 
 QRectF Shape::bounds() const

@@ -16,8 +16,9 @@ class Graphic : public DisplayObject {
 protected:
     Graphic();
 
-    /// The pixels that fill `bounds`; by default, what `paint` draws. `polish` asks for them again.
+    /// The pixels that fill `bounds`; by default, what `paint` draws. `redraw` asks for them again.
     virtual Picture rasterize() const;
+    void redraw();
 
 private:
     void itemChange(ItemChange change, const ItemChangeData& data) override;
