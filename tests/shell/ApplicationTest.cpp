@@ -110,6 +110,7 @@ TEST_F(ApplicationTest, AHostPageCanRefreshAccountsAndEndTheSession)
         requestsFor(ExternalMessageType::FB_CREDITS_REPLY, {{"success", true}, {"productType", "GameGold"}}),
         1);
 
+    app.navigateTo(SPINCUP_CASHIER_SCREEN); // the main lobby would go on fetching its leaderboards
     requestsFor(ExternalMessageType::APP_EXIT, {});
     requestsFor(ExternalMessageType::APP_EXIT, {});
     const QStringList sent = app.server.requests();

@@ -14,7 +14,8 @@ class RowPool : public ObservableList<Row*> {
 public:
     using Factory = std::function<std::unique_ptr<Row>()>;
 
-    explicit RowPool(Factory makeRow = [] { return std::make_unique<Row>(); }) : makeRow_(std::move(makeRow)) {}
+    explicit RowPool(Factory makeRow = [] { return std::make_unique<Row>(); }) : makeRow_(std::move(makeRow))
+    {}
 
     template <typename Record>
     void follow(const ObservableList<Record>& records)

@@ -3,6 +3,8 @@
 #include "support/ScopedTest.h"
 #include "support/application/RunningApplication.h"
 
+#include <QDeadlineTimer>
+
 namespace spincup {
 
 using testing::Contains;
@@ -21,14 +23,18 @@ protected:
     /// How many frames the window draws while nobody touches it.
     int framesDrawnIn(std::chrono::seconds duration)
     {
-        app.stage.grab();
-        serveWindow();
         int frames = 0;
         const QObject listener;
         QObject::connect(&app.window, &QQuickWindow::frameSwapped, &listener, [&] { ++frames; });
+        const auto hasComeToRest = [&] {
+            frames = 0;
+            serveWindow(100ms);
+            return frames == 0;
+        };
+        EXPECT_TRUE(waitUntil(hasComeToRest)) << "an ornament that runs in real time never ends";
         for (Milliseconds passed{0}; passed < duration; passed += 100ms) {
             clock.advance(100ms);
-            serveWindow();
+            serveWindow(20ms);
         }
         return frames;
     }
@@ -37,9 +43,9 @@ protected:
 
 private:
     /// The window draws at its own pace, a few real milliseconds after a change.
-    void serveWindow()
+    void serveWindow(Milliseconds realTime)
     {
-        const QDeadlineTimer pause(20ms);
+        const QDeadlineTimer pause(realTime);
         ASSERT_TRUE(waitUntil([&] { return pause.hasExpired(); }));
     }
 };

@@ -13,7 +13,10 @@ protected:
     using Entry = SpincupLeaderboardRpcEntryV21VO;
 
     static SpincupLeaderboardData& boards() { return tourneyModel().mainLobbyLeaderboardData(); }
-    static void showEntry(const Entry& entry) { boards().leaderboardDisplayData().refresh({std::make_shared<Entry>(entry)}); }
+    static void showEntry(const Entry& entry)
+    {
+        boards().leaderboardDisplayData().refresh({std::make_shared<Entry>(entry)});
+    }
 
     void expectBoard(const QString& tab, TrophyType metal)
     {
@@ -96,7 +99,8 @@ TEST_F(MainLobbyTest, TheHeaderShowsThePrizeAndCountsDownToZero)
                                             .numberOfWinners = 10,
                                             .prizeAmount = AmountVO(100'099)}});
     app.server.setLatency(1min);
-    EXPECT_THAT(app.stage.texts("listHeaderCanvas"), ElementsAre("Top 10 win", "1,000", "Time left", "00:00:03"));
+    EXPECT_THAT(app.stage.texts("listHeaderCanvas"),
+                ElementsAre("Top 10 win", "1,000", "Time left", "00:00:03"));
     clock.advance(6s);
     EXPECT_THAT(app.stage.texts("headerCountdownText"), Contains("00:00:00"));
 }
@@ -111,7 +115,11 @@ TEST_F(MainLobbyTest, ARowShowsItsEntryAndNothingOfTheOneBefore)
     app.advance(1s);
     ASSERT_GT(app.server.requests().size(), requests) << "the profile is on its way";
 
-    showEntry({.playerID = local, .amount = AmountVO(123'400), .rank = 22, .name = "<b>Mona</b>", .wonGoldLB = true});
+    showEntry({.playerID = local,
+               .amount = AmountVO(123'400),
+               .rank = 22,
+               .name = "<b>Mona</b>",
+               .wonGoldLB = true});
     const QVariant avatar = app.stage.property("leaderBoardList/playerAvatar", "source");
     app.advance(5s);
 

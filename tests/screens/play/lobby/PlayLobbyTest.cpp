@@ -20,7 +20,8 @@ protected:
     {
         const double end = StaticUtils::serverTimeMsecs() + static_cast<double>(left.count());
         const double start = end - static_cast<double>(definition.type.getDurationInMsecs());
-        return std::make_shared<SpincupVO>(start + definition.id, std::make_shared<SpincupDefinition>(definition));
+        return std::make_shared<SpincupVO>(start + definition.id,
+                                           std::make_shared<SpincupDefinition>(definition));
     }
 
     /// In place of the server's list, for which the lobby no longer asks.
@@ -71,7 +72,8 @@ TEST_F(PlayLobbyTest, EachTabListsItsOwnTournaments)
 TEST_F(PlayLobbyTest, OpenTournamentsComeFirstThenByBuyInNameAndId)
 {
     const auto hourly = [](int id, const char* name, double cents) {
-        return instance({.id = id, .name = name, .desc = toText(id), .buyIn = AmountVO(cents), .type = HOURLY});
+        return instance(
+            {.id = id, .name = name, .desc = toText(id), .buyIn = AmountVO(cents), .type = HOURLY});
     };
     const TourneyPtr cheap = hourly(5, "Zebra", 100);
     list({hourly(1, "Bear", 200), hourly(3, "ant", 200), hourly(2, "Ant", 200), cheap});
@@ -85,8 +87,9 @@ TEST_F(PlayLobbyTest, OpenTournamentsComeFirstThenByBuyInNameAndId)
 
 TEST_F(PlayLobbyTest, EndingTournamentsLeaveTheListAndTheirRowsCountOnForOthers)
 {
-    const std::vector all{instance({.name = "A", .type = HOURLY}, 2s), instance({.name = "B", .type = HOURLY}, 2s),
-                          instance({.name = "C", .type = HOURLY}, 3s), instance({.name = "D", .type = HOURLY}, 60s)};
+    const std::vector all{
+        instance({.name = "A", .type = HOURLY}, 2s), instance({.name = "B", .type = HOURLY}, 2s),
+        instance({.name = "C", .type = HOURLY}, 3s), instance({.name = "D", .type = HOURLY}, 60s)};
     list(all);
     app.advance(1s);
     EXPECT_EQ(app.stage.text("A/countdownText"), "00:00:01");

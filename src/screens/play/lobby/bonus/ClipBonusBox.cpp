@@ -31,8 +31,9 @@ void ClipBonusBox::initButtonView()
 void ClipBonusBox::initPayoutView(AmountVO credited)
 {
     showState(BONUS_STATE_PAYOUT);
-    write(concat(BONUS_ANIMATION_ID, ".", BONUS_ANIMATION_NUMBER_ID, ".", BONUS_ANIMATION_NUMBER_TEXTFIELD_ID),
-          "+" + StaticUtils::formatNumberNoDecimals(credited));
+    write(
+        concat(BONUS_ANIMATION_ID, ".", BONUS_ANIMATION_NUMBER_ID, ".", BONUS_ANIMATION_NUMBER_TEXTFIELD_ID),
+        "+" + StaticUtils::formatNumberNoDecimals(credited));
     if (child(BONUS_ANIMATION_ID))
         animWatch_.start([this] { animHandler(); });
 }

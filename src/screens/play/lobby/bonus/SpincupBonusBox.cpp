@@ -21,7 +21,9 @@ void logLoadFailure(const QString& reason)
 
 } // namespace
 
-SpincupBonusBox::SpincupBonusBox(QQuickItem* parent) : QQuickItem(parent), bonusController_(mainModel().bonus()) {}
+SpincupBonusBox::SpincupBonusBox(QQuickItem* parent)
+    : QQuickItem(parent), bonusController_(mainModel().bonus())
+{}
 
 void SpincupBonusBox::componentComplete()
 {
@@ -32,7 +34,8 @@ void SpincupBonusBox::componentComplete()
 void SpincupBonusBox::initHandler()
 {
     bonusController_.initBonus(BONUS_COUNTDOWN, lobby_->isShown(), BONUS_SOUND, true);
-    connect(lobby_, &Screen::isShownChanged, this, [this] { bonusController_.setScreenVisible(lobby_->isShown()); });
+    connect(lobby_, &Screen::isShownChanged, this,
+            [this] { bonusController_.setScreenVisible(lobby_->isShown()); });
     loadClip();
 }
 
@@ -40,7 +43,8 @@ void SpincupBonusBox::loadClip()
 {
     ClipButton::registerClass();
     ClassRegistry::getInstance().add<ClipBonusBox>(ClipBonusBox::CLASS_NAME);
-    loader_.load(QUrl(BONUS_MOVIE), [this](Owned<Clip> root) { adoptClip(std::move(root)); }, logLoadFailure);
+    loader_.load(
+        QUrl(BONUS_MOVIE), [this](Owned<Clip> root) { adoptClip(std::move(root)); }, logLoadFailure);
 }
 
 void SpincupBonusBox::adoptClip(Owned<Clip> root)

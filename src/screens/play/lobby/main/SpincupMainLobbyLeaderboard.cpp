@@ -17,7 +17,8 @@ QString winnersText(int count)
 
 } // namespace
 
-void SpincupMainLobbyLeaderboardRenderer::setData(const std::shared_ptr<SpincupLeaderboardRpcEntryV21VO>& entry)
+void SpincupMainLobbyLeaderboardRenderer::setData(
+    const std::shared_ptr<SpincupLeaderboardRpcEntryV21VO>& entry)
 {
     if (!entry)
         return;
@@ -30,7 +31,8 @@ void SpincupMainLobbyLeaderboardRenderer::setData(const std::shared_ptr<SpincupL
     lookUp(entry->playerID, entry->name);
 }
 
-SpincupMainLobbyLeaderboard::SpincupMainLobbyLeaderboard(SpincupMainLobbyLeaderboardPM& pModel) : pModel_(pModel)
+SpincupMainLobbyLeaderboard::SpincupMainLobbyLeaderboard(SpincupMainLobbyLeaderboardPM& pModel)
+    : pModel_(pModel)
 {
     using PM = SpincupMainLobbyLeaderboardPM;
     watch(&pModel, &PM::selectedTabIdChanged, this, [this] { setSelectedTabId(pModel_.selectedTabId()); });
@@ -53,7 +55,8 @@ void SpincupMainLobbyLeaderboard::showBoard()
     setPrizeCurrency(board.prizeCurrency().value_or(Currency::DEFAULT).label());
     setAmountString(board.prizeAmount() ? StaticUtils::formatNumberNoDecimals(*board.prizeAmount()) : "");
     setMyStatusText(board.myStatusText());
-    setTrophyPicture(SpincupTrophiesUtil::getTrophyClass(board.selectedLeaderboardType().value_or(TrophyType())));
+    setTrophyPicture(
+        SpincupTrophiesUtil::getTrophyClass(board.selectedLeaderboardType().value_or(TrophyType())));
 }
 
 void SpincupMainLobbyLeaderboard::showTimeLeft()

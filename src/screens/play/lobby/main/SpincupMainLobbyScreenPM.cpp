@@ -16,7 +16,8 @@ SpincupMainLobbyLeaderboardPM::SpincupMainLobbyLeaderboardPM()
     : leaderboardData_(tourneyModel().mainLobbyLeaderboardData())
 {
     Logging::debug("SpincupMainLobbyLeaderboardPM: Constructed");
-    connect(&leaderboardData_.leaderboardList(), &ListModel::refreshed, this, [this] { updateLeaderboard(); });
+    connect(&leaderboardData_.leaderboardList(), &ListModel::refreshed, this,
+            [this] { updateLeaderboard(); });
 }
 
 void SpincupMainLobbyLeaderboardPM::initHandler()

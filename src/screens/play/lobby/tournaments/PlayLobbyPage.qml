@@ -13,7 +13,7 @@ Item {
         anchors { left: parent.left; right: parent.right; top: parent.top; margins: Theme.margin }
         height: 56
         labels: ["Turbo", "Hourly", "Daily", "Weekly", "My Tourneys"]
-        pictures: ["turbo", "hourly", "daily", "weekly", "mine"].map(name => "ui/lobby/tab-" + name + ".png")
+        pictures: labels.map((label, tab) => "ui/lobby/tab-" + tab + ".png")
         selectedIndex: page.viewModel.selectedTabId
         onActivated: index => {
             if (index !== selectedIndex)

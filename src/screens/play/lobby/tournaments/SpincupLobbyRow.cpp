@@ -16,7 +16,8 @@ constexpr double LAST_MINUTE = 60'000;
 
 SpincupLobbyRow::SpincupLobbyRow(const Screen& parentScreen)
     : parentScreen_(parentScreen),
-      countdownTimer_("SpincupLobbyEndRendererCountdown", [this](CountDownTimer::Kind, double) { countdownHandler(); })
+      countdownTimer_("SpincupLobbyEndRendererCountdown",
+                      [this](CountDownTimer::Kind, double) { countdownHandler(); })
 {
     connect(&parentScreen, &Screen::shown, this, &SpincupLobbyRow::updateCountdown);
     connect(&parentScreen, &Screen::hidden, this, &SpincupLobbyRow::updateCountdown);

@@ -34,7 +34,8 @@ void SpincupPlayLobbyScreen::showTab()
 std::unique_ptr<SpincupLobbyRow> SpincupPlayLobbyScreen::makeRow()
 {
     auto row = std::make_unique<SpincupLobbyRow>(*this);
-    connect(row.get(), &SpincupLobbyRow::detailsButtonClicked, &pModel_, &SpincupPlayLobbyScreenPM::clickDetails);
+    connect(row.get(), &SpincupLobbyRow::detailsButtonClicked, &pModel_,
+            &SpincupPlayLobbyScreenPM::clickDetails);
     return row;
 }
 

@@ -4,15 +4,20 @@ import Spincup.Widgets
 
 // The grid of the tournaments under one tab.
 CustomDataGrid {
+    id: grid
+
+    // What each of the narrow columns gains in a wide window.
+    readonly property real spare: Math.round(Math.max(0, width - 1000) / 8)
+
     objectName: "tourneyList"
     styleName: "tourneyFakeDataGridHeader"
     rowHeight: 92
     columns: [
         DataGridColumn { headerText: "Tournaments" },
-        DataGridColumn { width: 90 },
-        DataGridColumn { headerText: "Buy-in"; width: 130 },
-        DataGridColumn { headerText: "Time Left"; width: 130 },
-        DataGridColumn { headerText: "Detailed Info"; width: 140; headerAlignment: Qt.AlignHCenter }
+        DataGridColumn { width: 90 + grid.spare },
+        DataGridColumn { headerText: "Buy-in"; width: 130 + grid.spare },
+        DataGridColumn { headerText: "Time Left"; width: 130 + grid.spare },
+        DataGridColumn { headerText: "Detailed Info"; width: 140 + grid.spare; headerAlignment: Qt.AlignHCenter }
     ]
 
     delegate: DataGridRow {
