@@ -1,6 +1,6 @@
 #include "Gallery.h"
 
-#include "support/machine/HostedMachine.h"
+#include "support/machine/BonusMoves.h"
 
 namespace spincup {
 namespace {
@@ -57,14 +57,18 @@ private:
         save("hold");
     }
 
-    /// Gets as far as one pick, in the games whose fields come without a choice before them.
+    /// One field is open, and the pick of another is under way.
     void drawBonusGame()
     {
+        const BonusMoves moves = BonusMoves::of(title_.name);
         machine_.host.answersPicksAtOnce = true;
         machine_.enterBonusGame();
-        if (machine_.bonusGame().fields().find(2))
-            machine_.pickField(2);
-        gallery_.clock().advance(3s);
+        moves.open(machine_);
+        moves.pick(machine_, 2);
+        moves.release(machine_);
+        gallery_.clock().advance(8s);
+        moves.pick(machine_, 6);
+        gallery_.clock().advanceFrames(16);
         gallery_.expect(machine_.bonusGame().isVisible(), title_.name + " opens its bonus game");
         save("bonus");
     }

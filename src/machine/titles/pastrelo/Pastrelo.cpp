@@ -1,0 +1,63 @@
+#include "machine/engine/bonus/BonusGame.h"
+#include "machine/titles/common/FiveReelTitle.h"
+#include "platform/runtime/Logging.h"
+
+namespace spincup::titles {
+namespace {
+
+/// A burger falls onto the picked food stand. No answer waits for it to land.
+class PastreloBonusGame : public BonusGame {
+public:
+    explicit PastreloBonusGame(ClipArt art) : BonusGame(std::move(art))
+    {
+        settings.fieldCount = 10;
+        settings.winClipClass = "com.korvane.reelkit.r5pastrelo.BonusWinMC";
+        settings.playWinAmimation = false;
+        settings.removeFieldsWhenClicked = false;
+    }
+
+private:
+    void initPlayField() override
+    {
+        count_ = ALLOWED_CLICK_COUNT;
+        BonusGame::initPlayField();
+    }
+
+    void startPick(int fieldId) override
+    {
+        Logging::debug("uflOnMouseClick()");
+        if (Clip* burgerfall = child("burgerfall"))
+            burgerfall->gotoAndPlay(concat("stand", fieldId));
+    }
+
+    void answerArrived(const SlotBonusClickResultVO& result) override
+    {
+        Logging::debug("PastreloBonusGame.clickResult(", result, ")");
+        reveal(result);
+        Logging::debug("resultReceived=", result);
+        if (--count_ <= 0) {
+            for (const auto& [fieldId, field] : fields())
+                field->activateButton(false);
+        }
+    }
+
+    /// The reveals left. The stands close after the last, whatever the host counts.
+    int count_ = ALLOWED_CLICK_COUNT;
+};
+
+} // namespace
+
+Title pastrelo()
+{
+    return makeTitle(FiveReelTitle{
+        .name = "pastrelo",
+        .logName = "Pastrelo",
+        .strip = {"wc", "bonus", "scatter", "cake", "pizza", "burger", "taco", "hotdog", "donut", "icecream",
+                  "pretzel", "croissant", "lollipop"},
+        .stopsSymbolsOnResult = true,
+        .demoDecimals = true,
+        .classes = {{"bonusgame", clipClass<PastreloBonusGame>}},
+    });
+}
+
+} // namespace spincup::titles
