@@ -15,7 +15,7 @@ Item {
         anchors { centerIn: parent; verticalCenterOffset: -10 }
         width: 36
         height: 36
-        source: "ui/lobby/lamp-" + objectName + ".png"
+        source: cell.barred ? "ui/lobby/lamp-red.png" : "ui/lobby/lamp-green.png"
     }
     Label {
         objectName: "statusText"
