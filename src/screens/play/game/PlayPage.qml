@@ -50,10 +50,9 @@ Item {
             height: 50
 
             Label { x: 16; height: winbox.height; styleName: "helvroundBoldWhite24"; text: "Total win: " }
-            Label {
+            DigitDisplay {
                 objectName: "totalWin"
                 anchors { right: parent.right; rightMargin: 16; verticalCenter: parent.verticalCenter }
-                styleName: "dsDigiWhite36"
                 text: page.viewModel.totalWin
             }
         }

@@ -9,12 +9,11 @@ Item {
     required property SpincupMyStatsView viewModel
 
     Label { x: Theme.gap; height: countdownText.height; text: "Time left: " }
-    Label {
+    DigitDisplay {
         id: countdownText
         objectName: "countdownText"
         anchors { right: parent.right; rightMargin: Theme.gap }
         height: 44
-        styleName: "dsDigiWhite36"
         text: tab.viewModel.countdownText
     }
     SpincupPlayerGoalBox {
