@@ -8,7 +8,8 @@ using TourneyEndTest = PlayTest;
 TEST_F(TourneyEndTest, APlayerGoesFromLoginToThePrizeInTheAccount)
 {
     const AmountVO cashAtLogin = cash();
-    app.openDetails(app.listed(Practice::FIVE_REELS));
+    app.click("playTourneyButton");
+    app.click("Tiger Trail/detailsButton");
     const SpincupDefinition definition = app.tourney().definition();
     app.buyIn();
     EXPECT_EQ(app.page(), PLAY);

@@ -29,7 +29,8 @@ void SpincupMyStatsView::setActiveTourney(const TourneyPtr& tourney)
     if (!tourney)
         return;
     player_.lookUp(mainModel().playerID());
-    Logging::debug("SpincupPlayerGoalBoxView.createPlayerGoalBox(): Requested avatar for ", player_.playerId());
+    Logging::debug("SpincupPlayerGoalBoxView.createPlayerGoalBox(): Requested avatar for ",
+                   player_.playerId());
 }
 
 void SpincupMyStatsView::setCountdownValue(double milliseconds)
