@@ -26,7 +26,10 @@ function(spincup_collect_sources target pch)
     target_sources(${target} PRIVATE ${sources})
     target_link_libraries(${target} PUBLIC Qt6::Quick Qt6::Network)
     target_precompile_headers(${target} REUSE_FROM ${pch})
-    set_target_properties(${target} PROPERTIES AUTOMOC ON)
+    # AUTOMOC overlooks a header that joins an existing target, unless something it depends on changes.
+    file(CONFIGURE OUTPUT ${target}_sources.txt CONTENT "${sources}")
+    set_target_properties(${target} PROPERTIES
+        AUTOMOC ON AUTOGEN_TARGET_DEPENDS "${CMAKE_CURRENT_BINARY_DIR}/${target}_sources.txt")
 endfunction()
 
 # spincup_library(<name> [LINKS <target>...] [PRIVATE_LINKS <target>...])
