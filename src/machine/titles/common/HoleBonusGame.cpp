@@ -1,5 +1,6 @@
 #include "machine/titles/common/HoleBonusGame.h"
 
+#include "machine/titles/common/OnePickButton.h"
 #include "platform/runtime/Logging.h"
 
 namespace spincup::titles {
@@ -24,6 +25,12 @@ void HoleBonusGame::startPick(int fieldId)
     if (Clip* figure = child(names_.figure))
         figure->gotoAndPlay(concat(names_.segment, fieldId));
     holdAnswerFor(2000ms);
+}
+
+void HoleBonusGame::reveal(const SlotBonusClickResultVO& result)
+{
+    HoldingBonusGame::reveal(result);
+    spendRevealedButtons(fields());
 }
 
 void HoleBonusGame::revealHeld(const SlotBonusClickResultVO& result)

@@ -20,6 +20,7 @@ public:
 private:
     void initPlayField() override;
     void startPick(int fieldId) override;
+    void reveal(const SlotBonusClickResultVO& result) override;
     void revealHeld(const SlotBonusClickResultVO& result) override;
     void pickRefused(int fieldId) override;
 
