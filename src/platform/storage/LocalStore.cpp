@@ -16,6 +16,9 @@
 namespace spincup {
 namespace {
 
+constexpr auto STORES_FOLDER = "stores";
+constexpr auto PREFERENCES_FILE = "preferences.store";
+
 struct OpenStores {
     std::map<QString, std::unique_ptr<LocalStore>> byFileName;
 };
@@ -45,12 +48,18 @@ LocalStore::LocalStore(const QString& fileName)
 
 LocalStore& LocalStore::named(const QString& name)
 {
-    return inFile(concat("stores/", QString::fromLatin1(QUrl::toPercentEncoding(name)), ".store"));
+    return inFile(concat(STORES_FOLDER, "/", QString::fromLatin1(QUrl::toPercentEncoding(name)), ".store"));
 }
 
 LocalStore& LocalStore::preferences()
 {
-    return inFile("preferences.store");
+    return inFile(PREFERENCES_FILE);
+}
+
+bool LocalStore::keepsDataIn(const QString& path)
+{
+    const QString top = QDir(Folders::getInstance().dataFolder()).relativeFilePath(path).section('/', 0, 0);
+    return top == STORES_FOLDER || top == PREFERENCES_FILE;
 }
 
 LocalStore& LocalStore::inFile(const QString& fileName)

@@ -15,6 +15,9 @@ public:
     /// The device's preferences for this application, apart from all named stores.
     static LocalStore& preferences();
 
+    /// Whether that path in the data folder is the preferences, a named store or their folder.
+    static bool keepsDataIn(const QString& path);
+
     LocalStore(const LocalStore&) = delete;
     LocalStore& operator=(const LocalStore&) = delete;
 

@@ -1,6 +1,13 @@
 #include "shell/navigation/Pages.h"
 
 #include "cashier/SpincupCashierScreen.h"
+#include "screens/boards/achievements/SpincupAchievementsScreen.h"
+#include "screens/boards/developer/SpincupTestScreen.h"
+#include "screens/boards/leaderboards/SpincupLeaderboardLobbyScreen.h"
+#include "screens/boards/leaderboards/SpincupLeaderboardRankScreen.h"
+#include "screens/boards/movies/MovieScreens.h"
+#include "screens/boards/results/SpincupResultsScreen.h"
+#include "screens/boards/results/SpincupTop100Screen.h"
 #include "screens/play/details/SpincupDetailsScreen.h"
 #include "screens/play/game/SpincupPlay2Screen.h"
 #include "screens/play/lobby/main/SpincupMainLobbyScreen.h"
@@ -9,6 +16,15 @@
 #include "shell/session/SpincupMainPM.h"
 
 namespace spincup {
+namespace {
+
+SpincupTestScreen::Shortcuts shortcutsOf(SpincupMainPM& mainPM)
+{
+    return {.logIn = guarded(&mainPM, [&](const QString& name) { mainPM.tourneyLoginScreenPM.login(name); }),
+            .restorePurchase = guarded(&mainPM, [&] { mainPM.tourneyCashierScreenPM.setRestoreInProgress(true); })};
+}
+
+} // namespace
 
 std::vector<std::unique_ptr<Screen>> makePages(SpincupMainPM& mainPM)
 {
@@ -23,15 +39,15 @@ std::vector<std::unique_ptr<Screen>> makePages(SpincupMainPM& mainPM)
     add("tourneyPlayLobbyScreen", make_unique<SpincupPlayLobbyScreen>(mainPM.tourneyPlayLobbyScreenPM));
     add("tourneyDetailsScreen", make_unique<SpincupDetailsScreen>(mainPM.tourneyDetailsScreenPM));
     add("tourneyPlayScreen", make_unique<SpincupPlay2Screen>(mainPM.tourneyDetailsScreenPM));
-    add("tourneyResultsScreen", make_unique<Screen>());
-    add("leaderboardLobbyScreen", make_unique<Screen>());
-    add("tourneyAchievementsScreen", make_unique<Screen>());
+    add("tourneyResultsScreen", make_unique<SpincupResultsScreen>());
+    add("leaderboardLobbyScreen", make_unique<SpincupLeaderboardLobbyScreen>());
+    add("tourneyAchievementsScreen", make_unique<SpincupAchievementsScreen>());
     add("tourneyCashierScreen", make_unique<SpincupCashierScreen>(mainPM.tourneyCashierScreenPM));
-    add("tourneyTestScreen", make_unique<Screen>());
-    add("tourneyHelpScreen", make_unique<Screen>());
-    add("leaderboardRankScreen", make_unique<Screen>());
-    add("spincupTop100Screen", make_unique<Screen>());
-    add("tourneyHFScreen", make_unique<Screen>());
+    add("tourneyTestScreen", make_unique<SpincupTestScreen>(shortcutsOf(mainPM)));
+    add("tourneyHelpScreen", make_unique<SpincupHelpScreen>());
+    add("leaderboardRankScreen", make_unique<SpincupLeaderboardRankScreen>());
+    add("spincupTop100Screen", make_unique<SpincupTop100Screen>());
+    add("tourneyHFScreen", make_unique<SpincupHarrowfinScreen>());
     add("tourneyLoginScreen", make_unique<SpincupLoginScreen>(mainPM.tourneyLoginScreenPM));
     return pages;
 }

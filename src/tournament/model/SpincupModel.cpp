@@ -69,8 +69,7 @@ void SpincupModel::setCurrentTourneyDetailsByID(double tourneyID)
     selectedTourneyID_ = tourneyID;
     const auto held = tourneyDetails_.find(tourneyID);
     const StatusDetailsPtr details = held == tourneyDetails_.end() ? nullptr : held->second;
-    if (details)
-        setCurrentTopRanks(details->topRanks);
+    setCurrentTopRanks(details ? details->topRanks : RankList());
     if (!details || details->tourneyStatus == SpincupStatus::PLAYING)
         SpincupStatusDetailsEvent(tourneyID, numberOfRanks, false).dispatch();
 }

@@ -28,7 +28,7 @@ class SpincupModel : public SpincupNavigation {
     SPINCUP_OBSERVABLE(std::optional<SpincupAchievementBonusVO>, playerAchievementBonus,
                        setPlayerAchievementBonus, {})
     SPINCUP_OBSERVABLE(bool, achievementBonusRequested, setAchievementBonusRequested, false)
-    /// The best players of the instance chosen with `setCurrentTourneyDetailsByID`.
+    /// The best players of the instance chosen with `setCurrentTourneyDetailsByID`; empty until they are known.
     SPINCUP_OBSERVABLE(RankList, currentTopRanks, setCurrentTopRanks, {})
 
 public:
@@ -60,6 +60,7 @@ public:
 
     /// Chooses the instance of the top-100 screen, and asks for its ranks unless the final ones are held.
     void setCurrentTourneyDetailsByID(double tourneyID);
+    std::optional<double> selectedTourneyID() const { return selectedTourneyID_; }
 
 Q_SIGNALS:
     /// A login request has come to an end, whichever way; emitted before its answer is applied.

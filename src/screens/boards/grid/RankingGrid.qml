@@ -1,0 +1,53 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Spincup.Screens.Boards
+import Spincup.Widgets
+
+// The players of a tournament or of a leaderboard, by rank.
+PagedGrid {
+    id: ranking
+
+    property string scoreHeader
+    // Stands after every score.
+    property var scorePicture
+    property bool showsStars: false
+
+    emptyText: "No ranking to show"
+    columns: [
+        DataGridColumn { objectName: "rankColumn"; headerText: "Rank"; width: 66; headerAlignment: Qt.AlignRight },
+        DataGridColumn { width: 80 },
+        DataGridColumn { objectName: "playerColumn"; headerText: "Player" },
+        DataGridColumn { headerText: ranking.scoreHeader; width: 220; headerAlignment: Qt.AlignRight },
+        DataGridColumn { width: 64 }
+    ]
+    delegate: DataGridRow {
+        id: row
+
+        required property RankRow modelData
+
+        highlighted: modelData.isOwn
+
+        RankCell { rank: row.modelData.rank }
+        MedalCell { rank: row.modelData.rank }
+        PlayerCell {
+            entry: row.modelData
+            nameOffset: ranking.showsStars ? 90 : 70
+
+            LeaderboardStars {
+                x: 55
+                anchors.verticalCenter: parent.verticalCenter
+                visible: ranking.showsStars
+                entry: row.modelData
+            }
+        }
+        Label {
+            objectName: "score"
+            styleName: "helvroundBoldYellow24"
+            horizontalAlignment: Text.AlignRight
+            text: row.modelData.score
+        }
+        Item {
+            SmoothImage { anchors.centerIn: parent; width: 42; height: 42; source: ranking.scorePicture }
+        }
+    }
+}

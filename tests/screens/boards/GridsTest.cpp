@@ -1,0 +1,230 @@
+#include "BoardsTest.h"
+#include "screens/boards/grid/PeriodTexts.h"
+#include "practice/players/SocialNetwork.h"
+
+namespace spincup {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+constexpr auto RESULTS = SpincupModel::SPINCUP_RESULTS_SCREEN;
+constexpr auto TOP_100 = SpincupModel::SPINCUP_RESULTS_TOP100_SCREEN;
+constexpr auto LEADERBOARDS = SpincupModel::SPINCUP_LEADERBOARD_LOBBY_SCREEN;
+constexpr auto GET_RESULTS = "tourneyGetPlayerResults";
+
+constexpr int FRUIT_FLASH = 1;
+constexpr int TIGER_TRAIL = 9;
+
+class GridsTest : public BoardsTest {
+protected:
+    using BoardsTest::BoardsTest;
+
+    /// Shows a top 100 of social players, whose ids are their ranks.
+    void showRanks(int count)
+    {
+        RankList ranks;
+        for (int rank = 1; rank <= count; ++rank) {
+            ranks.push_back(std::make_shared<SpincupRankV21VO>(
+                SpincupRankV21VO{.id = toText(rank), .name = concat("Player ", rank), .rank = rank}));
+        }
+        tourneyModel().setCurrentTopRanks(ranks);
+        app.navigateTo(TOP_100);
+    }
+
+    /// Such as "<8-14>": the ranks on the page, between the arrows that are enabled.
+    QString page()
+    {
+        const QStringList ranks = column("rank");
+        return concat(isEnabled("buttonLeft") ? "<" : "", ranks.value(0), "-", ranks.value(ranks.size() - 1),
+                      isEnabled("buttonRight") ? ">" : "");
+    }
+
+    /// Every name on this page and on those after it, once.
+    QStringList pageThroughNames()
+    {
+        QStringList names = column("rankText");
+        for (int turns = 0; turns < 100 && isEnabled("buttonRight"); ++turns) {
+            app.click("buttonRight");
+            names += column("rankText");
+        }
+        names.removeDuplicates();
+        return names;
+    }
+
+    static QStringList namesOnBoard(bool previous)
+    {
+        QStringList names;
+        for (const auto& entry : tourneyModel().leaderboardData().getLeaderboard(TrophyType::SILVER, previous)->entries)
+            names.append(toText(entry->name));
+        return names;
+    }
+};
+
+TEST_F(GridsTest, PagesTurnWithinTheListAndTheLastOneOverlaps)
+{
+    showRanks(0);
+    EXPECT_EQ(page(), "-");
+    showRanks(7);
+    EXPECT_EQ(page(), "1-7");
+
+    showRanks(17);
+    EXPECT_EQ(page(), "1-7>");
+    for (const auto& [button, expected] : {std::pair("buttonRight", "<8-14>"),
+                                           {"buttonRight", "<11-17"},
+                                           {"buttonRight", "<11-17"},
+                                           {"buttonLeft", "<8-14>"}}) {
+        app.click(button);
+        EXPECT_EQ(page(), expected);
+    }
+}
+
+TEST_F(GridsTest, OnlyOtherRecordsOrAnotherNumberOfRowsLeadBackToTheFirstPage)
+{
+    showRanks(30);
+    app.click("buttonRight");
+    visit(TOP_100);
+    app.stage.resize({1600, 720});
+    EXPECT_EQ(page(), "<8-14>");
+
+    app.stage.resize({1024, 800});
+    EXPECT_EQ(page(), "1-8>");
+    app.click("buttonRight");
+    showRanks(30);
+    EXPECT_EQ(page(), "1-8>");
+}
+
+TEST_F(GridsTest, AProfileThatArrivesAfterThePageHasTurnedIsNotShown)
+{
+    QString id;
+    app.server.backend().transact([&](practice::World& world) {
+        id = toText(profileOfToken(world, issueAccessToken(world, "another device")).value().id);
+    });
+    app.server.setLatency(1s);
+    showRanks(14);
+    RankList ranks = tourneyModel().currentTopRanks();
+    ranks.front() = std::make_shared<SpincupRankV21VO>(SpincupRankV21VO{.id = id, .rank = 1});
+    tourneyModel().setCurrentTopRanks(ranks);
+
+    app.click("buttonRight");
+    app.advance(5s);
+    EXPECT_EQ(column("rankText").first(), "Player 8");
+    app.click("buttonLeft");
+    EXPECT_NE(column("rankText").first(), "") << "the profile has arrived";
+}
+
+TEST_F(GridsTest, AFinishedTournamentAppearsUnderResultsWithItsTop100)
+{
+    enterTourney(app, FRUIT_FLASH, 1000);
+    app.advance(121s);
+    enterTourney(app, TIGER_TRAIL, 0);
+    app.closePopups();
+
+    visit(RESULTS);
+    EXPECT_THAT(column("tNameText"), ElementsAre("Tiger Trail", "Fruit Flash"));
+    EXPECT_THAT(column("runningText"), ElementsAre("Running", ""));
+    EXPECT_THAT(column("cashText"), ElementsAre("1,200"));
+    EXPECT_THAT(column("goldText"), ElementsAre("10"));
+    EXPECT_EQ(app.stage.property("trophy", "source"), "ui/icons/trophy-gold.png");
+
+    clickDetails(1);
+    EXPECT_EQ(app.page(), TOP_100);
+    EXPECT_EQ(app.stage.text("heading"), "Fruit Flash – Top 100");
+    EXPECT_EQ(column("rankText").first(), "Tester");
+    EXPECT_EQ(column("score").first(), tourneyModel().currentTopRanks().front()->winnings.toString());
+    EXPECT_THAT(pageThroughNames(), SizeIs(tourneyModel().currentTopRanks().size()));
+
+    const QString lastPage = page();
+    app.key(Qt::Key_Escape);
+    clickDetails(1);
+    EXPECT_EQ(page(), lastPage);
+
+    app.key(Qt::Key_Escape);
+    app.server.failNext("tourneyGetDetails");
+    clickDetails(0);
+    app.closePopups();
+    EXPECT_EQ(app.page(), TOP_100);
+    EXPECT_THAT(column("rankText"), IsEmpty()) << "the other tournament's ranking does not stay up";
+}
+
+class ResultsWithBadIntervalTest : public GridsTest {
+protected:
+    ResultsWithBadIntervalTest() : GridsTest({.settings = {{"UPDATE_TIMER_INTERVAL_RESULTS", "soon"}}}) {}
+};
+
+TEST_F(ResultsWithBadIntervalTest, ResultsAreAskedForOnceInTheDefaultInterval)
+{
+    EXPECT_EQ(visit(RESULTS, GET_RESULTS), 1);
+    app.advance(150s);
+    EXPECT_EQ(visit(RESULTS, GET_RESULTS), 0);
+    app.advance(1ms);
+    EXPECT_EQ(visit(RESULTS, "getAccount"), 2);
+    EXPECT_EQ(app.server.requests().count(GET_RESULTS), 2);
+}
+
+TEST_F(GridsTest, TheNextPlayerDoesNotSeeTheResultsOfTheLastOne)
+{
+    enterTourney(app, FRUIT_FLASH, 1);
+    visit(RESULTS);
+    ASSERT_THAT(column("tNameText"), SizeIs(1));
+
+    app.navigateTo(SpincupModel::SPINCUP_LOGIN_SCREEN);
+    app.click("fbLoginButton");
+    ASSERT_TRUE(app.advanceUntil([] { return mainModel().isLoggedIn(); }));
+    app.closePopups();
+    EXPECT_EQ(visit(RESULTS, GET_RESULTS), 1);
+    EXPECT_THAT(column("tNameText"), IsEmpty());
+}
+
+TEST_F(GridsTest, BothPeriodsOfALeaderboardPageThrough)
+{
+    grantTrophies(app, TrophyType::SILVER, 1000);
+    visit(LEADERBOARDS);
+    EXPECT_THAT(column("lbText"), ElementsAre("Gold", "Silver", "Bronze"));
+    EXPECT_THAT(column("prizeAmountText"), ElementsAre("100", "5,000", "1,500"));
+
+    clickDetails(1);
+    EXPECT_EQ(app.stage.text("statusText"), "You currently have 1000 Silver trophies – and your rank is 1");
+    EXPECT_EQ(column("score").first(), "1000");
+    EXPECT_EQ(pageThroughNames(), namesOnBoard(false));
+    EXPECT_TRUE(isEnabled("buttonLeft"));
+
+    app.click("Previous");
+    EXPECT_EQ(app.stage.text("statusText"), "");
+    EXPECT_EQ(pageThroughNames(), namesOnBoard(true));
+    EXPECT_TRUE(isEnabled("buttonLeft"));
+    EXPECT_NE(namesOnBoard(true), namesOnBoard(false));
+
+    app.key(Qt::Key_Escape);
+    clickDetails(1);
+    EXPECT_EQ(app.stage.property("tn", "selectedIndex"), 0);
+    EXPECT_EQ(column("rankText").first(), "Tester");
+
+    app.key(Qt::Key_Escape);
+    app.server.failNext("tourneyGetLeaderboard");
+    clickDetails(2);
+    app.closePopups();
+    EXPECT_THAT(column("rankText"), IsEmpty()) << "the other board's ranking does not stay up";
+    EXPECT_EQ(app.stage.text("statusText"), "");
+}
+
+TEST(PeriodTextsTest, EachScheduleHasItsOwnFormInLocalTime)
+{
+    using Schedule = SpincupScheduleType;
+    const auto sunday = [](int hour, int minute) { return QDateTime({2026, 7, 5}, {hour, minute}).toUTC(); };
+
+    EXPECT_EQ(timeSpanText(Schedule::MIN20, sunday(9, 50)), "Sun 9:50 - 10:10");
+    EXPECT_EQ(timeSpanText(Schedule::HOURLY, sunday(23, 0)), "Sun 23:00 - 0:00");
+    EXPECT_EQ(timeSpanText(Schedule::DAILY, sunday(12, 0)), "Sun - Mon");
+    EXPECT_EQ(timeSpanText(Schedule::MONTHLY, sunday(12, 0)), "");
+
+    EXPECT_EQ(endText(Schedule::DAILY, sunday(9, 5)), "9:05");
+    EXPECT_EQ(endText(Schedule::WEEKLY, sunday(0, 0)), "Sunday");
+    EXPECT_EQ(endText(Schedule::MONTHLY, sunday(0, 0)), "July 5");
+    EXPECT_EQ(endText(Schedule::HOURLY, sunday(0, 0)), "");
+    EXPECT_EQ(endText(Schedule::DAILY, {}), "");
+}
+
+} // namespace
+} // namespace spincup
