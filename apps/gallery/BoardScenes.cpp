@@ -43,8 +43,9 @@ void drawResults(Gallery& gallery)
 void drawLeaderboards(Gallery& gallery)
 {
     RunningApplication app;
+    app.advance(5 * 24h);
     app.logIn("Lucky Sevens");
-    grantTrophies(app, TrophyType::GOLD, 6);
+    grantTrophies(app, TrophyType::GOLD, 9);
     app.navigateTo(SpincupModel::SPINCUP_LEADERBOARD_LOBBY_SCREEN);
     saveSizes(gallery, app, "leaderboards");
     app.click("detailsButton");
@@ -72,7 +73,8 @@ void drawTutorial(Gallery& gallery)
     RunningApplication app;
     app.logIn();
     app.navigateTo(SpincupModel::SPINCUP_HELP_SCREEN);
-    gallery.expect(app.advanceUntil([&] { return app.stage.isShown("seeTutorialButton"); }), "the intro's end");
+    gallery.expect(app.advanceUntil([&] { return app.stage.isShown("seeTutorialButton"); }),
+                   "the intro's end");
     saveSizes(gallery, app, "tutorial");
     for (int page = 1; page <= 13; ++page) {
         app.click(page == 1 ? "seeTutorialButton" : "rightButton");

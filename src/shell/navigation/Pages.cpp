@@ -21,7 +21,8 @@ namespace {
 SpincupTestScreen::Shortcuts shortcutsOf(SpincupMainPM& mainPM)
 {
     return {.logIn = guarded(&mainPM, [&](const QString& name) { mainPM.tourneyLoginScreenPM.login(name); }),
-            .restorePurchase = guarded(&mainPM, [&] { mainPM.tourneyCashierScreenPM.setRestoreInProgress(true); })};
+            .restorePurchase =
+                guarded(&mainPM, [&] { mainPM.tourneyCashierScreenPM.setRestoreInProgress(true); })};
 }
 
 } // namespace

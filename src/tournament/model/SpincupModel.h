@@ -28,7 +28,8 @@ class SpincupModel : public SpincupNavigation {
     SPINCUP_OBSERVABLE(std::optional<SpincupAchievementBonusVO>, playerAchievementBonus,
                        setPlayerAchievementBonus, {})
     SPINCUP_OBSERVABLE(bool, achievementBonusRequested, setAchievementBonusRequested, false)
-    /// The best players of the instance chosen with `setCurrentTourneyDetailsByID`; empty until they are known.
+    /// The best players of the instance chosen with `setCurrentTourneyDetailsByID`; empty until they are
+    /// known.
     SPINCUP_OBSERVABLE(RankList, currentTopRanks, setCurrentTopRanks, {})
 
 public:

@@ -12,13 +12,17 @@ class AchievementsTest : public BoardsTest {
 protected:
     using BoardsTest::BoardsTest;
 
-    static AmountVO balance(Currency currency) { return mainModel().accounts()->getAccount(currency)->balance(); }
+    static AmountVO balance(Currency currency)
+    {
+        return mainModel().accounts()->getAccount(currency)->balance();
+    }
 
     /// The metals whose bonus can be collected.
     QStringList offers()
     {
         QStringList metals{"Gold", "Silver", "Bronze"};
-        metals.removeIf([&](const QString& metal) { return !isEnabled(concat("collect", metal, "BonusButton")); });
+        metals.removeIf(
+            [&](const QString& metal) { return !isEnabled(concat("collect", metal, "BonusButton")); });
         return metals;
     }
 };
@@ -65,7 +69,8 @@ TEST_F(AchievementsTest, ACountIsShownAsAStripAndABar)
         double bar;
     };
     visit(ACHIEVEMENTS);
-    for (const Case& each : {Case{7, "7", 7, 172.2}, {10, "10", 10, 0}, {2514, "2514", 2.514, 98.4}, {-3, "0", 0, 0}}) {
+    for (const Case& each :
+         {Case{7, "7", 7, 172.2}, {10, "10", 10, 0}, {2514, "2514", 2.514, 98.4}, {-3, "0", 0, 0}}) {
         tourneyModel().setPlayerAchievements(
             std::make_shared<SpincupAchievementsV21VO>(SpincupAchievementsV21VO{.silver = each.count}));
         const auto width = [&](const char* name) {

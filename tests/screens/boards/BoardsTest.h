@@ -10,7 +10,11 @@ namespace spincup {
 /// The whole application, with a new player in the main lobby.
 class BoardsTest : public ScopedTest {
 protected:
-    explicit BoardsTest(const ApplicationSetup& setup = {}) : app(setup) { app.logIn(); }
+    explicit BoardsTest(const ApplicationSetup& setup = {}) : app(setup)
+    {
+        app.logIn();
+        app.advance(2s); // the sounds of the login's popups ring out
+    }
 
     /// Comes to `page` from the main lobby, and tells how often `task` was asked for on the way.
     qsizetype visit(RunningApplication::Page page, const QString& task = {})

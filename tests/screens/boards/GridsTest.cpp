@@ -1,6 +1,6 @@
 #include "BoardsTest.h"
-#include "screens/boards/grid/PeriodTexts.h"
 #include "practice/players/SocialNetwork.h"
+#include "screens/boards/grid/PeriodTexts.h"
 
 namespace spincup {
 namespace {
@@ -56,7 +56,8 @@ protected:
     static QStringList namesOnBoard(bool previous)
     {
         QStringList names;
-        for (const auto& entry : tourneyModel().leaderboardData().getLeaderboard(TrophyType::SILVER, previous)->entries)
+        for (const auto& entry :
+             tourneyModel().leaderboardData().getLeaderboard(TrophyType::SILVER, previous)->entries)
             names.append(toText(entry->name));
         return names;
     }

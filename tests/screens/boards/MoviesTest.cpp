@@ -94,7 +94,8 @@ TEST_F(MoviesTest, AMissingMovieLeavesThePageEmpty)
     const QTemporaryDir empty;
     Folders::getInstance().setApplicationFolder(empty.path());
     app.navigateTo(HELP);
-    ASSERT_TRUE(waitUntil([&] { return log.contains("Cannot load download/korvane/tourney/rkm/tutorial.rkm"); }));
+    ASSERT_TRUE(
+        waitUntil([&] { return log.contains("Cannot load download/korvane/tourney/rkm/tutorial.rkm"); }));
     EXPECT_EQ(movie(HELP), nullptr);
     EXPECT_FALSE(KVNPopupManager::isActive());
 }

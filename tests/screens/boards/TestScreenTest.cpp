@@ -39,7 +39,7 @@ TEST_F(TestScreenTest, EveryPopupButtonOpensItsPopup)
         {"1_6", "buyPowerUp4", "Hold"},
         {"1_7", "buyPowerUp5", "Nudge"},
         {"1_8", "powerNotNow", "Tutorial"},
-        {"2_1", "msgSettledTourney", "2nd"},
+        {"2_1", "msgSettledTourney", "Tourney settled!"},
         {"2_2", "msgMarketing", "Find more games"},
         {"2_4", "msgWelcome", "Welcome"},
         {"2_5", "msgLbWin", "10,000"},
@@ -118,8 +118,9 @@ class StorageTest : public TestScreenTest {
 protected:
     StorageTest()
     {
-        for (const char* name : {"client/a.rkm", "client/cache/b.txt", "client/cache/c.rkm", "client/preferences.store",
-                                 "client/stores/QRBLogin.store", "practice/kept.rkm"}) {
+        for (const char* name :
+             {"client/a.rkm", "client/cache/b.txt", "client/cache/c.rkm", "client/preferences.store",
+              "client/stores/QRBLogin.store", "practice/kept.rkm"}) {
             root.mkpath(QFileInfo(name).path());
             EXPECT_TRUE(QFile(root.filePath(name)).open(QIODevice::WriteOnly));
         }
@@ -131,7 +132,8 @@ protected:
     QString entries() const
     {
         QStringList names;
-        for (QDirIterator entry(root.path(), QDir::AllEntries | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+        for (QDirIterator entry(root.path(), QDir::AllEntries | QDir::NoDotAndDotDot,
+                                QDirIterator::Subdirectories);
              entry.hasNext();)
             names.append(root.relativeFilePath(entry.next()));
         names.sort();

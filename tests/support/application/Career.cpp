@@ -26,7 +26,8 @@ void grantTrophies(RunningApplication& app, TrophyType metal, int count)
 {
     app.server.backend().transact([&](practice::World& world) {
         for (int granted = 0; granted < count; ++granted)
-            awardTrophy(world, mainModel().playerID().toLongLong(), practice::Metal::of(metal), world.now + 1ms);
+            awardTrophy(world, mainModel().playerID().toLongLong(), practice::Metal::of(metal),
+                        world.now + 1ms);
     });
 }
 

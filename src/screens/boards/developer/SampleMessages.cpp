@@ -17,8 +17,9 @@ std::shared_ptr<PlayerMessageVO> settledTourney()
 std::shared_ptr<PlayerMessageVO> marketing()
 {
     auto message = std::make_shared<PlayerMarketingMessageVO>();
-    message->text = concat("Find more games at <a href=\"", bundleSetting("portal-url").value_or("").toHtmlEscaped(),
-                           "\" target=\"_blank\">Harrowfin</a>.");
+    message->text =
+        concat("Find more games at <a href=\"", bundleSetting("portal-url").value_or("").toHtmlEscaped(),
+               "\" target=\"_blank\">Harrowfin</a>.");
     message->url = "/download/korvane/tourney/marketing/sample.rkm";
     return message;
 }

@@ -70,7 +70,8 @@ void showInstallReferrer()
 {
     const OptionalText referrer = KVNExtensionServer::getInstallReferrer();
     Logging::debug("Install referrer : ", referrer);
-    mainModel().errorPopup().show("", ExternalMessageOption::RELOAD_OPTION_BROWSER, concat("ref:", referrer), true);
+    mainModel().errorPopup().show("", ExternalMessageOption::RELOAD_OPTION_BROWSER, concat("ref:", referrer),
+                                  true);
 }
 
 void showEndSoonWarning()
@@ -81,22 +82,23 @@ void showEndSoonWarning()
 
 void showSessionError()
 {
-    mainModel().errorPopup().show(concat(SpincupGetAvailableLeaderboardsRequest::requestName, "_", int{TaskResult::SESSION_NOT_FOUND}),
-                                  ExternalMessageOption::RELOAD_OPTION_BROWSER,
-                                  "Your session has expired.\nPress OK to reload.");
+    mainModel().errorPopup().show(
+        concat(SpincupGetAvailableLeaderboardsRequest::requestName, "_", int{TaskResult::SESSION_NOT_FOUND}),
+        ExternalMessageOption::RELOAD_OPTION_BROWSER, "Your session has expired.\nPress OK to reload.");
 }
 
 void goToLogin()
 {
     tourneyModel().navigateToLoginScreen();
-    asksMainView(&IMainView::resetLoginScreen)();
+    asksMainView (&IMainView::resetLoginScreen)();
 }
 
 } // namespace
 
 SpincupTestScreen::SpincupTestScreen(Shortcuts shortcuts)
-    : Screen("Spincup.Screens.Boards/SpincupTestView"), shortcuts_(std::move(shortcuts)),
-      columns_{miscColumn(), messageColumn(), noticeColumn(), purchaseColumn(), shortcutColumn()}
+    : Screen("Spincup.Screens.Boards/SpincupTestView"),
+      shortcuts_(std::move(shortcuts)), columns_{miscColumn(), messageColumn(), noticeColumn(),
+                                                 purchaseColumn(), shortcutColumn()}
 {}
 
 const SpincupTestScreen::TestButton& SpincupTestScreen::button(int column, int row) const

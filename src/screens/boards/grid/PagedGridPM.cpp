@@ -48,7 +48,7 @@ void PagedGridPM::showRows()
         madeRows_.push_back(makeRow_());
 
     std::vector<QObject*> rows(madeRows_.begin(), madeRows_.begin() + count);
-    for (int index = std::min(scrollItem(), length() - count); QObject* row : rows)
+    for (int index = std::min(scrollItem(), length() - count); QObject * row : rows)
         fillRow_(row, index++);
     rows_.assign(std::move(rows));
 }

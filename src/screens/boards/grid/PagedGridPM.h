@@ -41,7 +41,9 @@ protected:
     void pageThrough(const ObservableList<std::shared_ptr<Record>>& records)
     {
         makeRow_ = [this] { return new Row(this); };
-        fillRow_ = [&records](QObject* row, int index) { static_cast<Row*>(row)->setData(*records.at(index)); };
+        fillRow_ = [&records](QObject* row, int index) {
+            static_cast<Row*>(row)->setData(*records.at(index));
+        };
         follow(records);
     }
 

@@ -4,7 +4,8 @@
 
 #include <QDateTime>
 
-// In the device's time zone, and in English whatever its language. Empty for a schedule that has no such text.
+// In the device's time zone, and in English whatever its language. Empty for a schedule that has no such
+// text.
 
 namespace spincup {
 

@@ -6,6 +6,12 @@
 
 namespace spincup {
 
+RankRow::RankRow(QObject* parent) : PlayerLookup(parent)
+{
+    connect(this, &RankRow::profileNameChanged, this,
+            [this] { Logging::debug("updateProfileName: ", profileName()); });
+}
+
 void RankRow::setPlayer(const QString& id, const auto& entry)
 {
     setRank(entry.rank);

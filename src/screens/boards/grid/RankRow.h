@@ -20,7 +20,7 @@ class RankRow : public PlayerLookup {
     SPINCUP_PROPERTY(bool, wonBronzeLB, setWonBronzeLB, false)
 
 public:
-    using PlayerLookup::PlayerLookup;
+    explicit RankRow(QObject* parent);
 
     void setData(const SpincupRankV21VO& entry);
     void setData(const SpincupLeaderboardRpcEntryV21VO& entry);

@@ -18,7 +18,7 @@ PagedGrid {
         DataGridColumn { width: 80 },
         DataGridColumn { objectName: "playerColumn"; headerText: "Player" },
         DataGridColumn { headerText: ranking.scoreHeader; width: 220; headerAlignment: Qt.AlignRight },
-        DataGridColumn { width: 64 }
+        DataGridColumn { width: ranking.scorePicture ? 64 : 16 }
     ]
     delegate: DataGridRow {
         id: row

@@ -11,8 +11,7 @@ BoardPage {
     TabBar {
         objectName: "tn"
         anchors { left: parent.left; right: parent.right; margins: -7 }
-        y: 6
-        height: 56
+        y: 4
         labels: view.pModel.labels
         selectedIndex: view.pModel.selectedTabId
         onActivated: index => view.pModel.selectTab(index)

@@ -16,9 +16,10 @@ MovieScreen::MovieScreen(QString path) : path_(std::move(path))
 void MovieScreen::initHandler()
 {
     SideMovie::registerClasses();
-    loader_.load(QUrl("app:/" + path_), std::bind_front(&MovieScreen::hold, this), [this](const QString& reason) {
-        Logging::error("MovieScreen.initHandler(): Cannot load ", path_, ": ", reason);
-    });
+    loader_.load(QUrl("app:/" + path_), std::bind_front(&MovieScreen::hold, this),
+                 [this](const QString& reason) {
+                     Logging::error("MovieScreen.initHandler(): Cannot load ", path_, ": ", reason);
+                 });
 }
 
 void MovieScreen::hold(Owned<Clip> root)
