@@ -26,10 +26,12 @@ function(spincup_collect_sources target pch)
     target_sources(${target} PRIVATE ${sources})
     target_link_libraries(${target} PUBLIC Qt6::Quick Qt6::Network)
     target_precompile_headers(${target} REUSE_FROM ${pch})
-    # AUTOMOC overlooks a header that joins an existing target, unless something it depends on changes.
-    file(CONFIGURE OUTPUT ${target}_sources.txt CONTENT "${sources}")
-    set_target_properties(${target} PROPERTIES
-        AUTOMOC ON AUTOGEN_TARGET_DEPENDS "${CMAKE_CURRENT_BINARY_DIR}/${target}_sources.txt")
+    set_target_properties(${target} PROPERTIES AUTOMOC ON)
+    # AUTOMOC overlooks a header that joins an existing target, until its time stamp is gone.
+    if(NOT "${sources}" STREQUAL "${SPINCUP_SOURCES_OF_${target}}")
+        file(REMOVE "${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp")
+        set(SPINCUP_SOURCES_OF_${target} "${sources}" CACHE INTERNAL "")
+    endif()
 endfunction()
 
 # spincup_library(<name> [LINKS <target>...] [PRIVATE_LINKS <target>...])
