@@ -32,7 +32,7 @@ TEST_F(AchievementsTest, ABonusIsCollectedAfterTenTrophies)
     grantTrophies(app, TrophyType::GOLD, 9);
     grantTrophies(app, TrophyType::SILVER, 10);
     grantTrophies(app, TrophyType::BRONZE, 10);
-    visit(ACHIEVEMENTS);
+    app.click("achievementsButton");
     EXPECT_EQ(offers(), QStringList({"Silver", "Bronze"}));
     const AmountVO before = balance(Currency::CASH);
 

@@ -1,6 +1,6 @@
 #include "BoardsTest.h"
 #include "practice/players/SocialNetwork.h"
-#include "screens/boards/grid/PeriodTexts.h"
+#include "screens/boards/leaderboards/SpincupLeaderboardLobbyScreen.h"
 
 namespace spincup {
 namespace {
@@ -11,7 +11,6 @@ using testing::SizeIs;
 
 constexpr auto RESULTS = SpincupModel::SPINCUP_RESULTS_SCREEN;
 constexpr auto TOP_100 = SpincupModel::SPINCUP_RESULTS_TOP100_SCREEN;
-constexpr auto LEADERBOARDS = SpincupModel::SPINCUP_LEADERBOARD_LOBBY_SCREEN;
 constexpr auto GET_RESULTS = "tourneyGetPlayerResults";
 
 constexpr int FRUIT_FLASH = 1;
@@ -122,7 +121,7 @@ TEST_F(GridsTest, AFinishedTournamentAppearsUnderResultsWithItsTop100)
     enterTourney(app, TIGER_TRAIL, 0);
     app.closePopups();
 
-    visit(RESULTS);
+    app.click("resultsAndWinningsButton");
     EXPECT_THAT(column("tNameText"), ElementsAre("Tiger Trail", "Fruit Flash"));
     EXPECT_THAT(column("runningText"), ElementsAre("Running", ""));
     EXPECT_THAT(column("cashText"), ElementsAre("1,200"));
@@ -181,7 +180,7 @@ TEST_F(GridsTest, TheNextPlayerDoesNotSeeTheResultsOfTheLastOne)
 TEST_F(GridsTest, BothPeriodsOfALeaderboardPageThrough)
 {
     grantTrophies(app, TrophyType::SILVER, 1000);
-    visit(LEADERBOARDS);
+    app.click("leaderBoardButton");
     EXPECT_THAT(column("lbText"), ElementsAre("Gold", "Silver", "Bronze"));
     EXPECT_THAT(column("prizeAmountText"), ElementsAre("100", "5,000", "1,500"));
 
@@ -210,21 +209,17 @@ TEST_F(GridsTest, BothPeriodsOfALeaderboardPageThrough)
     EXPECT_EQ(app.stage.text("statusText"), "");
 }
 
-TEST(PeriodTextsTest, EachScheduleHasItsOwnFormInLocalTime)
+TEST(LeaderboardRowTest, EachScheduleTellsItsEndInItsOwnFormAndInLocalTime)
 {
-    using Schedule = SpincupScheduleType;
-    const auto sunday = [](int hour, int minute) { return QDateTime({2026, 7, 5}, {hour, minute}).toUTC(); };
-
-    EXPECT_EQ(timeSpanText(Schedule::MIN20, sunday(9, 50)), "Sun 9:50 - 10:10");
-    EXPECT_EQ(timeSpanText(Schedule::HOURLY, sunday(23, 0)), "Sun 23:00 - 0:00");
-    EXPECT_EQ(timeSpanText(Schedule::DAILY, sunday(12, 0)), "Sun - Mon");
-    EXPECT_EQ(timeSpanText(Schedule::MONTHLY, sunday(12, 0)), "");
-
-    EXPECT_EQ(endText(Schedule::DAILY, sunday(9, 5)), "9:05");
-    EXPECT_EQ(endText(Schedule::WEEKLY, sunday(0, 0)), "Sunday");
-    EXPECT_EQ(endText(Schedule::MONTHLY, sunday(0, 0)), "July 5");
-    EXPECT_EQ(endText(Schedule::HOURLY, sunday(0, 0)), "");
-    EXPECT_EQ(endText(Schedule::DAILY, {}), "");
+    const QDateTime sunday = QDateTime({2026, 7, 5}, {9, 5}).toUTC();
+    LeaderboardRow row;
+    for (const auto& [schedule, text] : {std::pair(SpincupScheduleType::DAILY, "9:05"),
+                                         {SpincupScheduleType::WEEKLY, "Sunday"},
+                                         {SpincupScheduleType::MONTHLY, "July 5"},
+                                         {SpincupScheduleType::HOURLY, ""}}) {
+        row.setData({.scheduleType = schedule, .end = sunday});
+        EXPECT_EQ(row.end(), text);
+    }
 }
 
 } // namespace

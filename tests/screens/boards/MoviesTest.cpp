@@ -76,7 +76,7 @@ TEST_F(MoviesTest, TheTutorialKeepsItsPageUntilItHasOnceBeenCompleted)
 
 TEST_F(MoviesTest, TheNewsAreLoadedOnceAndBothButtonsOpenThePortal)
 {
-    visit(NEWS);
+    app.click("hfButton");
     ASSERT_TRUE(waitUntil([&] { return movie(NEWS); }));
     const Clip* news = movie(NEWS);
     app.click("playnowbutton");

@@ -12,7 +12,7 @@ constexpr auto TEST_SCREEN = SpincupModel::SPINCUP_TEST_SCREEN;
 
 class TestScreenTest : public BoardsTest {
 protected:
-    TestScreenTest() : BoardsTest({.settings = {{"testMode", "true"}}}) { visit(TEST_SCREEN); }
+    TestScreenTest() : BoardsTest({.settings = {{"testMode", "true"}}}) { app.click("testButton"); }
 
     void press(const QString& place, const QString& label)
     {

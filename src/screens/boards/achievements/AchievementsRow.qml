@@ -51,7 +51,13 @@ Item {
         }
     }
 
-    Label { x: 526; y: 12; height: 40; styleName: "helvroundBoldLightRed24"; text: row.name + " Bonus Prize:" }
+    Label {
+        x: 526
+        y: 12
+        height: 40
+        styleName: "helvroundBoldLightRed24"
+        text: row.name + " Bonus Prize:"
+    }
     Skin {
         x: 524
         y: 60

@@ -24,18 +24,35 @@ Item {
                 height: 50
                 styleName: "tourneySemiTransparentCanvas"
 
-                Label { x: 12; height: 50; styleName: "helvroundBoldWhite24"; text: "Tournament Achievements" }
+                Label {
+                    x: 12
+                    height: 50
+                    styleName: "helvroundBoldWhite24"
+                    text: "Tournament Achievements"
+                }
             }
             Column {
                 x: 19
                 y: 62
                 width: 962
 
-                AchievementsRow { achievements: view.viewModel.gold; name: "Gold"; prize: "achievements_3cash" }
+                AchievementsRow {
+                    achievements: view.viewModel.gold
+                    name: "Gold"
+                    prize: "achievements_3cash"
+                }
                 SpincupDetailsLineDivider { height: 2 }
-                AchievementsRow { achievements: view.viewModel.silver; name: "Silver"; prize: "achievements_2cash" }
+                AchievementsRow {
+                    achievements: view.viewModel.silver
+                    name: "Silver"
+                    prize: "achievements_2cash"
+                }
                 SpincupDetailsLineDivider { height: 2 }
-                AchievementsRow { achievements: view.viewModel.bronze; name: "Bronze"; prize: "achievements_1cash" }
+                AchievementsRow {
+                    achievements: view.viewModel.bronze
+                    name: "Bronze"
+                    prize: "achievements_1cash"
+                }
             }
         }
         SmoothImage {

@@ -22,7 +22,13 @@ Item {
             Column {
                 spacing: 22
 
-                TestSection { screen: view.viewModel; column: 1; rows: 2; colour: "green"; heading: "Misc tests" }
+                TestSection {
+                    screen: view.viewModel
+                    column: 1
+                    rows: 2
+                    colour: "green"
+                    heading: "Misc tests"
+                }
                 TestSection {
                     screen: view.viewModel
                     column: 1
@@ -35,11 +41,23 @@ Item {
             Column {
                 spacing: 14
 
-                TestSection { screen: view.viewModel; column: 2; rows: 8; colour: "orange"; heading: "PlayerMsg tests" }
+                TestSection {
+                    screen: view.viewModel
+                    column: 2
+                    rows: 8
+                    colour: "orange"
+                    heading: "PlayerMsg tests"
+                }
                 Label { leftPadding: 4; styleName: "fontTest"; text: "Test Text" }
                 CustomDropShadowTextButton { width: 80; height: 40; styleName: "fontTest"; text: "Test Knap" }
             }
-            TestSection { screen: view.viewModel; column: 3; rows: 10; colour: "blue"; heading: "General Popup tests" }
+            TestSection {
+                screen: view.viewModel
+                column: 3
+                rows: 10
+                colour: "blue"
+                heading: "General Popup tests"
+            }
             Column {
                 spacing: 22
 

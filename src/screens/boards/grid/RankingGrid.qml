@@ -14,7 +14,12 @@ PagedGrid {
 
     emptyText: "No ranking to show"
     columns: [
-        DataGridColumn { objectName: "rankColumn"; headerText: "Rank"; width: 66; headerAlignment: Qt.AlignRight },
+        DataGridColumn {
+            objectName: "rankColumn"
+            headerText: "Rank"
+            width: 66
+            headerAlignment: Qt.AlignRight
+        },
         DataGridColumn { width: 80 },
         DataGridColumn { objectName: "playerColumn"; headerText: "Player" },
         DataGridColumn { headerText: ranking.scoreHeader; width: 220; headerAlignment: Qt.AlignRight },

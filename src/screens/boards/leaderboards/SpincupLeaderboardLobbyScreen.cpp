@@ -3,10 +3,26 @@
 #include "core/StaticUtils.h"
 #include "platform/runtime/Logging.h"
 #include "screens/boards/grid/Metals.h"
-#include "screens/boards/grid/PeriodTexts.h"
 #include "tournament/model/SpincupModel.h"
 
+#include <QLocale>
+
 namespace spincup {
+namespace {
+
+/// "9:05", "Sunday" or "March 7": in the device's time zone, and in English whatever its language.
+QString endText(SpincupScheduleType schedule, const QDateTime& end)
+{
+    const auto local = [&](QStringView format) { return QLocale::c().toString(end.toLocalTime(), format); };
+    switch (schedule.data()) {
+    case SpincupScheduleType::DAILY: return local(u"H:mm");
+    case SpincupScheduleType::WEEKLY: return local(u"dddd");
+    case SpincupScheduleType::MONTHLY: return local(u"MMMM d");
+    default: return {};
+    }
+}
+
+} // namespace
 
 void LeaderboardRow::setData(const SpincupLeaderboardRpcVO& board)
 {

@@ -2,7 +2,7 @@
 
 #include "platform/runtime/Logging.h"
 #include "screens/boards/grid/Metals.h"
-#include "screens/boards/grid/PeriodTexts.h"
+#include "tournament/lobby/SpincupStaticUtils.h"
 #include "tournament/model/SpincupModel.h"
 
 namespace spincup {
@@ -20,7 +20,7 @@ void ResultRow::setData(const SpincupResultRpcVO& result)
     Logging::debug("resultData.status=", result.status);
     tourneyID_ = result.tourneyID;
     setName(result.name);
-    setTimeSpan(timeSpanText(result.scheduleType, result.startTime));
+    setTimeSpan(SpincupStaticUtils::getTourneyStartEnd(result.startTime, result.scheduleType).value_or(""));
     setTrophy(metalOf(result.prizeType));
     setRunningText(trophy().isEmpty() && result.status == SpincupStatus::PLAYING ? "Running" : "");
     setCashText(prizeText(result.cash));

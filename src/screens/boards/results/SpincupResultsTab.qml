@@ -26,7 +26,12 @@ BoardPage {
 
             required property ResultRow modelData
 
-            Label { objectName: "tNameText"; leftPadding: 5; styleName: "helvroundBoldWhite24"; text: row.modelData.name }
+            Label {
+                objectName: "tNameText"
+                leftPadding: 5
+                styleName: "helvroundBoldWhite24"
+                text: row.modelData.name
+            }
             SpincupResultsPrizesRenderer { result: row.modelData }
             Label {
                 styleName: "helvroundBoldWhite24"
