@@ -191,7 +191,7 @@ void HostedMachine::play(SlotSpinResultVO result)
 void HostedMachine::enterBonusGame()
 {
     play(bonusTrigger());
-    runUntil([this] { return !bonusGame().isPlaying(); });
+    runUntil([this] { return bonusGame().isVisible() && !bonusGame().isPlaying(); });
 }
 
 } // namespace spincup
