@@ -10,22 +10,24 @@ constexpr int PROGRESSIVE_STEPS = 60;
 } // namespace
 
 MachineDisplay::MachineDisplay(const MachineArt& art, const MachineLayout& layout, const MachineModel& model)
-    : art_(art), effectsPanel_(layout.effectsPanel)
+    : art_(art), layout_(layout), model_(model)
 {
+    const auto follow = [this](const QString& path, auto changed, void (MachineDisplay::*update)()) {
+        if (path.isEmpty() || !art_.required<TextField>(path))
+            return;
+        connect(&model_, changed, this, update);
+        connect(&model_, &MachineModel::decimalsChanged, this, update);
+        (this->*update)();
+    };
     const MachineLayout::Fields& fields = layout.fields;
-    showField(fields.credits, [&model] { return model.format(model.credits()); });
-    showField(fields.coinSize, [&model] { return model.format(model.bet().coinSize); });
-    showField(fields.coins, [&model] { return toText(model.bet().coins); });
-    showField(fields.lines, [&model] { return toText(model.bet().payLines.size()); });
-    showField(fields.totalBet, [&model] { return model.format(model.bet().total()); });
-    showField(fields.winCredits, [&model] { return toText(model.winCredits()); });
-    showField(fields.winAmount, [&model] { return model.format(model.winAmount()); });
-    for (const auto changed :
-         {&MachineModel::creditsChanged, &MachineModel::betChanged, &MachineModel::winCreditsChanged,
-          &MachineModel::winAmountChanged, &MachineModel::decimalsChanged})
-        connect(&model, changed, this, &MachineDisplay::updateFields);
+    follow(fields.credits, &MachineModel::creditsChanged, &MachineDisplay::updateCreditsText);
+    follow(fields.coinSize, &MachineModel::betChanged, &MachineDisplay::updateCoinTypeText);
+    follow(fields.coins, &MachineModel::betChanged, &MachineDisplay::updateBetText);
+    follow(fields.lines, &MachineModel::betChanged, &MachineDisplay::updateLinesText);
+    follow(fields.totalBet, &MachineModel::betChanged, &MachineDisplay::updateTotalBetText);
+    follow(fields.winCredits, &MachineModel::winCreditsChanged, &MachineDisplay::updateWinCreditsText);
+    follow(fields.winAmount, &MachineModel::winAmountChanged, &MachineDisplay::updateWinAmountText);
 
-    updateFields();
     showFreeSpins(0);
     showNuclearAnim(false);
     showWinAnimation(false);
@@ -33,14 +35,13 @@ MachineDisplay::MachineDisplay(const MachineArt& art, const MachineLayout& layou
 
 void MachineDisplay::setStatusText(const QString& text)
 {
-    if (auto* field = art_.optional<TextField>("buttonpanel.statusText"))
-        field->setText(text);
+    showField("buttonpanel.statusText", text);
 }
 
 bool MachineDisplay::showFreeSpins(int count)
 {
     setStatusText({});
-    if (auto* number = art_.optional<TextField>(effectsPanel_ + ".freeSpinNumber")) {
+    if (auto* number = art_.optional<TextField>(layout_.effectsPanel + ".freeSpinNumber")) {
         number->setText(toText(count));
         number->setVisible(count > 0);
     }
@@ -61,28 +62,55 @@ void MachineDisplay::showWinAnimation(bool on)
         on ? animation->play() : animation->gotoAndStop(1);
 }
 
-void MachineDisplay::showField(const QString& path, std::function<QString()> text)
+void MachineDisplay::updateCreditsText()
 {
-    if (!path.isEmpty())
-        fields_.emplace_back(art_.required<TextField>(path), std::move(text));
+    showField(layout_.fields.credits, model_.format(model_.credits()));
+}
+
+void MachineDisplay::updateCoinTypeText()
+{
+    showField(layout_.fields.coinSize, model_.format(model_.bet().coinSize));
+}
+
+void MachineDisplay::updateBetText()
+{
+    showField(layout_.fields.coins, toText(model_.bet().coins));
+}
+
+void MachineDisplay::updateLinesText()
+{
+    showField(layout_.fields.lines, toText(model_.bet().payLines.size()));
+}
+
+void MachineDisplay::updateTotalBetText()
+{
+    showField(layout_.fields.totalBet, model_.format(model_.bet().total()));
+}
+
+void MachineDisplay::updateWinCreditsText()
+{
+    showField(layout_.fields.winCredits, toText(model_.winCredits()));
+}
+
+void MachineDisplay::updateWinAmountText()
+{
+    showField(layout_.fields.winAmount, model_.format(model_.winAmount()));
+}
+
+void MachineDisplay::showField(const QString& path, const QString& text)
+{
+    if (auto* field = art_.optional<TextField>(path))
+        field->setText(text);
 }
 
 bool MachineDisplay::showEffect(const QString& name, bool on)
 {
-    Clip* effect = art_.optional(effectsPanel_ + '.' + name);
+    Clip* effect = art_.optional(layout_.effectsPanel + '.' + name);
     if (!effect)
         return false;
     effect->setVisible(on);
     on ? effect->play() : effect->stop();
     return true;
-}
-
-void MachineDisplay::updateFields()
-{
-    for (const auto& [field, text] : fields_) {
-        if (field)
-            field->setText(text());
-    }
 }
 
 ProgressiveDisplay::ProgressiveDisplay(const MachineArt& art) : display_(art.optional("toppanel.progressive"))
@@ -95,13 +123,16 @@ void ProgressiveDisplay::setProgressive(AmountVO newAmount)
 {
     if (progressiveAmount_.cents == 0)
         return show(newAmount);
-    const AmountVO step = (newAmount - progressiveAmount_).divideBy(PROGRESSIVE_STEPS);
+    progressiveCountUp_ = (newAmount - progressiveAmount_).divideBy(PROGRESSIVE_STEPS);
     stepsLeft_ = PROGRESSIVE_STEPS;
-    progressiveTimer_.startRepeating(1s, [this, step] {
-        show(progressiveAmount_ + step);
-        if (--stepsLeft_ == 0)
-            progressiveTimer_.stop();
-    });
+    progressiveTimer_.startRepeating(1s, [this] { updateProgressive(); });
+}
+
+void ProgressiveDisplay::updateProgressive()
+{
+    show(progressiveAmount_ + progressiveCountUp_);
+    if (--stepsLeft_ == 0)
+        endProgressive();
 }
 
 void ProgressiveDisplay::show(AmountVO amount)

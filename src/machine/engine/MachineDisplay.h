@@ -20,13 +20,19 @@ public:
     void showWinAnimation(bool on);
 
 private:
-    void showField(const QString& path, std::function<QString()> text);
+    void updateCreditsText();
+    void updateCoinTypeText();
+    void updateBetText();
+    void updateLinesText();
+    void updateTotalBetText();
+    void updateWinCreditsText();
+    void updateWinAmountText();
+    void showField(const QString& path, const QString& text);
     bool showEffect(const QString& name, bool on);
-    void updateFields();
 
     const MachineArt& art_;
-    QString effectsPanel_;
-    std::vector<std::pair<QPointer<TextField>, std::function<QString()>>> fields_;
+    const MachineLayout& layout_;
+    const MachineModel& model_;
 };
 
 /// The jackpot read-out. It shows its first amount at once, and takes a minute to reach each later one.
@@ -35,13 +41,15 @@ public:
     explicit ProgressiveDisplay(const MachineArt& art);
 
     void setProgressive(AmountVO newAmount);
-    void destroy() { progressiveTimer_.stop(); }
+    void endProgressive() { progressiveTimer_.stop(); }
 
 private:
+    void updateProgressive();
     void show(AmountVO amount);
 
     QPointer<Clip> display_;
     AmountVO progressiveAmount_;
+    AmountVO progressiveCountUp_;
     int stepsLeft_ = 0;
     Timer progressiveTimer_;
 };

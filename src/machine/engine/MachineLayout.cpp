@@ -3,29 +3,29 @@
 namespace spincup {
 namespace {
 
-QStringList inTopPanel(const QString& prefix, QStringList names)
+QStringList inTopPanel(QStringList names)
 {
     for (QString& name : names)
-        name = "toppanel." + prefix + name;
+        name = "toppanel." + name;
     return names;
 }
 
-MachineLayout cabinet(const QStringList& reelNames)
+MachineLayout cabinet(const QStringList& holdButtons, const QStringList& nudgeButtons)
 {
-    return {.reels = {.numberOfReels = static_cast<int>(reelNames.size())},
+    return {.reels = {.numberOfReels = static_cast<int>(holdButtons.size())},
             .buttons = {{"rebuy", "buttonpanel.btn_rebuy"},
                         {"autospin", "buttonpanel.btn_autospin"},
                         {"spin", "buttonpanel.btn_spin"},
                         {"max", "buttonpanel.btn_max"},
                         {"paytable", "toppanel.btnPaytable"},
                         {"sound", "toppanel.btnSound"}},
-            .holdButtons = inTopPanel("hold", reelNames),
-            .nudgeButtons = inTopPanel("nudge", reelNames)};
+            .holdButtons = inTopPanel(holdButtons),
+            .nudgeButtons = inTopPanel(nudgeButtons)};
 }
 
 MachineLayout threeReels()
 {
-    MachineLayout layout = cabinet({"Left", "Center", "Right"});
+    MachineLayout layout = cabinet({"holdLeft", "holdCenter", "holdRight"}, {"nudgeLeft", "nudgeCenter", "nudgeRight"});
     layout.paylineArea = {116, -53, 525, 230};
     layout.effectsPanel = "reelpanel";
     layout.fields = {.credits = "reelpanel.field_totalcredits.field_totalcredits",
@@ -53,13 +53,14 @@ MachineLayout MachineLayout::multiLine()
     layout.reels.symbolOffset = 7;
     layout.fields.lines = "reelpanel.field_bet.field_bet";
     layout.buttons.emplace("lines", "buttonpanel.btn_lines");
+    layout.linesButtonActive = true;
     layout.showPaylines = true;
     return layout;
 }
 
 MachineLayout MachineLayout::fiveReels()
 {
-    MachineLayout layout = cabinet({"One", "Two", "Three", "Four", "Five"});
+    MachineLayout layout = cabinet({"holdOne", "holdTwo", "holdThree", "holdFour", "holdFive"}, {"nudgeOne", "nudgeTwo", "nudgeThree", "nudgeFour", "nudgeFive"});
     layout.reels.symbolHeight = 134;
     layout.paylineArea = {36, -290, 684, 400};
     layout.effectsPanel = "toppanel";

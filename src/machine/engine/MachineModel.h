@@ -39,8 +39,8 @@ class MachineModel : public QObject {
     /// An automatic or free spin waits for its turn.
     SPINCUP_OBSERVABLE(bool, autoSpinPending, setAutoSpinPending, false)
 
-    /// The host's switches. While `buttonsEnabled` is false, it has locked spinning.
-    SPINCUP_OBSERVABLE(bool, buttonsEnabled, setButtonsEnabled, true)
+    /// The host's switches. While `externalConfigbuttonsEnabled` is false, it has locked spinning.
+    SPINCUP_OBSERVABLE(bool, externalConfigbuttonsEnabled, setExternalConfigbuttonsEnabled, true)
     SPINCUP_OBSERVABLE(bool, turboSpin, setTurboSpin, false)
     SPINCUP_OBSERVABLE(bool, nuclearMode, setNuclearMode, false)
     SPINCUP_OBSERVABLE(bool, nudgeMode, setNudgeMode, false)

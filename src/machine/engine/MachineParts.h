@@ -26,7 +26,7 @@ struct MachineParts {
     MachineModel model;
     BetSelector bet{model};
     SlotSoundCollection slotSound;
-    ReelCollection allReels{slotSound};
+    ReelCollection allReels{slotSound, layout.reels.numberOfReels};
     HoldButtons holds{slotSound};
     MachineDisplay display{art, layout, model};
     WinLoop winLoop{*this};

@@ -54,7 +54,7 @@ void PropertyChannel::addSetters(const MachineControls& controls)
         {FREE_SPINS, [&](Text value) { model.setFreeSpins(toCount(value)); }},
         {AUTO_SPINS, [&](Text value) { model.setAutoSpins(toCount(value)); }},
         {BUTTONS_ENABLED,
-         [&](Text value) { model.setButtonsEnabled(toSwitch(value, model.buttonsEnabled())); }},
+         [&](Text value) { model.setExternalConfigbuttonsEnabled(toSwitch(value, model.externalConfigbuttonsEnabled())); }},
         {TURBO_SPIN, [&](Text value) { model.setTurboSpin(toSwitch(value, model.turboSpin())); }},
         {NUCLEAR_MODE, [&](Text value) { model.setNuclearMode(value == "true"); }},
         {NUDGE_MODE, [&](Text value) { model.setNudgeMode(value == "true" && controls.hasNudgeButtons()); }},
@@ -71,7 +71,7 @@ void PropertyChannel::addGetters()
         {CREDITS, [&] { return toText(model.credits()); }},
         {FREE_SPINS, [&] { return toText(model.freeSpins()); }},
         {AUTO_SPINS, [&] { return toText(model.autoSpins()); }},
-        {BUTTONS_ENABLED, [&] { return toText(model.buttonsEnabled()); }},
+        {BUTTONS_ENABLED, [&] { return toText(model.externalConfigbuttonsEnabled()); }},
         {TURBO_SPIN, [&] { return toText(model.turboSpin()); }},
         {NUCLEAR_MODE, [&] { return toText(model.nuclearMode()); }},
         {HOLD_BUTTONS, [this] { return toText(parts_.holds.buttonsVisible()); }},
@@ -88,7 +88,7 @@ bool PropertyChannel::allowsNudge() const
     const MachineModel& model = parts_.model;
     const bool busy = model.spinning() || model.autoSpinPending() || model.freeSpins() > 0 ||
                       model.nudgeMode() || model.nuclearMode() || model.inBonusGame();
-    return model.allowNudge() && !busy && !parts_.holds.isBetChanged(model.bet());
+    return model.allowNudge() && !busy && !parts_.holds.isCoinSizeOrCoinsChanged(model.bet());
 }
 
 } // namespace spincup

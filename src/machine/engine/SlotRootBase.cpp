@@ -47,7 +47,7 @@ void SlotRootBase::init(const MachineConfig& definition, Currency currency, Slot
     model.setFreeSpins(std::max(options.freeSpins, 0));
     model.setAutoSpinOffered(options.enableAutospin);
 
-    initReels();
+    defaultReelsInit();
     initPayTable();
     parts_.bet.init(definition, currency);
     parts_.winLoop.init();
@@ -67,9 +67,10 @@ void SlotRootBase::destroy()
 
     standAloneLoader_.cancel();
     autoSpins_.destroy();
-    progressive_.destroy();
-    parts_.winLoop.stop();
+    progressive_.endProgressive();
+    parts_.winLoop.stopWinLoop();
     parts_.allReels.kill();
+    parts_.allReels.destroy();
     controls_.destroy();
     if (payTable_)
         payTable_->destroy();
@@ -130,10 +131,11 @@ void SlotRootBase::btnClosePressed()
 
 void SlotRootBase::nuclearModeSpinResult(const SpinResultPtr& result)
 {
-    batchPlay_.show(result);
+    parts_.allReels.nuclear(result->reels);
+    batchPlay_.finishNuclearModeSpinResult(result);
 }
 
-void SlotRootBase::initReels()
+void SlotRootBase::defaultReelsInit()
 {
     const auto strips = std::make_shared<ReelStrips>(movie(), parts_.layout.reels, reelArt);
     for (int index = 0; index < parts_.layout.reels.numberOfReels; ++index) {

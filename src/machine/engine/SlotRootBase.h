@@ -51,7 +51,7 @@ protected:
     PayTableBitmaps paytableBitmaps;
 
 private:
-    void initReels();
+    void defaultReelsInit();
     void initPayTable();
 
     MachineParts parts_;

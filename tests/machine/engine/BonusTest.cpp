@@ -79,6 +79,18 @@ TEST_F(Bonus, TwoGamesInARowRunFromIntroToTheExactTotal)
     }
 }
 
+TEST_F(Bonus, FieldsAreLockedByNumber)
+{
+    m.enterBonusGame();
+    BonusFieldCollection fields;
+    for (const int id : {0, 1})
+        fields.add(id, std::make_unique<BonusField>(*field(id).button(), nullptr, std::nullopt));
+    fields.activateButtons({0, 99}, false);
+    EXPECT_TRUE(!field(0).button()->isActive() && field(1).button()->isActive());
+    fields.activateButtonsExcept({1});
+    EXPECT_TRUE(field(0).button()->isActive() && !field(1).button()->isActive());
+}
+
 TEST_F(Bonus, ARefusedPickIsGivenBack)
 {
     m.enterBonusGame();
@@ -122,6 +134,20 @@ TEST_F(Bonus, TurboCannotSpinPastAGameThatIsDue)
 
     EXPECT_EQ(m.host.requests.size(), 1U);
     EXPECT_TRUE(m.bonusGame().isVisible());
+}
+
+TEST_F(Bonus, AGameThatOpensAsABatchBeginsIsStillCountedUp)
+{
+    m.pressSpin();
+    m.answer(m.bonusTrigger());
+    set(SlotProperty::NUCLEAR_MODE, "true");
+    m.runUntil([&] { return m.bonusGame().fields().find(0) != nullptr; });
+    set(SlotProperty::NUCLEAR_MODE, "false");
+    for (const int fieldId : {0, 1, 2})
+        pick(fieldId, 20);
+    m.runUntil([&] { return canPressSpin(); });
+
+    EXPECT_THAT(m.host.progress, Contains(6000));
 }
 
 TEST_F(Bonus, ABatchShowsItsTotalBrieflyAndNeverCountsIt)

@@ -158,6 +158,7 @@ TEST_F(Reels, PlayOnWithoutRowBandsOrWithPartsOfTheArtMissing)
 
     EXPECT_EQ(m.host.done.size(), 1U);
     EXPECT_TRUE(log.contains("has no reelpanel.reel3"));
+    EXPECT_TRUE(log.contains("ReelCollection.stopSpin(): ReelMc does not typecast correctly!"));
 }
 
 } // namespace

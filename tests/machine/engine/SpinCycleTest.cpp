@@ -258,6 +258,20 @@ TEST_F(Spin, ANudgeIsSentOnceShakesAndIsPlacedAtOnce)
     EXPECT_TRUE(canPressSpin());
 }
 
+TEST_F(Spin, ANudgeClosesThePayTableThatWouldCoverItsButtons)
+{
+    HostedMachine& m = open("vinetrot");
+    m.play(m.loss());
+    m.click("toppanel.btnPaytable");
+    set(NUDGE_MODE, "true");
+    m.click("toppanel.nudgeTwo");
+    ASSERT_EQ(m.host.calls.count("nudge"), 1);
+
+    m.answer(m.loss());
+    m.click("toppanel.btnPaytable");
+    EXPECT_TRUE(m.isShown("toppanel.payTable"));
+}
+
 TEST_F(Spin, ANudgeThatFailsLeavesTheReelsAsTheyWere)
 {
     HostedMachine& m = open("vinetrot");

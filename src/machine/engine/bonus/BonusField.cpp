@@ -66,6 +66,20 @@ void BonusFieldCollection::activateAllButtons(bool active)
         field->activateButton(active);
 }
 
+void BonusFieldCollection::activateButtons(const std::vector<int>& ids, bool active)
+{
+    for (const int fieldId : ids) {
+        if (BonusField* field = find(fieldId))
+            field->activateButton(active);
+    }
+}
+
+void BonusFieldCollection::activateButtonsExcept(const std::vector<int>& ids)
+{
+    activateAllButtons(true);
+    activateButtons(ids, false);
+}
+
 void BonusFieldCollection::setAllValuesAndStates(const std::vector<int>& fieldValues, int resultField,
                                                  bool playWinAmimation)
 {

@@ -47,6 +47,9 @@ public:
     auto end() const { return fields_.end(); }
 
     void activateAllButtons(bool active);
+    /// A number that has no field is skipped.
+    void activateButtons(const std::vector<int>& ids, bool active);
+    void activateButtonsExcept(const std::vector<int>& ids);
     /// A field that `fieldValues` does not reach is revealed as 0. Only `resultField` may be animated.
     void setAllValuesAndStates(const std::vector<int>& fieldValues, int resultField, bool playWinAmimation);
 

@@ -29,9 +29,15 @@ void BonusGame::attach(SlotSoundCollection& slotSound, const MachineModel& model
 
 void BonusGame::setTimings(const BonusTimings& timings)
 {
-    endgameMillis_ = timings.endgame.value_or(endgameMillis_);
-    outroMillis_ = timings.outro.value_or(outroMillis_);
-    nuclearMillis_ = timings.nuclear.value_or(nuclearMillis_);
+    const auto take = [](const char* name, const auto& configured, Milliseconds& setting) {
+        if (!configured)
+            return;
+        setting = *configured;
+        Logging::debug("BonusGame.setTimings(): ", name, "=", setting.count());
+    };
+    take("endgameMillis", timings.endgame, endgameMillis_);
+    take("outroMillis", timings.outro, outroMillis_);
+    take("nuclearMillis", timings.nuclear, nuclearMillis_);
 }
 
 void BonusGame::playAndInit()

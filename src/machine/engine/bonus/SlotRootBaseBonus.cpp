@@ -76,8 +76,11 @@ void SlotRootBaseBonus::initBonusGame(const std::optional<SlotBonusClickResultVO
 void SlotRootBaseBonus::playAndInit()
 {
     parts().model.setBonusDue(true);
-    if (openGame())
-        bonusGame_->playAndInit();
+    Logging::debug("_bonusServer=", bonusServer_ ? "set" : "none");
+    if (!openGame())
+        return;
+    Logging::debug("bonusGame.playAndInit()");
+    bonusGame_->playAndInit();
 }
 
 void SlotRootBaseBonus::resumeAfterBonusGame()
@@ -96,6 +99,7 @@ void SlotRootBaseBonus::nuclearModeSpinResult(const SpinResultPtr& result)
 {
     setBonusBarCount(result->bonusBarCount);
     if (result->startBonusGame && result->nuclearBonusWin && openGame()) {
+        wonInBatch_ = true;
         bonusGame_->initBonusGame();
         bonusGame_->nuclearResult(*result->nuclearBonusWin);
     }
@@ -139,9 +143,9 @@ bool SlotRootBaseBonus::openGame()
         return false;
     countUp_.stop();
     slotSound().stop("payoutLoop");
-    parts().winLoop.stop();
+    parts().winLoop.stopWinLoop();
     parts().model.setBonusRunning(true);
-    wonInBatch_ = parts().model.nuclearMode();
+    wonInBatch_ = false;
     return true;
 }
 
@@ -163,14 +167,20 @@ void SlotRootBaseBonus::addBonusWinToCredits(AmountVO winnings)
 
 void SlotRootBaseBonus::startCountUpBonusWin(AmountVO winnings)
 {
-    const auto report = [this, winnings](double counted, bool isLast) {
-        if (parts().slotServer)
-            parts().slotServer->countUpProgress(isLast ? winnings : AmountVO(counted));
-    };
-    countUp_.start(std::trunc(winnings.cents), report, [this] {
-        countUp_.finish();
-        resumeAfterCountUp();
-    });
+    winningsToPayout_ = winnings;
+    countUp_.startCountUpTimer(std::trunc(winnings.cents), std::bind_front(&SlotRootBaseBonus::countUpBonusWin, this), [this] { endCountUpBonusWin(); });
+}
+
+void SlotRootBaseBonus::countUpBonusWin(double counted, bool isLast)
+{
+    if (parts().slotServer)
+        parts().slotServer->countUpProgress(isLast ? winningsToPayout_ : AmountVO(counted));
+}
+
+void SlotRootBaseBonus::endCountUpBonusWin()
+{
+    countUp_.finish();
+    resumeAfterCountUp();
 }
 
 void SlotRootBaseBonus::resumeAfterCountUp()

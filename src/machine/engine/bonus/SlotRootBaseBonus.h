@@ -35,6 +35,8 @@ private:
     void displaySymbols(int count);
     void addBonusWinToCredits(AmountVO winnings);
     void startCountUpBonusWin(AmountVO winnings);
+    void countUpBonusWin(double counted, bool isLast);
+    void endCountUpBonusWin();
     void resumeAfterCountUp();
 
     IBonusServer* bonusServer_ = nullptr;
@@ -44,6 +46,7 @@ private:
     /// The host has had such a game's total already, even if the batch ends before the game has left.
     bool wonInBatch_ = false;
     CountUp countUp_;
+    AmountVO winningsToPayout_;
 };
 
 /// The bonus machine in the five-reel cabinet.

@@ -9,13 +9,8 @@ BetSelector::BetSelector(MachineModel& model) : model_(model)
 
 void BetSelector::init(const MachineConfig& definition, Currency currency)
 {
-    if (const auto coinSet = definition.coinsFor(currency)) {
-        coinSet_ = *coinSet;
-        if (coinSet_.values.empty())
-            coinSet_.values.emplace_back();
-        coinSizeIndex_ = 0;
-        coins_ = coinSet_.max;
-    }
+    if (const auto coinSet = definition.coinsFor(currency))
+        initCoins(*coinSet);
     viewIds_.clear();
     for (const PaylineConfig& line : definition.paylines)
         viewIds_.append(line.viewId);
@@ -24,7 +19,22 @@ void BetSelector::init(const MachineConfig& definition, Currency currency)
 
 AmountVO BetSelector::smallestBet() const
 {
-    return SlotBet{coinSet_.values.front(), coinSet_.min, getCurrentPaylines()}.total();
+    return SlotBet{coinTypeArray_.front(), minCoins_, getCurrentPaylines()}.total();
+}
+
+void BetSelector::initCoins(const CoinSet& coinSet)
+{
+    minCoins_ = coinSet.min;
+    maxCoins_ = coinSet.max;
+    coins_ = maxCoins_;
+    currentCoinSizeIndex_ = 0;
+    if (!coinSet.values.empty())
+        coinTypeArray_ = coinSet.values;
+}
+
+AmountVO BetSelector::currentCoinSize() const
+{
+    return coinTypeArray_[static_cast<std::size_t>(currentCoinSizeIndex_)];
 }
 
 void BetSelector::select(int& choice, int value)
@@ -35,7 +45,7 @@ void BetSelector::select(int& choice, int value)
 
 void BetSelector::publish()
 {
-    model_.setBet({coinSet_.values[static_cast<std::size_t>(coinSizeIndex_)], coins_, getCurrentPaylines()});
+    model_.setBet({currentCoinSize(), coins_, getCurrentPaylines()});
 }
 
 } // namespace spincup

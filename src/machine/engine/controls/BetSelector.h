@@ -14,31 +14,35 @@ public:
     void init(const MachineConfig& definition, Currency currency);
 
     /// These two stop at the ends of the list; the next three wrap.
-    void coinTypeAdd() { select(coinSizeIndex_, std::min(coinSizeIndex_ + 1, coinTypes() - 1)); }
-    void coinTypeSub() { select(coinSizeIndex_, std::max(coinSizeIndex_ - 1, 0)); }
-    void coinsPlus() { select(coins_, coins_ < coinSet_.max ? coins_ + 1 : coinSet_.min); }
-    void linesPlus() { select(lines_, lines_ < maxNumber() ? lines_ + 1 : 1); }
-    void linesMinus() { select(lines_, lines_ > 1 ? lines_ - 1 : maxNumber()); }
+    void coinTypeAdd() { select(currentCoinSizeIndex_, std::min(currentCoinSizeIndex_ + 1, coinTypes() - 1)); }
+    void coinTypeSub() { select(currentCoinSizeIndex_, std::max(currentCoinSizeIndex_ - 1, 0)); }
+    void coinsPlus() { select(coins_, coins_ < maxCoins_ ? coins_ + 1 : minCoins_); }
+    void linesPlus() { select(numberOfLines_, numberOfLines_ < maxNumber() ? numberOfLines_ + 1 : 1); }
+    void linesMinus() { select(numberOfLines_, numberOfLines_ > 1 ? numberOfLines_ - 1 : maxNumber()); }
 
-    void maxCoins() { select(coins_, coinSet_.max); }
-    void maxLines() { select(lines_, maxNumber()); }
+    void maxCoins() { select(coins_, maxCoins_); }
+    void maxLines() { select(numberOfLines_, maxNumber()); }
 
     /// The least that a spin on the active lines can cost.
     AmountVO smallestBet() const;
 
 private:
-    int coinTypes() const { return static_cast<int>(coinSet_.values.size()); }
+    void initCoins(const CoinSet& coinSet);
+    AmountVO currentCoinSize() const;
+    int coinTypes() const { return static_cast<int>(coinTypeArray_.size()); }
     int maxNumber() const { return static_cast<int>(viewIds_.size()); }
-    QStringList getCurrentPaylines() const { return viewIds_.mid(0, lines_); }
+    QStringList getCurrentPaylines() const { return viewIds_.mid(0, numberOfLines_); }
     void select(int& choice, int value);
     void publish();
 
     MachineModel& model_;
-    CoinSet coinSet_{.min = 1, .max = 3, .values = {AmountVO()}};
+    std::vector<AmountVO> coinTypeArray_{AmountVO()};
+    int minCoins_ = 1;
+    int maxCoins_ = 3;
     QStringList viewIds_{"1"};
-    int coinSizeIndex_ = 0;
+    int currentCoinSizeIndex_ = 0;
     int coins_ = 1;
-    int lines_ = 1;
+    int numberOfLines_ = 1;
 };
 
 } // namespace spincup

@@ -3,9 +3,9 @@
 namespace spincup {
 
 void ButtonCollection::addInit(const QString& id, McButton& button, McButton::ClickHandler onClick,
-                               QString soundId, bool isToggle)
+                               QString soundID, bool isToggle)
 {
-    button.init(&slotSound_, std::move(onClick), std::move(soundId), isToggle);
+    button.init(&slotSound_, std::move(onClick), std::move(soundID), isToggle);
     buttons_[id] = &button;
 }
 

@@ -11,7 +11,7 @@ class ButtonCollection {
 public:
     explicit ButtonCollection(SlotSoundCollection& slotSound) : slotSound_(slotSound) {}
 
-    void addInit(const QString& id, McButton& button, McButton::ClickHandler onClick, QString soundId = {},
+    void addInit(const QString& id, McButton& button, McButton::ClickHandler onClick, QString soundID = {},
                  bool isToggle = false);
     void destroy();
 

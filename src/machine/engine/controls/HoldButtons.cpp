@@ -2,9 +2,9 @@
 
 namespace spincup {
 
-void HoldButtons::init(std::vector<McButton*> buttons)
+void HoldButtons::init(std::vector<McButton*> mcButtons)
 {
-    buttons_ = std::move(buttons);
+    buttons_ = std::move(mcButtons);
     const auto onClick = [this](McButton& button) { buttonPressed(button); };
     for (std::size_t reel = 0; reel < buttons_.size(); ++reel)
         buttonCollection_.addInit(concat("hold", reel), *buttons_[reel], onClick, {}, true);
@@ -46,9 +46,9 @@ void HoldButtons::spinDone(bool anyWinnings)
     enable();
 }
 
-void HoldButtons::changeBet(const SlotBet& bet)
+void HoldButtons::changeCoinSizeOrCoins(const SlotBet& bet)
 {
-    if (isBetChanged(bet))
+    if (isCoinSizeOrCoinsChanged(bet))
         disable();
     else
         enable();

@@ -14,7 +14,7 @@ public:
     explicit HoldButtons(SlotSoundCollection& slotSound) : buttonCollection_(slotSound) {}
 
     /// One button for each reel, from the left.
-    void init(std::vector<McButton*> buttons);
+    void init(std::vector<McButton*> mcButtons);
     void destroy() { buttonCollection_.destroy(); }
     void reset(Status status = Status::SITTING_OUT);
 
@@ -24,9 +24,9 @@ public:
     std::vector<int> getHoldSpin(const SlotBet& bet);
     void spinDone(bool anyWinnings);
 
-    void changeBet(const SlotBet& bet);
+    void changeCoinSizeOrCoins(const SlotBet& bet);
     /// True before the first spin.
-    bool isBetChanged(const SlotBet& bet) const { return lastBet_ != bet; }
+    bool isCoinSizeOrCoinsChanged(const SlotBet& bet) const { return lastBet_ != bet; }
 
     /// Enables the buttons if the rules allow holding.
     void enable();

@@ -21,7 +21,7 @@ MachineControls::MachineControls(MachineParts& parts, SpinCycle& spinCycle, Auto
 
 void MachineControls::init()
 {
-    addButtons();
+    defaultButtonsInit();
     parts_.holds.init(parts_.art.allOrNone<McButton>(parts_.layout.holdButtons));
     nudge_.init(parts_.art.allOrNone<McButton>(parts_.layout.nudgeButtons),
                 [this](int reel) { spinCycle_.doNudge(reel); });
@@ -37,49 +37,34 @@ void MachineControls::destroy()
     nudge_.destroy();
 }
 
-void MachineControls::addButtons()
+void MachineControls::defaultButtonsInit()
 {
-    BetSelector& bet = parts_.bet;
-    const auto changeLines = [this, &bet](void (BetSelector::*step)()) {
-        return [this, &bet, step] {
-            (bet.*step)();
-            showActiveLines();
-        };
+    struct Wiring {
+        const char* id;
+        void (MachineControls::*onClick)();
+        const char* soundID = "";
+        bool isToggle = false;
     };
-    addButton(
-        "add", [&bet] { bet.coinTypeAdd(); }, "changeCoin");
-    addButton(
-        "sub", [&bet] { bet.coinTypeSub(); }, "changeCoin");
-    addButton(
-        "bet", [&bet] { bet.coinsPlus(); }, "rebuyAuto");
-    addButton("lines", changeLines(&BetSelector::linesPlus), "linesButton");
-    addButton("lines_plus", changeLines(&BetSelector::linesPlus), "linesButton");
-    addButton("lines_minus", changeLines(&BetSelector::linesMinus), "linesButton");
-    addButton(
-        "rebuy", [this] { btnRebuyPressed(); }, "rebuyAuto");
-    addButton(
-        "spin", [this] { spinCycle_.spin(); }, "spinButton");
-    addButton(
-        "max", [this] { btnMaxPressed(); }, "spinButton");
-    addToggle(
-        "autospin", [this](bool on) { autoSpins_.switchOn(on); }, "rebuyAuto");
-    addToggle("paytable", [this](bool on) { parts_.model.setPayTableOpen(on); });
-    addToggle("sound", [this](bool muted) { parts_.slotSound.setSoundOn(!muted); });
-}
-
-void MachineControls::addButton(const QString& id, std::function<void()> action, const QString& soundId)
-{
-    if (McButton* button = buttonOf(id))
-        allButtons_.addInit(
-            id, *button, [action = std::move(action)](McButton&) { action(); }, soundId);
-}
-
-void MachineControls::addToggle(const QString& id, std::function<void(bool on)> action,
-                                const QString& soundId)
-{
-    const auto onClick = [action = std::move(action)](McButton& button) { action(button.toggled()); };
-    if (McButton* button = buttonOf(id))
-        allButtons_.addInit(id, *button, onClick, soundId, true);
+    using Self = MachineControls;
+    static constexpr Wiring WIRINGS[] = {
+        {"add", &Self::coinTypeAdd, "changeCoin"},
+        {"sub", &Self::coinTypeSub, "changeCoin"},
+        {"bet", &Self::btnBetPressed, "rebuyAuto"},
+        {"lines", &Self::linesPlus, "linesButton"},
+        {"lines_plus", &Self::linesPlus, "linesButton"},
+        {"lines_minus", &Self::linesMinus, "linesButton"},
+        {"rebuy", &Self::btnRebuyPressed, "rebuyAuto"},
+        {"spin", &Self::btnSpinPressed, "spinButton"},
+        {"max", &Self::btnMaxPressed, "spinButton"},
+        {"autospin", &Self::btnAutospinPressed, "rebuyAuto", true},
+        {"paytable", &Self::btnPaytablePressed, "", true},
+        {"sound", &Self::btnSoundPressed, "", true},
+    };
+    for (const Wiring& wiring : WIRINGS) {
+        const auto onClick = [this, &wiring](McButton&) { (this->*wiring.onClick)(); };
+        if (McButton* button = buttonOf(wiring.id))
+            allButtons_.addInit(wiring.id, *button, onClick, wiring.soundID, wiring.isToggle);
+    }
 }
 
 McButton* MachineControls::buttonOf(const QString& id) const
@@ -96,11 +81,77 @@ void MachineControls::followModel()
     using Model = MachineModel;
     for (const auto changed :
          {&Model::phaseChanged, &Model::freeSpinsChanged, &Model::turboSpinChanged,
-          &Model::nuclearModeChanged, &Model::nudgeModeChanged, &Model::buttonsEnabledChanged,
+          &Model::nuclearModeChanged, &Model::nudgeModeChanged, &Model::externalConfigbuttonsEnabledChanged,
           &Model::payTableOpenChanged, &Model::bonusDueChanged, &Model::bonusRunningChanged,
           &Model::autoSpinOnChanged, &Model::autoSpinOfferedChanged, &Model::autoSpinPendingChanged})
         connect(&parts_.model, changed, this, &MachineControls::refresh);
-    connect(&parts_.model, &Model::betChanged, this, [this] { parts_.holds.changeBet(parts_.model.bet()); });
+    // The pay table covers the nudge buttons, and its own button is locked until one of them is pressed.
+    connect(&parts_.model, &Model::nudgeModeChanged, this, [this] {
+        if (parts_.model.nudgeMode())
+            parts_.model.setPayTableOpen(false);
+    });
+    connect(&parts_.model, &Model::betChanged, this, [this] { parts_.holds.changeCoinSizeOrCoins(parts_.model.bet()); });
+}
+
+void MachineControls::coinTypeAdd()
+{
+    parts_.bet.coinTypeAdd();
+}
+
+void MachineControls::coinTypeSub()
+{
+    parts_.bet.coinTypeSub();
+}
+
+void MachineControls::linesPlus()
+{
+    parts_.bet.linesPlus();
+    showActiveLines();
+}
+
+void MachineControls::linesMinus()
+{
+    parts_.bet.linesMinus();
+    showActiveLines();
+}
+
+void MachineControls::btnBetPressed()
+{
+    parts_.bet.coinsPlus();
+}
+
+void MachineControls::btnSpinPressed()
+{
+    spinCycle_.spin();
+}
+
+void MachineControls::btnMaxPressed()
+{
+    parts_.bet.maxLines();
+    if (!parts_.layout.linesButtonActive)
+        parts_.bet.maxCoins();
+    btnSpinPressed();
+}
+
+void MachineControls::btnRebuyPressed()
+{
+    if (parts_.slotServer)
+        parts_.slotServer->moneyToSlot();
+}
+
+void MachineControls::btnAutospinPressed()
+{
+    autoSpins_.switchOn(isToggled("autospin"));
+}
+
+void MachineControls::btnPaytablePressed()
+{
+    parts_.model.setPayTableOpen(isToggled("paytable"));
+}
+
+void MachineControls::btnSoundPressed()
+{
+    parts_.slotSound.setSoundOn(!isToggled("sound"));
 }
 
 void MachineControls::showActiveLines()
@@ -108,18 +159,9 @@ void MachineControls::showActiveLines()
     parts_.winLoop.showActiveLines(static_cast<int>(parts_.model.bet().payLines.size()));
 }
 
-void MachineControls::btnMaxPressed()
+bool MachineControls::isToggled(const QString& id) const
 {
-    parts_.bet.maxLines();
-    if (parts_.layout.buttons.contains("bet"))
-        parts_.bet.maxCoins();
-    spinCycle_.spin();
-}
-
-void MachineControls::btnRebuyPressed()
-{
-    if (parts_.slotServer)
-        parts_.slotServer->moneyToSlot();
+    return allButtons_.find(id)->toggled();
 }
 
 void MachineControls::refresh()
@@ -129,6 +171,8 @@ void MachineControls::refresh()
     allButtons_.disable(blocked);
     allButtons_.enableAllExcept(blocked);
     updateAutospinButton();
+    showToggled("autospin", model.autoSpinOn());
+    showToggled("paytable", model.payTableOpen());
     nudge_.setButtonsVisible(model.nudgeMode());
     parts_.holds.tempHide((model.payTableOpen() && parts_.layout.payTableBlocksPlay) ||
                           (model.bonusRunning() && model.bonusDue()));
@@ -140,7 +184,7 @@ QStringList MachineControls::blockedButtons() const
     const bool takenOver = model.nudgeMode() || model.nuclearMode();
     const bool closed = takenOver || model.bonusRunning();
     const bool locked =
-        closed || !model.buttonsEnabled() || (model.payTableOpen() && parts_.layout.payTableBlocksPlay);
+        closed || !model.externalConfigbuttonsEnabled() || (model.payTableOpen() && parts_.layout.payTableBlocksPlay);
 
     QStringList blocked;
     if (model.nudgeMode())
@@ -150,17 +194,11 @@ QStringList MachineControls::blockedButtons() const
     if (closed)
         blocked << "rebuy";
     if (closed || !model.isAtRest())
-        blocked << "add"
-                << "sub"
-                << "bet"
-                << "lines"
-                << "lines_plus"
-                << "lines_minus";
+        blocked << QStringList{"add", "sub", "bet", "lines", "lines_plus", "lines_minus"};
     if (locked)
         blocked << "autospin";
     if (locked || !model.offersSpin())
-        blocked << "spin"
-                << "max";
+        blocked << QStringList{"spin", "max"};
     return blocked;
 }
 
@@ -169,13 +207,16 @@ void MachineControls::updateAutospinButton()
     McButton* button = allButtons_.find("autospin");
     if (!button)
         return;
-    const MachineModel& model = parts_.model;
-    button->setVisible(model.autoSpinOffered());
-    if (button->toggled() != model.autoSpinOn())
-        button->setToggled(model.autoSpinOn());
+    button->setVisible(parts_.model.autoSpinOffered());
     const bool mayMove = parts_.options.enableAutospin || !parts_.config.hasFiveReels();
     if (!parts_.options.enableRebuy && mayMove)
         button->setY(LONE_AUTOSPIN_Y);
+}
+
+void MachineControls::showToggled(const QString& id, bool on)
+{
+    if (McButton* button = allButtons_.find(id); button && button->toggled() != on)
+        button->setToggled(on);
 }
 
 } // namespace spincup

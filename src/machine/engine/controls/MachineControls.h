@@ -20,19 +20,28 @@ public:
     bool hasNudgeButtons() const { return nudge_.hasButtons(); }
 
 private:
-    void addButtons();
-    void addButton(const QString& id, std::function<void()> action, const QString& soundId = {});
-    void addToggle(const QString& id, std::function<void(bool on)> action, const QString& soundId = {});
+    void defaultButtonsInit();
     McButton* buttonOf(const QString& id) const;
     void followModel();
 
-    void showActiveLines();
+    void coinTypeAdd();
+    void coinTypeSub();
+    void linesPlus();
+    void linesMinus();
+    void btnBetPressed();
+    void btnSpinPressed();
     void btnMaxPressed();
     void btnRebuyPressed();
+    void btnAutospinPressed();
+    void btnPaytablePressed();
+    void btnSoundPressed();
+    void showActiveLines();
+    bool isToggled(const QString& id) const;
 
     void refresh();
     QStringList blockedButtons() const;
     void updateAutospinButton();
+    void showToggled(const QString& id, bool on);
 
     MachineParts& parts_;
     SpinCycle& spinCycle_;

@@ -15,11 +15,11 @@ McButton::McButton(ClipArt art) : Clip(std::move(art))
     showRest();
 }
 
-void McButton::init(SlotSoundCollection* slotSound, ClickHandler onClick, QString soundId, bool isToggle)
+void McButton::init(SlotSoundCollection* slotSound, ClickHandler onClick, QString soundID, bool isToggle)
 {
     slotSound_ = slotSound;
     onClick_ = std::move(onClick);
-    soundId_ = std::move(soundId);
+    soundID_ = std::move(soundID);
     isToggle_ = isToggle;
 }
 
@@ -115,8 +115,8 @@ void McButton::fire()
 {
     if (const ClickHandler onClick = onClick_) // a copy, since the call may replace the handler
         onClick(*this);
-    if (slotSound_ && !soundId_.isEmpty())
-        slotSound_->play(soundId_);
+    if (slotSound_ && !soundID_.isEmpty())
+        slotSound_->play(soundID_);
 }
 
 void McButton::showState(const QString& state)

@@ -18,7 +18,7 @@ public:
 
     explicit McButton(ClipArt art);
 
-    void init(SlotSoundCollection* slotSound, ClickHandler onClick, QString soundId = {},
+    void init(SlotSoundCollection* slotSound, ClickHandler onClick, QString soundID = {},
               bool isToggle = false);
     void destroy();
 
@@ -62,7 +62,7 @@ private:
 
     SlotSoundCollection* slotSound_ = nullptr;
     ClickHandler onClick_;
-    QString soundId_;
+    QString soundID_;
     OptionalText changedText_;
     Watches pointer_;
     bool isToggle_ = false;

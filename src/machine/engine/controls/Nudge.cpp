@@ -2,9 +2,9 @@
 
 namespace spincup {
 
-void Nudge::init(std::vector<McButton*> buttons, const std::function<void(int reel)>& doNudge)
+void Nudge::init(std::vector<McButton*> mcButtons, const std::function<void(int reel)>& doNudge)
 {
-    buttons_ = std::move(buttons);
+    buttons_ = std::move(mcButtons);
     int reel = 0;
     for (McButton* button : buttons_) {
         buttonCollection_.addInit(concat("nudge", reel), *button,

@@ -10,7 +10,7 @@ public:
     explicit Nudge(SlotSoundCollection& slotSound) : buttonCollection_(slotSound) {}
 
     /// `doNudge` is given the reel of the button that was pressed, from 0.
-    void init(std::vector<McButton*> buttons, const std::function<void(int reel)>& doNudge);
+    void init(std::vector<McButton*> mcButtons, const std::function<void(int reel)>& doNudge);
     void destroy();
 
     bool hasButtons() const { return !buttons_.empty(); }

@@ -24,7 +24,7 @@ BonusTestBase::BonusTestBase(IServerSlotBonus& slot) : slot_(slot)
 void BonusTestBase::clickBonusField(int fieldId)
 {
     const auto field = static_cast<std::size_t>(fieldId);
-    if (game_.remainingClickCount == 0)
+    if (gameEnded())
         return slot_.clickError("Bonus game has ended, no more clicks allowed!");
     if (field >= FIELD_COUNT)
         return slot_.clickError(concat("There is no field ", fieldId));

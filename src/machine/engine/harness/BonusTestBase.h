@@ -13,6 +13,7 @@ public:
     void finishBonusGame(const std::optional<SlotBonusClickResultVO>& result) override;
 
 private:
+    bool gameEnded() const { return game_.remainingClickCount == 0; }
     void reset();
 
     IServerSlotBonus& slot_;

@@ -59,8 +59,8 @@ PayTableBase::PayTableBase(ClipArt art) : Clip(std::move(art))
 
 void PayTableBase::init(const MachineConfig& paytable, const PayTableBitmaps& bitmaps)
 {
-    btnNext = wire("btnNext", 1, "Next button not found!");
-    btnBack = wire("btnBack", -1, "Back button not found!");
+    btnNext = wire("btnNext", &PayTableBase::btnNextPressed, "Next button not found!");
+    btnBack = wire("btnBack", &PayTableBase::btnBackPressed, "Back button not found!");
     numberOfPages_ = std::max(prepare(paytable, bitmaps), 1);
     turn(0);
 }
@@ -73,11 +73,11 @@ void PayTableBase::destroy()
     }
 }
 
-McButton* PayTableBase::wire(const QString& name, int step, const char* complaint)
+McButton* PayTableBase::wire(const QString& name, void (PayTableBase::*onClick)(), const char* complaint)
 {
     auto* button = child<McButton>(name);
     if (button)
-        button->init(nullptr, [this, step](McButton&) { turn(step); });
+        button->init(nullptr, [this, onClick](McButton&) { (this->*onClick)(); });
     else
         Logging::debug("PayTable.init(): ", complaint);
     return button;

@@ -28,7 +28,9 @@ protected:
     QPointer<McButton> btnBack;
 
 private:
-    McButton* wire(const QString& name, int step, const char* complaint);
+    McButton* wire(const QString& name, void (PayTableBase::*onClick)(), const char* complaint);
+    void btnNextPressed() { turn(1); }
+    void btnBackPressed() { turn(-1); }
     void turn(int step);
 
     int numberOfPages_ = 0;

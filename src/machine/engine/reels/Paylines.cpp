@@ -4,11 +4,17 @@
 
 #include <array>
 
+#include <QPainter>
+
 namespace spincup {
 namespace {
 
-constexpr std::array<QRgb, 5> COLORS{0xFF0000, 0x00FF00, 0x0000FF, 0xFFFF00, 0xFF00FF};
+constexpr std::array<QRgb, 5> PAYLINE_COLORS{0xFF0000, 0x00FF00, 0x0000FF, 0xFFFF00, 0xFF00FF};
 constexpr double STROKE_WIDTH = 5;
+constexpr double RIM_WIDTH = 10;
+constexpr double GLEAM_WIDTH = 1.2;
+/// A line fades out within this distance of a symbol's middle.
+constexpr double FACE_RADIUS = 47;
 constexpr QPoint SHADOW_SHIFT{1, 2};
 
 QColor withAlpha(QColor color, float alpha)
@@ -19,36 +25,65 @@ QColor withAlpha(QColor color, float alpha)
 
 QPolygonF course(const PaylineConfig& line, int numberOfRows, QSize area, QPoint shift)
 {
-    const int reels = static_cast<int>(line.rowOfReel.size());
-    const int cellWidth = area.width() / reels;
+    const int numberOFReels = static_cast<int>(line.rowOfReel.size());
+    const int cellWidth = area.width() / numberOFReels;
     const int cellHeight = area.height() / numberOfRows;
     const auto yOf = [&](int reel) {
         return std::clamp(line.row(reel), 0, numberOfRows) * cellHeight + cellHeight / 2 + shift.y();
     };
     QPolygonF points{QPointF(0, yOf(1))};
-    for (int reel = 1; reel <= reels; ++reel)
+    for (int reel = 1; reel <= numberOFReels; ++reel)
         points.append(QPointF(toInteger(shift.x() - cellWidth / 2.0) + reel * cellWidth, yOf(reel)));
-    return points << QPointF(area.width(), yOf(reels));
+    return points << QPointF(area.width(), yOf(numberOFReels));
+}
+
+void clearFace(QPainter& painter, QPointF face)
+{
+    QRadialGradient fade(face, FACE_RADIUS);
+    fade.setStops({{0.78, Qt::black}, {1, Qt::transparent}});
+    painter.setCompositionMode(QPainter::CompositionMode_DestinationOut);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(fade);
+    painter.drawEllipse(face, FACE_RADIUS, FACE_RADIUS);
 }
 
 } // namespace
 
-Payline::Payline(const PaylineConfig& definition, int numberOfRows, QSize area, QColor color)
+Payline::Payline(const PaylineConfig& definition, int numberOfRows, QSize area, QColor color) : definition_(definition)
 {
     if (definition.rowOfReel.empty() || numberOfRows <= 0) {
         Logging::error("Payline.Payline(): Line ", definition.viewId, " has no reels or no rows to cross");
         return;
     }
+    const QPolygonF points = course(definition, numberOfRows, area, {});
+    faces_ = points.sliced(1, points.size() - 2);
+    drawPolyline({points, RIM_WIDTH, withAlpha(color.darker(160), 0.75F)});
     drawPolyline(
         {course(definition, numberOfRows, area, SHADOW_SHIFT), STROKE_WIDTH, withAlpha(Qt::black, 0.3F)});
-    drawPolyline({course(definition, numberOfRows, area, {}), STROKE_WIDTH, withAlpha(color, 0.7F)});
+    drawPolyline({points, STROKE_WIDTH, withAlpha(color, 0.7F)});
+    drawPolyline({points, GLEAM_WIDTH, withAlpha(Qt::white, 0.5F)});
+}
+
+Picture Payline::rasterize() const
+{
+    QImage image = Shape::rasterize().image();
+    if (image.isNull())
+        return {};
+    const QRectF area = bounds();
+    QPainter painter(&image);
+    painter.scale(image.width() / area.width(), image.height() / area.height());
+    painter.translate(-area.topLeft());
+    for (const QPointF face : faces_)
+        clearFace(painter, face);
+    painter.end();
+    return {image, area.size()};
 }
 
 Paylines::Paylines(const MachineConfig& definition, QSize area)
 {
     setObjectName("paylines");
     for (const PaylineConfig& line : definition.paylines) {
-        const QColor color(COLORS[paylines_.size() % COLORS.size()]);
+        const QColor color(PAYLINE_COLORS[paylines_.size() % PAYLINE_COLORS.size()]);
         paylines_.push_back(addChild(makeOwned<Payline>(line, definition.visible, area, color)));
     }
     removePaylines();
@@ -73,6 +108,11 @@ void Paylines::removePaylines()
     showTimer_.stop();
     for (Payline* line : paylines_)
         line->setVisible(false);
+}
+
+const PaylineConfig& Paylines::getDefinition(int paylineID) const
+{
+    return paylines_.at(static_cast<std::size_t>(paylineID - 1))->definition();
 }
 
 } // namespace spincup

@@ -6,11 +6,20 @@
 
 namespace spincup {
 
-/// One coloured line across the reels, over its shadow.
+/// One coloured line across the reels, which leaves the symbols' faces clear.
 class Payline : public Shape {
 public:
     /// `area` is divided into `numberOfRows` bands, and row r runs through the middle of band r.
     Payline(const PaylineConfig& definition, int numberOfRows, QSize area, QColor color);
+
+    const PaylineConfig& definition() const { return definition_; }
+
+private:
+    Picture rasterize() const override;
+
+    PaylineConfig definition_;
+    /// The middle of each symbol that the line crosses.
+    QPolygonF faces_;
 };
 
 /// All lines of a machine. They stay hidden except for a while on request.
@@ -24,6 +33,8 @@ public:
     void showPayline(int index, Milliseconds duration = DEFAULT_DURATION);
     void showPaylineClear(int index, Milliseconds duration = DEFAULT_DURATION);
     void removePaylines();
+    /// The course of the line with that number, from 1, which has to exist.
+    const PaylineConfig& getDefinition(int paylineID) const;
 
 private:
     std::vector<Payline*> paylines_;

@@ -1,6 +1,7 @@
 #include "machine/engine/reels/ReelCollection.h"
 
 #include "machine/engine/sound/SlotSoundCollection.h"
+#include "platform/runtime/Logging.h"
 
 namespace spincup {
 namespace {
@@ -16,7 +17,7 @@ void ReelCollection::addInitReel(int index, ReelMc& reel, std::shared_ptr<ReelSt
 {
     reel.init(slotSound_, std::move(strips));
     if (reels_.emplace(index, &reel).second)
-        connect(&reel, &ReelMc::landed, this, [this, &reel] { reelLanded(&reel); });
+        connect(&reel, &ReelMc::landed, this, [this, &reel] { &reel == lastStarted_ ? lastReelStopped() : firstReelsStopped(); });
 }
 
 void ReelCollection::setFramesBeweenReels(int minNumberFirst, int betweenNext)
@@ -27,6 +28,7 @@ void ReelCollection::setFramesBeweenReels(int minNumberFirst, int betweenNext)
 
 void ReelCollection::startSpin(const std::vector<int>& hold)
 {
+    logMissingReels("ReelCollection.startSpin(): ReelMc does not typecast correctly!");
     if (!freespinMode_ || !slotSound_.play("freespinReelLoop"))
         slotSound_.play("reelLoop");
     lastStarted_ = nullptr;
@@ -40,10 +42,11 @@ void ReelCollection::startSpin(const std::vector<int>& hold)
 
 void ReelCollection::stopSpin(const ReelColumns& result)
 {
+    logMissingReels("ReelCollection.stopSpin(): ReelMc does not typecast correctly!");
     for (const auto& [index, reel] : reels_)
         reel->stopSpin(columnOf(result, index), index * framesBetweenReels_);
     if (!lastStarted_)
-        reelLanded(nullptr); // art without reels still finishes its spins
+        lastReelStopped(); // art without reels still finishes its spins
 }
 
 void ReelCollection::nuclear(const ReelColumns& result)
@@ -72,6 +75,13 @@ void ReelCollection::kill()
         reel->kill();
 }
 
+void ReelCollection::destroy()
+{
+    logMissingReels("ReelCollection.destroy(): ReelMc does not typecast correctly!");
+    for (const auto& [index, reel] : std::exchange(reels_, {}))
+        reel->destroy();
+}
+
 void ReelCollection::animateSymbol(int index, int position, bool winGlow)
 {
     if (const ReelMc* reel = reelAt(index); reel && reel->stoppedReel())
@@ -97,13 +107,23 @@ void ReelCollection::stopAnimateSymbols()
     }
 }
 
-void ReelCollection::reelLanded(const ReelMc* reel)
+void ReelCollection::firstReelsStopped()
 {
     slotSound_.play("reelStop");
-    if (reel == lastStarted_) {
-        stopLoops();
-        Q_EMIT stopped();
-    }
+}
+
+void ReelCollection::lastReelStopped()
+{
+    stopLoops();
+    slotSound_.play("reelStop");
+    Q_EMIT stopped();
+}
+
+void ReelCollection::logMissingReels(const char* complaint) const
+{
+    // Before the first reel has come there is no art to complain of.
+    if (!reels_.empty() && std::ssize(reels_) < numberOfReels_)
+        Logging::error(complaint);
 }
 
 void ReelCollection::stopLoops()

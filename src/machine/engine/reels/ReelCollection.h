@@ -10,7 +10,7 @@ class ReelCollection : public QObject {
     Q_OBJECT
 
 public:
-    explicit ReelCollection(SlotSoundCollection& slotSound) : slotSound_(slotSound) {}
+    ReelCollection(SlotSoundCollection& slotSound, int numberOfReels) : slotSound_(slotSound), numberOfReels_(numberOfReels) {}
 
     void addInitReel(int index, ReelMc& reel, std::shared_ptr<ReelStrips> strips);
     void setFramesBeweenReels(int minNumberFirst, int betweenNext);
@@ -24,6 +24,7 @@ public:
     void shake(int index);
     void stopShaking();
     void kill();
+    void destroy();
 
     void animateSymbol(int index, int position, bool winGlow = true);
     /// Animates every symbol that has that id, with its glow.
@@ -35,11 +36,14 @@ Q_SIGNALS:
     void stopped();
 
 private:
-    void reelLanded(const ReelMc* reel);
+    void firstReelsStopped();
+    void lastReelStopped();
+    void logMissingReels(const char* complaint) const;
     void stopLoops();
     ReelMc* reelAt(int index) const;
 
     SlotSoundCollection& slotSound_;
+    int numberOfReels_;
     std::map<int, ReelMc*> reels_;
     const ReelMc* lastStarted_ = nullptr;
     int minNumberOfSpinAnims_ = 10;

@@ -1,6 +1,7 @@
 #include "machine/engine/reels/ReelMc.h"
 
 #include "machine/engine/sound/SlotSoundCollection.h"
+#include "platform/runtime/Logging.h"
 
 namespace spincup {
 namespace {
@@ -59,6 +60,22 @@ void ReelMc::stopShaking()
         rest();
 }
 
+void ReelMc::kill()
+{
+    Logging::debug("ReelMc.kill(): ", name());
+    frames_.stop();
+    stop();
+}
+
+void ReelMc::destroy()
+{
+    frames_.stop();
+    status_ = Status::STOPPED;
+    replaceStoppedReel(nullptr);
+    removeChild(std::exchange(blurredReel_, nullptr));
+    strips_.reset();
+}
+
 void ReelMc::move(Status status)
 {
     status_ = status;
@@ -98,10 +115,10 @@ void ReelMc::advanceSpin()
     blurredReel_->setY(y >= 0 ? y - strips_->reelLength() : y);
     spinCountDown_ = std::max(spinCountDown_ - 1, 0);
     if (status_ == Status::GOTRESULT && spinCountDown_ == 0 && --delayCountDown_ <= 0)
-        beginStop();
+        initStoppng();
 }
 
-void ReelMc::beginStop()
+void ReelMc::initStoppng()
 {
     stoppedReel_->setY(-windowHeight());
     stoppedReel_->setVisible(true);

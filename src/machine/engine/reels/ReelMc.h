@@ -26,7 +26,10 @@ public:
     void nuclear(const QStringList& symbols);
     void shake();
     void stopShaking();
-    void kill() { frames_.stop(); }
+    /// Freezes the reel as it is.
+    void kill();
+    /// Takes its symbols away for good.
+    void destroy();
 
     Status status() const { return status_; }
     /// The symbols that the reel stands or will stop on; null while it spins without a result.
@@ -42,7 +45,7 @@ private:
     void replaceStoppedReel(Owned<SymbolStrip> strip);
     void advance();
     void advanceSpin();
-    void beginStop();
+    void initStoppng();
     void advanceStop();
     void advanceShake();
     int windowHeight() const;

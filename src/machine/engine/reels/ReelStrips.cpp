@@ -33,7 +33,9 @@ void SymbolStrip::stopAnimateSymbols()
 
 ReelStrips::ReelStrips(const Movie* movie, ReelSettings settings, ReelArt art)
     : movie_(movie), settings_(std::move(settings)), art_(std::move(art))
-{}
+{
+    Logging::debug("ReelStrips.ReelStrips(): nameSpace=", art_.nameSpace);
+}
 
 Owned<SymbolStrip> ReelStrips::stoppedStrip(const QStringList& symbols) const
 {

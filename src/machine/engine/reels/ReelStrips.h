@@ -3,22 +3,27 @@
 #include "platform/clips/Graphics.h"
 #include "platform/clips/Movie.h"
 
+#include <array>
 #include <map>
+#include <span>
 
 namespace spincup {
 
 /// The measures and the motion of a machine's reels. Distances are design units; y grows downwards.
 struct ReelSettings {
+    static constexpr int DEFAULT_SPIN_SPEED = 70;
+    /// The result falls, bounces and settles.
+    static constexpr std::array DEFAULT_COUNTDOWN_Y_POS{0, -1, -1, -2, -2, 0, 0, -5, -10, -15, -12, 2, 2, -30, -65, -100, -135, -170, -205, -240};
+
     int numberOfReels = 3;
     int visibleSymbols = 3;
     int symbolHeight = 90;
     /// Moves the first row down and shortens the row pitch by as much.
     int symbolOffset = 0;
     /// How far a spinning reel moves in a frame.
-    int speed = 70;
-    /// Where the result stands on each frame of a stop, read from the end: it falls, bounces and settles.
-    std::vector<int> countDownYPositions{0,   -1, -1, -2,  -2,  0,    0,    -5,   -10,  -15,
-                                         -12, 2,  2,  -30, -65, -100, -135, -170, -205, -240};
+    int speed = DEFAULT_SPIN_SPEED;
+    /// Where the result stands on each frame of a stop, read from the end.
+    std::span<const int> countDownYPositions = DEFAULT_COUNTDOWN_Y_POS;
 
     int rowCentre(int row) const { return symbolOffset + row * (symbolHeight - symbolOffset); }
 };

@@ -23,7 +23,7 @@ Sound loadSound(const QString& name)
 SlotSoundCollection::SlotSoundCollection()
 {
     connect(&AudioController::getInstance(), &AudioController::soundOnChanged, this,
-            &SlotSoundCollection::updateVolumes);
+            &SlotSoundCollection::globalSoundMuteHandler);
 }
 
 void SlotSoundCollection::init(const MachineConfig& definition)
@@ -66,7 +66,7 @@ bool SlotSoundCollection::stop(const QString& id)
 void SlotSoundCollection::setSoundOn(bool on)
 {
     soundOn_ = on;
-    updateVolumes();
+    globalSoundMuteHandler();
 }
 
 double SlotSoundCollection::masterVolume() const
@@ -96,7 +96,7 @@ SlotSound* SlotSoundCollection::find(const QString& id) const
     return found == sounds_.end() ? nullptr : found->second.get();
 }
 
-void SlotSoundCollection::updateVolumes()
+void SlotSoundCollection::globalSoundMuteHandler()
 {
     for (const auto& [id, sound] : sounds_)
         sound->setMasterVolume(masterVolume());

@@ -28,7 +28,7 @@ public:
 private:
     void readSound(const SoundConfig& config, const QString& soundDir);
     SlotSound* find(const QString& id) const;
-    void updateVolumes();
+    void globalSoundMuteHandler();
 
     /// Ids that are joined by a reference share one sound.
     std::map<QString, std::shared_ptr<SlotSound>> sounds_;

@@ -16,7 +16,7 @@ AutoSpins::AutoSpins(MachineParts& parts, SpinCycle& spinCycle)
 {
     connect(&model_, &MachineModel::phaseChanged, this, &AutoSpins::phaseChanged);
     connect(&model_, &MachineModel::nuclearModeChanged, this, &AutoSpins::cancel);
-    for (const auto changed : {&MachineModel::buttonsEnabledChanged, &MachineModel::nudgeModeChanged,
+    for (const auto changed : {&MachineModel::externalConfigbuttonsEnabledChanged, &MachineModel::nudgeModeChanged,
                                &MachineModel::bonusDueChanged})
         connect(&model_, changed, this, &AutoSpins::resumeIfPostponed);
 }
@@ -70,12 +70,17 @@ bool AutoSpins::hasSpinToPlay() const
     return wanted && !model_.nuclearMode() && !model_.released();
 }
 
+Milliseconds AutoSpins::autoSpinDelay() const
+{
+    return model_.turboSpin() ? TURBO_DELAY : NORMAL_DELAY;
+}
+
 void AutoSpins::phaseChanged()
 {
     if (model_.phase() != SpinPhase::IDLE)
         cancel();
     else if (hasSpinToPlay() && !model_.bonusDue())
-        schedule(model_.turboSpin() ? TURBO_DELAY : NORMAL_DELAY);
+        schedule(autoSpinDelay());
 }
 
 void AutoSpins::schedule(Milliseconds delay)

@@ -23,6 +23,7 @@ public:
 
 private:
     bool hasSpinToPlay() const;
+    Milliseconds autoSpinDelay() const;
     void phaseChanged();
     void schedule(Milliseconds delay);
     void resumeIfPostponed();

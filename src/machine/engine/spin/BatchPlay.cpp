@@ -10,10 +10,9 @@ BatchPlay::BatchPlay(MachineParts& parts) : parts_(parts)
             [this] { parts_.model.nuclearMode() ? enter() : leave(); });
 }
 
-void BatchPlay::show(const SpinResultPtr& result)
+void BatchPlay::finishNuclearModeSpinResult(const SpinResultPtr& result)
 {
     MachineModel& model = parts_.model;
-    parts_.allReels.nuclear(result->reels);
     model.setWinAmount(*result->payout);
     model.setWinCredits(result->credits);
     model.setCredits(*result->balance);
@@ -37,7 +36,7 @@ void BatchPlay::enter()
 
 void BatchPlay::leave()
 {
-    parts_.holds.changeBet(parts_.model.bet());
+    parts_.holds.changeCoinSizeOrCoins(parts_.model.bet());
     parts_.slotSound.stop("nuclearAlarm");
     parts_.slotSound.stop("payoutLoop");
     if (parts_.display.showNuclearAnim(false))

@@ -13,7 +13,8 @@ class BatchPlay : public QObject {
 public:
     explicit BatchPlay(MachineParts& parts);
 
-    void show(const SpinResultPtr& result);
+    /// The reels show `result` already; its amounts, sounds and lines follow, and the host is told.
+    void finishNuclearModeSpinResult(const SpinResultPtr& result);
 
 private:
     void enter();

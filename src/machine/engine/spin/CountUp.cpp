@@ -16,17 +16,17 @@ int CountUpTimings::stepsFor(double win) const
     return toInteger(singleStepLimit + sizeOf(win) / bigCountUpFactor);
 }
 
-void CountUp::start(double win, Step onStep, std::function<void()> onDone)
+void CountUp::startCountUpTimer(double winFactor, Step onStep, std::function<void()> onDone)
 {
-    const int steps = std::max(timings_.stepsFor(win), 1);
-    const double delta = win / steps;
-    Logging::debug("CountUp.start(): steps=", steps, ", delay=", timings_.stepDelay.count(),
-                   ", delta=", delta, ", win=", win);
+    const int steps = std::max(timings_.stepsFor(winFactor), 1);
+    const double countUpDelta = winFactor / steps;
+    Logging::debug("CountUp.startCountUpTimer(): steps=", steps, ", delay=", timings_.stepDelayMillis.count(),
+                   ", delta=", countUpDelta, ", win=", winFactor);
     step_ = 0;
     slotSound_.play("payoutLoop");
-    payoutTimer_.startRepeating(timings_.stepDelay, [=, this] {
+    payoutTimer_.startRepeating(timings_.stepDelayMillis, [=, this] {
         ++step_;
-        onStep(delta * step_, step_ == steps);
+        onStep(countUpDelta * step_, step_ == steps);
         if (step_ == steps && payoutTimer_.isRunning())
             onDone();
     });

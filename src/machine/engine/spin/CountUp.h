@@ -12,7 +12,7 @@ struct CountUpTimings {
     int maxWinFactor = 1000;
     int singleStepLimit = 10;
     int maxSteps = 100;
-    Milliseconds stepDelay = 100ms;
+    Milliseconds stepDelayMillis = 100ms;
 
     int stepsFor(double win) const;
 };
@@ -27,8 +27,8 @@ public:
         : slotSound_(slotSound), timings_(timings)
     {}
 
-    /// `win` is at least 1. `onDone` follows the last step, and has to call `finish`.
-    void start(double win, Step onStep, std::function<void()> onDone);
+    /// `winFactor` is at least 1. `onDone` follows the last step, and has to call `finish`.
+    void startCountUpTimer(double winFactor, Step onStep, std::function<void()> onDone);
     /// Ends the count, whether or not it has begun, with the closing sound; nobody is told.
     void finish();
     void stop() { payoutTimer_.stop(); }

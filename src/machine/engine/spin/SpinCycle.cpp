@@ -25,7 +25,7 @@ void SpinCycle::spin()
 {
     if (!canStart())
         return;
-    parts_.winLoop.stop();
+    parts_.winLoop.stopWinLoop();
     const SlotBet bet = parts_.model.bet();
     if (bet.total().cents <= 0) {
         Logging::error("SlotRootBase:spin(): Config error! (paylines:", bet.payLines.size(),
@@ -165,12 +165,12 @@ void SpinCycle::lastReelStopped()
     if (parts_.model.turboSpin())
         settleHolds();
     if (!hasBonusSymbols())
-        return present();
+        return superLastReelStopped();
     Q_EMIT bonusSymbolsLanded(*result_);
-    bonusAnimTimer_.startOnce(parts_.layout.bonusSymbolPause, [this] { present(); });
+    bonusAnimTimer_.startOnce(parts_.layout.bonusSymbolPause, [this] { superLastReelStopped(); });
 }
 
-void SpinCycle::present()
+void SpinCycle::superLastReelStopped()
 {
     parts_.showFreeSpins(parts_.model.freeSpins());
     if (!result_ || (result_->wins.empty() && result_->credits == 0))

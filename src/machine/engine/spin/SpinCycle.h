@@ -39,7 +39,8 @@ private:
     void refuse();
     void placeAtOnce();
     void lastReelStopped();
-    void present();
+    /// Follows `lastReelStopped` once any bonus symbols have been shown off.
+    void superLastReelStopped();
     void completeSpinProcess();
     void showFinalWin();
     void settleHolds();

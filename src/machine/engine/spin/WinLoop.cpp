@@ -19,9 +19,9 @@ void WinLoop::init()
     paylines_->setPosition(area.topLeft());
 }
 
-void WinLoop::start(SpinResultPtr result)
+void WinLoop::startWinLoop(SpinResultPtr result)
 {
-    stop();
+    stopWinLoop();
     if (!paylines_)
         return;
     result_ = std::move(result);
@@ -30,7 +30,7 @@ void WinLoop::start(SpinResultPtr result)
     loopWin();
 }
 
-void WinLoop::stop()
+void WinLoop::stopWinLoop()
 {
     if (!paylines_)
         return;
@@ -41,14 +41,14 @@ void WinLoop::stop()
 
 void WinLoop::showActiveLines(int count)
 {
-    stop();
+    stopWinLoop();
     for (int index = 0; paylines_ && index < count; ++index)
         paylines_->showPayline(index);
 }
 
 void WinLoop::showBatchResult(const SlotSpinResultVO& result)
 {
-    stop();
+    stopWinLoop();
     if (!paylines_)
         return;
     if (result.payout->cents > 0)
@@ -90,7 +90,7 @@ void WinLoop::showWinAnim(const SlotWinVO& win)
         return Logging::error("SlotRootBase.showWinAnim(): Win name not found: ", win.name);
     if (win.payline == 0)
         return parts_.allReels.animateSymbols(SymbolId::SCATTER);
-    const PaylineConfig& line = parts_.config.paylines.at(static_cast<std::size_t>(win.payline - 1));
+    const PaylineConfig& line = paylines_->getDefinition(win.payline);
     for (int reel = 0; reel < configured->numberOfWinningReels(); ++reel)
         parts_.allReels.animateSymbol(reel, std::max(line.row(reel + 1), 0) - 1);
     paylines_->showPayline(win.payline - 1, WIN_SHOW_DELAY);

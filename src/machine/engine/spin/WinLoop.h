@@ -15,9 +15,9 @@ public:
     /// Lays the configured paylines over the reels.
     void init();
 
-    void start(SpinResultPtr result);
+    void startWinLoop(SpinResultPtr result);
     /// Takes the lines and the text away. Symbols go on moving.
-    void stop();
+    void stopWinLoop();
 
     /// These two stop the loop, and show lines for a while.
     void showActiveLines(int count);

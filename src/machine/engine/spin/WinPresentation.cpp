@@ -20,7 +20,7 @@ void WinPresentation::start(SpinResultPtr result, AmountVO coinSize)
     current_ = std::make_unique<QObject>();
     if (bigWinCheck())
         parts_.display.showWinAnimation(true);
-    parts_.winLoop.start(result_);
+    parts_.winLoop.startWinLoop(result_);
     playWinSound();
 }
 
@@ -30,11 +30,8 @@ void WinPresentation::finish()
         return;
     freeSpinTimer_.stop();
     parts_.display.showWinAnimation(false);
-    if (result_->credits == 0)
-        return;
-    countUp_.finish();
-    if (!parts_.layout.keepsWinLoop)
-        parts_.winLoop.stop();
+    if (result_->credits > 0)
+        endCountUpCredits();
 }
 
 void WinPresentation::playWinSound()
@@ -42,8 +39,9 @@ void WinPresentation::playWinSound()
     SlotSoundCollection& sounds = parts_.slotSound;
     const auto next = guarded(current_.get(), [this] { startCountUp(); });
     const QString ownSound = getBiggestWinID();
-    Logging::debug("WinPresentation.playWinSound(): Biggest win: ", ownSound);
-    if (sounds.play(ownSound, next))
+    const bool played = sounds.play(ownSound, next);
+    Logging::debug("WinPresentation.playWinSound(): Biggest win: ", ownSound, ", played=", played);
+    if (played)
         return;
     if (const bool isBig = bigWinCheck(); isBig || result_->credits > 0) {
         if (!sounds.play(isBig ? "bigWin" : "smallWin", next))
@@ -79,7 +77,7 @@ void WinPresentation::startCountUp()
         return onOver_();
     parts_.model.setWinCredits(0);
     parts_.model.setWinAmount({});
-    countUp_.start(
+    countUp_.startCountUpTimer(
         result_->credits, [this](double counted, bool) { countUpCredits(counted); }, onOver_);
 }
 
@@ -88,6 +86,13 @@ void WinPresentation::countUpCredits(double counted)
     parts_.model.setWinCredits(toInteger(counted));
     if (parts_.slotServer)
         parts_.slotServer->countUpProgress(AmountVO(parts_.model.winCredits() * coinSize_.cents));
+}
+
+void WinPresentation::endCountUpCredits()
+{
+    countUp_.finish();
+    if (!parts_.layout.keepsWinLoop)
+        parts_.winLoop.stopWinLoop();
 }
 
 } // namespace spincup

@@ -25,6 +25,7 @@ private:
     bool bigWinCheck() const;
     void startCountUp();
     void countUpCredits(double counted);
+    void endCountUpCredits();
 
     MachineParts& parts_;
     std::function<void()> onOver_;

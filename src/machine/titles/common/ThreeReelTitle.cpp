@@ -20,13 +20,14 @@ ReelColumns columnsOf(const QStringList& rows)
 /// Answers with the title's cycle, paid by the bet on one line.
 class SlotTest : public SlotTestBase {
 public:
-    SlotTest(IServerSlot& slot, pugi::xml_node definition, std::vector<CannedResult> cycle)
-        : SlotTestBase(slot, definition), cycle_(std::move(cycle))
+    SlotTest(IServerSlot& slot, pugi::xml_node definition, const ThreeReelTitle& title)
+        : SlotTestBase(slot, definition), name_(title.name), cycle_(title.demoCycle)
     {}
 
 private:
     SpinResultPtr resultFor(std::size_t counter, const SlotBet& bet) const override
     {
+        Logging::debug(name_, " SlotTest.timedFunction(", counter, ")");
         if (cycle_.empty())
             return nullptr;
         const CannedResult& canned = cycle_[counter % cycle_.size()];
@@ -45,6 +46,7 @@ private:
         return std::make_shared<SlotSpinResultVO>(std::move(result));
     }
 
+    QString name_;
     std::vector<CannedResult> cycle_;
 };
 
@@ -76,7 +78,8 @@ public:
           title_(std::move(title))
     {
         setSounds();
-        setSymbols();
+        setReelSymbols();
+        setPaytableSymbols();
         allowTest(
             title_.name + ".xml", [this](pugi::xml_node definition) { testXMLLoaded(definition); },
             DEMO_DELAY);
@@ -102,12 +105,17 @@ private:
         }
     }
 
-    void setSymbols()
+    void setReelSymbols()
     {
         reelArt.reelDef = title_.strip;
+        for (const QString& id : title_.strip)
+            reelArt.symbolBitmaps[id] = requirePicture(*this, className(concat(title_.name, "_", id)));
+    }
+
+    void setPaytableSymbols()
+    {
         for (const QString& id : title_.strip) {
             const QString key = id == SymbolId::WILDCARD ? title_.wildKey : id;
-            reelArt.symbolBitmaps[id] = requirePicture(*this, className(concat(title_.name, "_", id)));
             paytableBitmaps[key] = requirePicture(*this, className(concat("PT_", title_.name, "_", key)));
         }
     }
@@ -115,7 +123,7 @@ private:
     void testXMLLoaded(pugi::xml_node definition)
     {
         Logging::debug("Construct ", title_.name, " SlotTest");
-        slotTest_ = std::make_unique<SlotTest>(*this, definition, title_.demoCycle);
+        slotTest_ = std::make_unique<SlotTest>(*this, definition, title_);
         setSlotServer(slotTest_.get());
     }
 
