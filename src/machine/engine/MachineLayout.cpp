@@ -25,7 +25,8 @@ MachineLayout cabinet(const QStringList& holdButtons, const QStringList& nudgeBu
 
 MachineLayout threeReels()
 {
-    MachineLayout layout = cabinet({"holdLeft", "holdCenter", "holdRight"}, {"nudgeLeft", "nudgeCenter", "nudgeRight"});
+    MachineLayout layout =
+        cabinet({"holdLeft", "holdCenter", "holdRight"}, {"nudgeLeft", "nudgeCenter", "nudgeRight"});
     layout.paylineArea = {116, -53, 525, 230};
     layout.effectsPanel = "reelpanel";
     layout.fields = {.credits = "reelpanel.field_totalcredits.field_totalcredits",
@@ -60,7 +61,8 @@ MachineLayout MachineLayout::multiLine()
 
 MachineLayout MachineLayout::fiveReels()
 {
-    MachineLayout layout = cabinet({"holdOne", "holdTwo", "holdThree", "holdFour", "holdFive"}, {"nudgeOne", "nudgeTwo", "nudgeThree", "nudgeFour", "nudgeFive"});
+    MachineLayout layout = cabinet({"holdOne", "holdTwo", "holdThree", "holdFour", "holdFive"},
+                                   {"nudgeOne", "nudgeTwo", "nudgeThree", "nudgeFour", "nudgeFive"});
     layout.reels.symbolHeight = 134;
     layout.paylineArea = {36, -290, 684, 400};
     layout.effectsPanel = "toppanel";

@@ -6,7 +6,8 @@ namespace spincup {
 
 bool MachineModel::maySpin() const
 {
-    return !released_ && !spinning() && externalConfigbuttonsEnabled_ && !nudgeMode_ && !nuclearMode_ && !inBonusGame();
+    return !released_ && !spinning() && externalConfigbuttonsEnabled_ && !nudgeMode_ && !nuclearMode_ &&
+           !inBonusGame();
 }
 
 bool MachineModel::offersSpin() const

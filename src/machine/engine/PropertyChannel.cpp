@@ -54,7 +54,9 @@ void PropertyChannel::addSetters(const MachineControls& controls)
         {FREE_SPINS, [&](Text value) { model.setFreeSpins(toCount(value)); }},
         {AUTO_SPINS, [&](Text value) { model.setAutoSpins(toCount(value)); }},
         {BUTTONS_ENABLED,
-         [&](Text value) { model.setExternalConfigbuttonsEnabled(toSwitch(value, model.externalConfigbuttonsEnabled())); }},
+         [&](Text value) {
+             model.setExternalConfigbuttonsEnabled(toSwitch(value, model.externalConfigbuttonsEnabled()));
+         }},
         {TURBO_SPIN, [&](Text value) { model.setTurboSpin(toSwitch(value, model.turboSpin())); }},
         {NUCLEAR_MODE, [&](Text value) { model.setNuclearMode(value == "true"); }},
         {NUDGE_MODE, [&](Text value) { model.setNudgeMode(value == "true" && controls.hasNudgeButtons()); }},

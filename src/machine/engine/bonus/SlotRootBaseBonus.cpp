@@ -168,7 +168,9 @@ void SlotRootBaseBonus::addBonusWinToCredits(AmountVO winnings)
 void SlotRootBaseBonus::startCountUpBonusWin(AmountVO winnings)
 {
     winningsToPayout_ = winnings;
-    countUp_.startCountUpTimer(std::trunc(winnings.cents), std::bind_front(&SlotRootBaseBonus::countUpBonusWin, this), [this] { endCountUpBonusWin(); });
+    countUp_.startCountUpTimer(std::trunc(winnings.cents),
+                               std::bind_front(&SlotRootBaseBonus::countUpBonusWin, this),
+                               [this] { endCountUpBonusWin(); });
 }
 
 void SlotRootBaseBonus::countUpBonusWin(double counted, bool isLast)

@@ -14,7 +14,10 @@ public:
     void init(const MachineConfig& definition, Currency currency);
 
     /// These two stop at the ends of the list; the next three wrap.
-    void coinTypeAdd() { select(currentCoinSizeIndex_, std::min(currentCoinSizeIndex_ + 1, coinTypes() - 1)); }
+    void coinTypeAdd()
+    {
+        select(currentCoinSizeIndex_, std::min(currentCoinSizeIndex_ + 1, coinTypes() - 1));
+    }
     void coinTypeSub() { select(currentCoinSizeIndex_, std::max(currentCoinSizeIndex_ - 1, 0)); }
     void coinsPlus() { select(coins_, coins_ < maxCoins_ ? coins_ + 1 : minCoins_); }
     void linesPlus() { select(numberOfLines_, numberOfLines_ < maxNumber() ? numberOfLines_ + 1 : 1); }

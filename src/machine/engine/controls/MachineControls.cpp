@@ -90,7 +90,8 @@ void MachineControls::followModel()
         if (parts_.model.nudgeMode())
             parts_.model.setPayTableOpen(false);
     });
-    connect(&parts_.model, &Model::betChanged, this, [this] { parts_.holds.changeCoinSizeOrCoins(parts_.model.bet()); });
+    connect(&parts_.model, &Model::betChanged, this,
+            [this] { parts_.holds.changeCoinSizeOrCoins(parts_.model.bet()); });
 }
 
 void MachineControls::coinTypeAdd()
@@ -183,8 +184,8 @@ QStringList MachineControls::blockedButtons() const
     const MachineModel& model = parts_.model;
     const bool takenOver = model.nudgeMode() || model.nuclearMode();
     const bool closed = takenOver || model.bonusRunning();
-    const bool locked =
-        closed || !model.externalConfigbuttonsEnabled() || (model.payTableOpen() && parts_.layout.payTableBlocksPlay);
+    const bool locked = closed || !model.externalConfigbuttonsEnabled() ||
+                        (model.payTableOpen() && parts_.layout.payTableBlocksPlay);
 
     QStringList blocked;
     if (model.nudgeMode())

@@ -49,7 +49,8 @@ void clearFace(QPainter& painter, QPointF face)
 
 } // namespace
 
-Payline::Payline(const PaylineConfig& definition, int numberOfRows, QSize area, QColor color) : definition_(definition)
+Payline::Payline(const PaylineConfig& definition, int numberOfRows, QSize area, QColor color)
+    : definition_(definition)
 {
     if (definition.rowOfReel.empty() || numberOfRows <= 0) {
         Logging::error("Payline.Payline(): Line ", definition.viewId, " has no reels or no rows to cross");

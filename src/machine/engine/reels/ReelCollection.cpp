@@ -17,7 +17,8 @@ void ReelCollection::addInitReel(int index, ReelMc& reel, std::shared_ptr<ReelSt
 {
     reel.init(slotSound_, std::move(strips));
     if (reels_.emplace(index, &reel).second)
-        connect(&reel, &ReelMc::landed, this, [this, &reel] { &reel == lastStarted_ ? lastReelStopped() : firstReelsStopped(); });
+        connect(&reel, &ReelMc::landed, this,
+                [this, &reel] { &reel == lastStarted_ ? lastReelStopped() : firstReelsStopped(); });
 }
 
 void ReelCollection::setFramesBeweenReels(int minNumberFirst, int betweenNext)

@@ -10,7 +10,9 @@ class ReelCollection : public QObject {
     Q_OBJECT
 
 public:
-    ReelCollection(SlotSoundCollection& slotSound, int numberOfReels) : slotSound_(slotSound), numberOfReels_(numberOfReels) {}
+    ReelCollection(SlotSoundCollection& slotSound, int numberOfReels)
+        : slotSound_(slotSound), numberOfReels_(numberOfReels)
+    {}
 
     void addInitReel(int index, ReelMc& reel, std::shared_ptr<ReelStrips> strips);
     void setFramesBeweenReels(int minNumberFirst, int betweenNext);

@@ -13,7 +13,8 @@ namespace spincup {
 struct ReelSettings {
     static constexpr int DEFAULT_SPIN_SPEED = 70;
     /// The result falls, bounces and settles.
-    static constexpr std::array DEFAULT_COUNTDOWN_Y_POS{0, -1, -1, -2, -2, 0, 0, -5, -10, -15, -12, 2, 2, -30, -65, -100, -135, -170, -205, -240};
+    static constexpr std::array DEFAULT_COUNTDOWN_Y_POS{0,   -1, -1, -2,  -2,  0,    0,    -5,   -10,  -15,
+                                                        -12, 2,  2,  -30, -65, -100, -135, -170, -205, -240};
 
     int numberOfReels = 3;
     int visibleSymbols = 3;

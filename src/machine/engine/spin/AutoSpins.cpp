@@ -16,8 +16,8 @@ AutoSpins::AutoSpins(MachineParts& parts, SpinCycle& spinCycle)
 {
     connect(&model_, &MachineModel::phaseChanged, this, &AutoSpins::phaseChanged);
     connect(&model_, &MachineModel::nuclearModeChanged, this, &AutoSpins::cancel);
-    for (const auto changed : {&MachineModel::externalConfigbuttonsEnabledChanged, &MachineModel::nudgeModeChanged,
-                               &MachineModel::bonusDueChanged})
+    for (const auto changed : {&MachineModel::externalConfigbuttonsEnabledChanged,
+                               &MachineModel::nudgeModeChanged, &MachineModel::bonusDueChanged})
         connect(&model_, changed, this, &AutoSpins::resumeIfPostponed);
 }
 
