@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QPointF>
+
+namespace spincup::titles {
+
+/// The rotation, in degrees, of an arrow that points along `offset`. It never points below the horizontal,
+/// but straight up instead.
+double arrowRotation(QPointF offset);
+
+/// The even steps that take an arrow along `offset`, until its tip is at the far end.
+struct ArrowFlight {
+    static ArrowFlight along(QPointF offset);
+
+    int stepsLeft = 0;
+    QPointF step;
+};
+
+} // namespace spincup::titles

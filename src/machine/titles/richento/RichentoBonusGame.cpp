@@ -1,0 +1,82 @@
+#include "machine/titles/richento/RichentoBonusGame.h"
+
+#include "machine/engine/sound/SlotSoundCollection.h"
+#include "machine/titles/common/Package.h"
+
+namespace spincup::titles {
+namespace {
+
+/// A market that won nothing shows no value.
+class RichentoBonusField : public BonusField {
+public:
+    using BonusField::BonusField;
+
+    void setValueAndState(int value, bool playAnim) override
+    {
+        BonusField::setValueAndState(value == 0 ? SlotBonusClickResultVO::UNREVEALED : value, playAnim);
+    }
+};
+
+} // namespace
+
+McButtonRichento::McButtonRichento(ClipArt art) : OnePickButton(std::move(art), Trigger::PRESS)
+{
+    setActive(false);
+}
+
+void McButtonRichento::runArrow(const QString& name)
+{
+    if (Clip* arrow = child(name)) {
+        arrow->setVisible(true);
+        arrow->gotoAndPlay(1);
+    }
+}
+
+RichentoBonusGame::RichentoBonusGame(ClipArt art) : BonusGame(std::move(art))
+{
+    settings.fieldCount = 9;
+    settings.winClipClass = packageOf("r5richento") + ".BonuswinMC";
+    settings.locksFields = false;
+    settings.endgameMillis = 2000ms;
+}
+
+std::unique_ptr<BonusField> RichentoBonusGame::createField(McButton& button, Clip* winHolder)
+{
+    return std::make_unique<RichentoBonusField>(button, winHolder, std::nullopt);
+}
+
+void RichentoBonusGame::reveal(const SlotBonusClickResultVO& result)
+{
+    const bool won = result.winAmount && result.winAmount->cents > 0;
+    showTrend(result.fieldId, won);
+    slotSound().play(won ? "bonusHit" : "bonusHitRed");
+    settings.playWinAmimation = won;
+    showValues(result);
+    closeOpenedMarkets(result);
+    if (Clip* richDude = child("richDude"); richDude && result.remainingClickCount > 0)
+        richDude->gotoAndStop(result.remainingClickCount == 1 ? 3 : 2);
+    continueGame(result);
+}
+
+void RichentoBonusGame::closeOpenedMarkets(const SlotBonusClickResultVO& result)
+{
+    // The fields cannot tell, since one that won nothing passes for unrevealed.
+    for (int fieldId = 0; const int value : result.fieldValues) {
+        if (McButtonRichento* opened = market(fieldId++); opened && value >= 0)
+            opened->spend();
+    }
+}
+
+void RichentoBonusGame::showTrend(int fieldId, bool won)
+{
+    // The market of a saved state has not been pressed.
+    McButtonRichento* answered = market(fieldId);
+    if (!answered || !answered->dead())
+        return;
+    if (won)
+        answered->runGreenAnim();
+    else
+        answered->runRedAnim();
+}
+
+} // namespace spincup::titles

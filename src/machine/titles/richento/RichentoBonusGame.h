@@ -1,0 +1,35 @@
+#pragma once
+
+#include "machine/engine/bonus/BonusGame.h"
+#include "machine/titles/common/OnePickButton.h"
+
+namespace spincup::titles {
+
+/// A market. It stays down from its press on, and runs an arrow when its answer comes.
+class McButtonRichento : public OnePickButton {
+public:
+    explicit McButtonRichento(ClipArt art);
+
+    void runGreenAnim() { runArrow("arrowGreen"); }
+    void runRedAnim() { runArrow("arrowRed"); }
+
+private:
+    void showFired() override { showState("down"); }
+    void runArrow(const QString& name);
+};
+
+/// Nine markets that rise or fall, watched by a rich man. Several picks may await their answers at once.
+class RichentoBonusGame : public BonusGame {
+public:
+    explicit RichentoBonusGame(ClipArt art);
+
+private:
+    std::unique_ptr<BonusField> createField(McButton& button, Clip* winHolder) override;
+    void reveal(const SlotBonusClickResultVO& result) override;
+
+    McButtonRichento* market(int fieldId) { return dynamic_cast<McButtonRichento*>(getBonusButtonObject(fieldId)); }
+    void closeOpenedMarkets(const SlotBonusClickResultVO& result);
+    void showTrend(int fieldId, bool won);
+};
+
+} // namespace spincup::titles
