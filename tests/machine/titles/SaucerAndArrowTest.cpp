@@ -61,7 +61,8 @@ TEST_F(SaucerAndArrow, TheArrowStopsItsOwnLengthShortAndNeverPointsDown)
         int steps;
         double way;
     };
-    for (const Shot shot : {Shot{300, 14, 210}, {500, 23, 410}, {90, 5, 0}, {50, 3, -40}, {1, 0, 0}, {0, 0, 0}}) {
+    for (const Shot shot :
+         {Shot{300, 14, 210}, {500, 23, 410}, {90, 5, 0}, {50, 3, -40}, {1, 0, 0}, {0, 0, 0}}) {
         const auto flight = ArrowFlight::along({shot.distance, 0});
         EXPECT_EQ(flight.stepsLeft, shot.steps) << shot.distance;
         EXPECT_NEAR(flight.step.x() * shot.steps, shot.way, 1e-9) << shot.distance;

@@ -1,5 +1,5 @@
-#include "machine/titles/common/FiveReelTitle.h"
 #include "machine/titles/adorella/AdorellaBonusGame.h"
+#include "machine/titles/common/FiveReelTitle.h"
 
 namespace spincup::titles {
 
@@ -8,7 +8,8 @@ Title adorella()
     return makeTitle(FiveReelTitle{
         .name = "adorella",
         .logName = "Adorella II",
-        .strip = {"wc", "cupid", "ring", "swan", "teddy", "rose", "champagne", "chocolate", "kiss", "letter", "gift", "scatter", "bonus", "wc", "cupid"},
+        .strip = {"wc", "cupid", "ring", "swan", "teddy", "rose", "champagne", "chocolate", "kiss", "letter",
+                  "gift", "scatter", "bonus", "wc", "cupid"},
         .classes = {{"bonusgame", clipClass<AdorellaBonusGame>}},
     });
 }

@@ -6,8 +6,8 @@ Title glitzora()
 {
     return makeTitle(ThreeReelTitle{
         .name = "glitzora",
-        .strip = {"wc", "champ", "dollar", "pearl", "choco", "dia", "rings", "berries", "wc", "champ", "pearl",
-                  "berries", "choco", "rings"},
+        .strip = {"wc", "champ", "dollar", "pearl", "choco", "dia", "rings", "berries", "wc", "champ",
+                  "pearl", "berries", "choco", "rings"},
         .wildKey = "wild",
         .sounds = {{"shake", ""}},
         .loops = 9999,

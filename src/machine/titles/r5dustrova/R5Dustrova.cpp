@@ -8,7 +8,8 @@ Title r5dustrova()
     return makeTitle(FiveReelTitle{
         .name = "r5dustrova",
         .logName = "Dustrova II",
-        .strip = {"cowboy", "horse", "bison", "eagle", "train", "gold", "boot", "snake", "cactus", "beer", "cowboy", "scatter", "bonus", "wc", "horse"},
+        .strip = {"cowboy", "horse", "bison", "eagle", "train", "gold", "boot", "snake", "cactus", "beer",
+                  "cowboy", "scatter", "bonus", "wc", "horse"},
         .classes = {{"bonusgame", clipClass<DustrovaBonusGame>}},
     });
 }

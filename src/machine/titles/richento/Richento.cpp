@@ -8,8 +8,10 @@ Title richento()
     return makeTitle(FiveReelTitle{
         .name = "richento",
         .logName = "Richento",
-        .strip = {"wc", "bull", "bear", "jet", "yacht", "bank", "gem", "watch", "cash", "briefcase", "oil", "scatter", "bonus", "wc", "gem"},
-        .classes = {{"bonusgame", clipClass<RichentoBonusGame>}, {"McButtonRichento", clipClass<McButtonRichento>}},
+        .strip = {"wc", "bull", "bear", "jet", "yacht", "bank", "gem", "watch", "cash", "briefcase", "oil",
+                  "scatter", "bonus", "wc", "gem"},
+        .classes = {{"bonusgame", clipClass<RichentoBonusGame>},
+                    {"McButtonRichento", clipClass<McButtonRichento>}},
     });
 }
 

@@ -27,7 +27,10 @@ private:
     std::unique_ptr<BonusField> createField(McButton& button, Clip* winHolder) override;
     void reveal(const SlotBonusClickResultVO& result) override;
 
-    McButtonRichento* market(int fieldId) { return dynamic_cast<McButtonRichento*>(getBonusButtonObject(fieldId)); }
+    McButtonRichento* market(int fieldId)
+    {
+        return dynamic_cast<McButtonRichento*>(getBonusButtonObject(fieldId));
+    }
     void closeOpenedMarkets(const SlotBonusClickResultVO& result);
     void showTrend(int fieldId, bool won);
 };

@@ -8,7 +8,8 @@ Title ufolandia()
     return makeTitle(FiveReelTitle{
         .name = "ufolandia",
         .logName = "Ufolandia",
-        .strip = {"wc", "alien", "rocket", "robot", "astronaut", "cow", "planet", "satellite", "scatter", "comet", "telescope", "moon", "scatter", "moon", "cow", "moon"},
+        .strip = {"wc", "alien", "rocket", "robot", "astronaut", "cow", "planet", "satellite", "scatter",
+                  "comet", "telescope", "moon", "scatter", "moon", "cow", "moon"},
         .offStrip = {"bonus"},
         .classes = {{"bonusgame", clipClass<UfolandiaBonusGame>}},
     });

@@ -64,7 +64,8 @@ void UfolandiaBonusGame::animateUfo()
 {
     using enum SaucerFlight::State;
     flight_.step();
-    Logging::debug("UfolandiaBonusGame.animateUfo(): state=", static_cast<int>(flight_.state()), " x=", flight_.x());
+    Logging::debug("UfolandiaBonusGame.animateUfo(): state=", static_cast<int>(flight_.state()),
+                   " x=", flight_.x());
     if (ufo_) {
         ufo_->setX(middleX_ + flight_.x());
         ufo_->setRotation(flight_.tilt());
