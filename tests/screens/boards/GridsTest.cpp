@@ -124,7 +124,8 @@ TEST_F(GridsTest, AFinishedTournamentAppearsUnderResultsWithItsTop100)
     app.click("resultsAndWinningsButton");
     EXPECT_THAT(column("tNameText"), ElementsAre("Tiger Trail", "Fruit Flash"));
     EXPECT_THAT(column("runningText"), ElementsAre("Running", ""));
-    EXPECT_THAT(column("cashText"), ElementsAre("1,200"));
+    EXPECT_THAT(column("cashText"),
+                ElementsAre(tourneyServer().resultList().at(1)->cash.toString(false, true)));
     EXPECT_THAT(column("goldText"), ElementsAre("10"));
     EXPECT_EQ(app.stage.property("trophy", "source"), "ui/icons/trophy-gold.png");
 

@@ -42,7 +42,9 @@ PagedGrid {
                 x: 55
                 anchors.verticalCenter: parent.verticalCenter
                 visible: ranking.showsStars
-                entry: row.modelData
+                gold: row.modelData.wonGoldLB
+                silver: row.modelData.wonSilverLB
+                bronze: row.modelData.wonBronzeLB
             }
         }
         Label {

@@ -20,34 +20,13 @@ DataGridRow {
             anchors.verticalCenter: parent.verticalCenter
             source: row.player.avatar
         }
-        Skin {
+        LeaderboardStars {
             id: lbBox
             anchors { left: playerAvatar.right; leftMargin: 3; verticalCenter: parent.verticalCenter }
-            width: 20
-            height: playerAvatar.height
-            visible: Array.from(row.player.stars).includes(true)
-            styleName: "darkWell"
-
-            ToolTipArea { tip: "Leaderboard Prizes" }
-            Repeater {
-                model: row.metals
-
-                SmoothImage {
-                    id: star
-
-                    required property int index
-                    required property string modelData
-
-                    x: 2
-                    y: 2 + index * height
-                    width: 16
-                    height: 16
-                    visible: row.player.stars[index]
-                    source: `ui/icons/star-${modelData.toLowerCase()}.png`
-
-                    ToolTipArea { tip: `Player won ${star.modelData} Leaderboard prize` }
-                }
-            }
+            visible: gold || silver || bronze
+            gold: row.player.stars[0] ?? false
+            silver: row.player.stars[1] ?? false
+            bronze: row.player.stars[2] ?? false
         }
         Label {
             id: playerNameText

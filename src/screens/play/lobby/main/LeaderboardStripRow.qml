@@ -9,22 +9,6 @@ DataGridRow {
     required property SpincupMainLobbyLeaderboardRenderer modelData
     property string trophyPicture
 
-    component Star: SmoothImage {
-        id: star
-
-        required property string metal
-        required property int place
-
-        objectName: metal.toLowerCase() + "StarImage"
-        x: 2
-        y: 1 + 15 * place
-        width: 18
-        height: 18
-        source: "ui/icons/star-" + metal.toLowerCase() + ".png"
-
-        ToolTipArea { tip: "Player won " + star.metal + " Leaderboard prize" }
-    }
-
     highlighted: modelData.isOwn
 
     RowLayout {
@@ -46,27 +30,11 @@ DataGridRow {
             Layout.preferredHeight: 50
             source: row.modelData.avatar
         }
-        Item {
-            Layout.preferredWidth: 22
-            Layout.preferredHeight: 50
+        LeaderboardStars {
             Layout.leftMargin: -4
-
-            SmoothImage {
-                objectName: "playerLBPrizeBG"
-                anchors.fill: parent
-                source: "ui/lobby/prize-stars.png"
-
-                ToolTipArea { tip: stars.hovered ? "" : "Leaderboard Prizes" }
-            }
-            Item {
-                id: stars
-
-                readonly property bool hovered: gold.hovered || silver.hovered || bronze.hovered
-
-                Star { metal: "Gold"; place: 0; visible: row.modelData.wonGoldLB; HoverHandler { id: gold } }
-                Star { metal: "Silver"; place: 1; visible: row.modelData.wonSilverLB; HoverHandler { id: silver } }
-                Star { metal: "Bronze"; place: 2; visible: row.modelData.wonBronzeLB; HoverHandler { id: bronze } }
-            }
+            gold: row.modelData.wonGoldLB
+            silver: row.modelData.wonSilverLB
+            bronze: row.modelData.wonBronzeLB
         }
         Label {
             objectName: "playerNameText"
