@@ -74,8 +74,8 @@ TEST_F(SettlementTest, EachPrizeGroupIsPaidOnceWithOneTrophyARowAndAMessage)
         int gold;
     };
     const Case cases[] = {
-        {[&] { return finalScoreAt(5); }, TrophyType::GOLD, 3000, 10},
-        {[&] { return finalScoreAt(5) - units(1); }, TrophyType::SILVER, 1250, 2},
+        {[&] { return finalScoreAt(5); }, TrophyType::GOLD, 2500, 10},
+        {[&] { return finalScoreAt(5) - units(1); }, TrophyType::SILVER, 750, 2},
         {[&] { return player.definition->prizeLimit.cutOff; }, TrophyType::BRONZE, 500, 0},
         {[&] { return player.definition->prizeLimit.cutOff - units(1); }, TrophyType::UNDEFINED, 0, 0},
     };

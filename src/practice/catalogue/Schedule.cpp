@@ -87,6 +87,7 @@ SpincupPrizeLimitVO::Prizes prizes(const Row& row, double buyIns, int extraGold)
     return list;
 }
 
+/// The cut-off prize is promised the moment that it is reached, so the prizes of the ranks contain it.
 SpincupPrizeLimitVO prizeLimit(const Row& row, AmountVO bet)
 {
     return {.firstPrizes = prizes(row, 10, 10),

@@ -18,15 +18,15 @@ TrophyType trophyFor(const SpincupPrizeLimitVO& limit, int rank, AmountVO winnin
     return winnings >= limit.cutOff ? TrophyType::BRONZE : TrophyType::UNDEFINED;
 }
 
-/// The cut-off prize is promised the moment that it is reached, so a rank's prize comes on top of it.
-AmountVO prizeFor(const SpincupPrizeLimitVO& limit, TrophyType trophy, AmountVO winnings, Currency currency)
+/// Clients tell the player of the trophy's prize, and of no other.
+AmountVO prizeFor(const SpincupPrizeLimitVO& limit, TrophyType trophy, Currency currency)
 {
-    AmountVO prize = winnings >= limit.cutOff ? limit.getCutOffPrizeAmount(currency) : AmountVO();
-    if (trophy == TrophyType::GOLD)
-        prize.add(limit.getFirstPrizeAmount(currency));
-    if (trophy == TrophyType::SILVER)
-        prize.add(limit.getSecondPrizeAmount(currency));
-    return prize;
+    switch (trophy.data()) {
+    case TrophyType::GOLD: return limit.getFirstPrizeAmount(currency);
+    case TrophyType::SILVER: return limit.getSecondPrizeAmount(currency);
+    case TrophyType::BRONZE: return limit.getCutOffPrizeAmount(currency);
+    default: return {};
+    }
 }
 
 void congratulate(World& world, const Entry& entry, int rank, TrophyType trophy)
@@ -57,8 +57,8 @@ void pay(World& world, const Entry& entry, const Ranking& ranking)
     const SpincupPrizeLimitVO& limit = entry.instance.definition().prizeLimit;
     const int rank = ranking.rankOf(entry.seat.winnings);
     const TrophyType trophy = trophyFor(limit, rank, entry.seat.winnings);
-    const AmountVO cashPrize = prizeFor(limit, trophy, entry.seat.winnings, Currency::CASH);
-    const AmountVO goldPrize = prizeFor(limit, trophy, entry.seat.winnings, Currency::GOLD);
+    const AmountVO cashPrize = prizeFor(limit, trophy, Currency::CASH);
+    const AmountVO goldPrize = prizeFor(limit, trophy, Currency::GOLD);
     world.database.run("UPDATE entries SET rank = ?, trophy = ?, cash = ?, gold = ? WHERE id = ?", rank,
                        trophy, cashPrize, goldPrize, entry.id);
     if (trophy == TrophyType::UNDEFINED)

@@ -43,8 +43,10 @@ TEST_F(TourneyEndTest, APlayerGoesFromLoginToThePrizeInTheAccount)
 
     app.await(
         "the settlement", [&] { return app.popup() == "Tourney settled!"; }, 2min);
+    const QStringList told = app.stage.texts();
     app.answer("Ok");
     EXPECT_GE(cash(), cashAfterPlay + definition.prizeLimit.getCutOffPrizeAmount(Currency::CASH));
+    EXPECT_THAT(told.join(' ').remove(',').split(' '), Contains((cash() - cashAfterPlay).toString(false)));
     EXPECT_EQ(ends, 1);
 }
 
