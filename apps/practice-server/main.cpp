@@ -56,7 +56,7 @@ void announce(const practice::HttpFront& front, const QString& secretFile)
 {
     QTextStream out(stdout);
     out << "Listening on " << front.origin() << "\nThe signing secret is in " << secretFile
-        << "\nClients need these settings:\n";
+        << "\nClients need it as their \"signing-secret\" to buy anything, and these settings:\n";
     for (const auto& [key, value] : front.settings())
         out << key << '=' << value << '\n';
 }

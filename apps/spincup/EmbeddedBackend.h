@@ -11,10 +11,9 @@ namespace spincup {
 /// Making it points the settings at it; it throws a `std::runtime_error` when it cannot start.
 class EmbeddedBackend {
 public:
-    explicit EmbeddedBackend(const QDir& dataFolder);
+    EmbeddedBackend(const QDir& dataFolder, const QString& secret);
 
 private:
-    QString secret_;
     practice::Backend backend_;
     practice::HttpFront front_{backend_};
 };

@@ -6,7 +6,9 @@
 #include "platform/runtime/Scheduler.h"
 #include "platform/storage/Folders.h"
 #include "platform/storage/SettingsBundles.h"
+#include "practice/Secrets.h"
 #include "practice/shop/PracticeStore.h"
+#include "server/config/DefaultSettings.h"
 #include "server/config/ServicesEnvironmentConfig.h"
 #include "shell/application/SpincupMobile.h"
 
@@ -33,19 +35,18 @@ void prepareFolders(const QDir& dataFolder)
                                  " is missing.");
 }
 
-bool hasServer()
+QString setting(const QString& key)
 {
-    const auto address =
-        SettingsBundles::getInstance().lookUp(SpincupServicesEnvironmentConfig::BUNDLE, "data-server-url");
-    return address && !address->isEmpty();
+    return SettingsBundles::getInstance().lookUp(SpincupServicesEnvironmentConfig::BUNDLE, key).value_or("");
 }
 
-/// A desktop has no store of its own. This one signs its receipts with the secret that the server knows.
-void installPracticeStore(const QDir& dataFolder)
+/// Unless a setting gives it, it is kept in the data folder, where a server of the player's own can share it.
+QString signingSecret(const QDir& dataFolder)
 {
-    const auto secret = SettingsBundles::getInstance().lookUp(SpincupServicesEnvironmentConfig::BUNDLE,
-                                                              SHAEncoder::SECRET_SETTING);
-    practice::PracticeStore::install(dataFolder.filePath("practice"), secret.value_or(QString()));
+    if (setting(SHAEncoder::SECRET_SETTING).isEmpty())
+        setSetting(SHAEncoder::SECRET_SETTING,
+                   practice::loadOrCreateSecret(dataFolder.filePath("signing-secret")));
+    return setting(SHAEncoder::SECRET_SETTING);
 }
 
 QSize defaultWindowSize()
@@ -59,10 +60,11 @@ int play(const Options& options)
 {
     const QDir dataFolder(options.dataFolder());
     prepareFolders(dataFolder);
+    const QString secret = signingSecret(dataFolder);
     std::optional<EmbeddedBackend> backend;
-    if (!hasServer())
-        backend.emplace(dataFolder);
-    installPracticeStore(dataFolder);
+    if (setting("data-server-url").isEmpty())
+        backend.emplace(dataFolder, secret);
+    practice::PracticeStore::install(dataFolder.filePath("practice"), secret); // a desktop has no store
 
     SpincupMobile window(options.windowSize().value_or(defaultWindowSize()), options.offerId());
     window.setIcon(QIcon(Folders::getInstance().applicationFolder() + "/ui/icons/application.png"));

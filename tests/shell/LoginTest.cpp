@@ -88,7 +88,7 @@ TEST_F(LoginTest, ASocialLoginBringsTheProfileAndALogoutForgetsIt)
     EXPECT_FALSE(app.stage.isShown("breakButton"));
     app.click("logoutButton");
     EXPECT_FALSE(mainModel().isLoggedIn());
-    EXPECT_EQ(KVNExtensionServer::getEmail(), "");
+    EXPECT_EQ(KVNExtensionServer::getEmail(), "desktop-noemail");
     EXPECT_EQ(app.stage.text("cashButtonLabel"), "0");
     EXPECT_TRUE(app.stage.isShown("changeNickButton"));
 }

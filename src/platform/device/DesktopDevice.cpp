@@ -40,7 +40,7 @@ OptionalText DesktopNativeExtensions::call(const QString&, const QString& functi
     if (function == "getDeviceId")
         return ApplicationInfo::getInstance().uniqueDeviceId();
     if (function == "getUsernames")
-        return "[]";
+        return R"([{"name":"desktop-noemail", "type":"desktop"}])";
     if (QStringList{"getInstallReferrer", "getMacAddress", "getExternalFileLocation"}.contains(function))
         return std::nullopt;
     throw std::invalid_argument("There is no native function " + function.toStdString());

@@ -24,7 +24,8 @@ public:
     bool isReachable() const override;
 };
 
-/// Answers for any extension as a device does that has no accounts, no store and no other applications.
+/// Answers for any extension as a device does that has one anonymous account, no store and no other
+/// applications.
 class DesktopNativeExtensions : public NativeExtensions {
 public:
     bool hasContext(const QString&) const override { return true; }
