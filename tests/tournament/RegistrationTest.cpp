@@ -70,6 +70,21 @@ TEST_F(RegistrationTest, EachRefusalHasItsPopupAndPage)
     EXPECT_EQ(account(Currency::CASH), FUNDS);
 }
 
+TEST_F(RegistrationTest, APlayOnWhoseAnswerWasLostIsFoundAtTheNextAttempt)
+{
+    play(ALPHA);
+    const auto onServer =
+        amf::fromValue<std::shared_ptr<SpincupPlayerStatusVO>>(amf::toValue(status())).value();
+    onServer->setRegCount(2);
+    onServer->setBalance(AmountVO(15'000));
+
+    startRegistration(ALPHA).answer(TaskResult::TOURNEY_WRONG_REGCOUNT);
+    wire.take<SpincupGetMyTourneysRequest>().succeed({{onServer}});
+    EXPECT_THAT(wire.waiting(), ElementsAre("getAccount"));
+    EXPECT_EQ(status().regCount(), 2);
+    EXPECT_EQ(machine->credits, AmountVO(15'000));
+}
+
 TEST_F(RegistrationTest, ASuccessForAnUnknownInstanceOrTierIsReportedAndChangesNothing)
 {
     play(ALPHA);

@@ -7,9 +7,7 @@ class IMainView {
 public:
     virtual ~IMainView() = default;
 
-    /// The factor from layout units to the window's pixels.
-    virtual double scaleX() const = 0;
-    /// Changes that factor and leaves the unscaled size as it is.
+    /// Changes the factor from layout units to the window's pixels, and leaves the unscaled size as it is.
     virtual void addToScale(double step) = 0;
 
     /// Clears the login screen's busy flag and makes its avatar list visible.

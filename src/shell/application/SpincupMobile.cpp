@@ -30,7 +30,6 @@ class MainViewAccess final : public IMainView {
 public:
     explicit MainViewAccess(SpincupMobileMainView& view) : view_(view) {}
 
-    double scaleX() const override { return view_.scale(); }
     void addToScale(double step) override { view_.setScale(view_.scale() + step); }
     void openExitPopup() override { openPopup<SpincupExitPopupFB>(); }
     void openExitOfferPopup() override { openPopup<SpincupExitOfferPopupFB>(); }

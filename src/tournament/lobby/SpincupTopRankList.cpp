@@ -39,7 +39,11 @@ void SpincupTopRankList::requestTopRankList()
 
 Milliseconds SpincupTopRankList::updateTimerInterval() const
 {
-    return periodSetting(concat("UPDATE_TIMER_INTERVAL_DELAY_", playerCount_), UPDATE_TIMER_INTERVAL_DELAY);
+    switch (playerCount_) {
+    case 10: return periodSetting("UPDATE_TIMER_INTERVAL_DELAY_10", UPDATE_TIMER_INTERVAL_DELAY_10);
+    case 25: return periodSetting("UPDATE_TIMER_INTERVAL_DELAY_25", UPDATE_TIMER_INTERVAL_DELAY_25);
+    default: return periodSetting("UPDATE_TIMER_INTERVAL_DELAY_100", UPDATE_TIMER_INTERVAL_DELAY_100);
+    }
 }
 
 void SpincupTopRankList::setTopRankUpdateTimer()

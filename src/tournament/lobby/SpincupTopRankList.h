@@ -15,7 +15,10 @@ class SpincupTopRankList {
 public:
     using Entries = ObservableList<std::shared_ptr<SpincupRankV21VO>>;
 
-    static constexpr Milliseconds UPDATE_TIMER_INTERVAL_DELAY = 60s;
+    /// How often a list of each length asks, unless the setting of the same name says otherwise.
+    static constexpr Milliseconds UPDATE_TIMER_INTERVAL_DELAY_10 = 60s;
+    static constexpr Milliseconds UPDATE_TIMER_INTERVAL_DELAY_25 = 60s;
+    static constexpr Milliseconds UPDATE_TIMER_INTERVAL_DELAY_100 = 60s;
     /// How long after the end the final standings are asked for.
     static constexpr Milliseconds UPDATE_TIMER_ADDED_DELAY = 5s;
     /// How long a missing answer is waited for.

@@ -49,16 +49,29 @@ std::optional<AmountVO> SpincupVO::calcNewBalance(int registration) const
     return credits && playerStatus_ ? std::optional(*credits + playerStatus_->balance()) : std::nullopt;
 }
 
+AmountVO SpincupVO::getWinnings(int registration) const
+{
+    return isPlayon(registration) ? playerStatus_->winnings() : AmountVO();
+}
+
+int SpincupVO::getBonusBarCount(int registration) const
+{
+    return isPlayon(registration) ? playerStatus_->bonusBarCount() : 0;
+}
+
+std::optional<SlotBonusClickResultVO> SpincupVO::getBonusGameState(int registration) const
+{
+    return isPlayon(registration) ? playerStatus_->bonusGameState() : std::nullopt;
+}
+
 void SpincupVO::updatePlayerStatus(int tourneyPlayerID, int registration, AmountVO balance)
 {
     const auto status = playerStatus_ ? playerStatus_ : std::make_shared<SpincupPlayerStatusVO>();
     status->setTourneyID(tourneyID_);
     status->setTourneyPlayerID(tourneyPlayerID);
-    if (registration == 1) {
-        status->setWinnings({});
-        status->setBonusBarCount(0);
-        status->setBonusGameState(std::nullopt);
-    }
+    status->setWinnings(getWinnings(registration));
+    status->setBonusBarCount(getBonusBarCount(registration));
+    status->setBonusGameState(getBonusGameState(registration));
     status->setBalance(balance);
     status->setRegCount(registration);
     setPlayerStatus(status);

@@ -51,7 +51,11 @@ public:
     std::optional<SpincupPlayonVO> getNextPlayon() const;
     /// The credits after the registration with that number; none when there can be no such registration.
     std::optional<AmountVO> calcNewBalance(int registration) const;
-    /// Takes in a confirmed registration. A buy-in starts from nothing; a play-on keeps winnings and bonus.
+    /// What else it leaves the player with: a buy-in starts from nothing, a play-on keeps all three.
+    AmountVO getWinnings(int registration) const;
+    int getBonusBarCount(int registration) const;
+    std::optional<SlotBonusClickResultVO> getBonusGameState(int registration) const;
+    /// Takes in a confirmed registration.
     void updatePlayerStatus(int tourneyPlayerID, int registration, AmountVO balance);
 
     const std::optional<SpincupWinboxLimitVO>& winboxData() const { return winboxData_; }
@@ -76,6 +80,7 @@ Q_SIGNALS:
 
 private:
     std::array<SpincupTopRankList*, 3> rankLists() { return {&top10Rank_, &top25Rank_, &top100Rank_}; }
+    bool isPlayon(int registration) const { return registration > 1 && playerStatus_; }
     void armResetTimer();
 
     double tourneyID_;

@@ -110,7 +110,7 @@ void SpincupLeaderboardData::store(Board& board, const Board& answer) const
     board.myRank = answer.myRank;
     board.myAmount = answer.myAmount;
     board.lastUpdate = scheduler().now();
-    if (refresh_ == Refresh::ONE_SHOT)
+    if (useOneShotMechanism_)
         board.autoUpdate = false;
 }
 

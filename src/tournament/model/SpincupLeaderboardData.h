@@ -26,7 +26,7 @@ public:
     enum class Refresh { WHEN_STALE, ONE_SHOT };
 
     explicit SpincupLeaderboardData(int size, Refresh refresh = Refresh::WHEN_STALE)
-        : size_(size), refresh_(refresh)
+        : size_(size), useOneShotMechanism_(refresh == Refresh::ONE_SHOT)
     {}
 
     Boards& leaderboardList() { return leaderboardList_; }
@@ -60,7 +60,7 @@ private:
     QString standingText(const Board& board) const;
 
     int size_;
-    Refresh refresh_;
+    bool useOneShotMechanism_;
     std::optional<TrophyType> selectedLeaderboardType_;
     bool isPrevious_ = false;
     std::optional<Intervals> intervals_;

@@ -57,8 +57,8 @@ bool SpincupAutoRebuyHandler::areCreditsUsedUp(const SlotSpinResultVO& spinResul
 void SpincupAutoRebuyHandler::showAutoRebuy(AmountVO credits)
 {
     hideAutoRebuy();
-    if (auto* popups = ProcessScope::find<ITourneyPopups>(); popups && placement_)
-        popups->showAutoRebuy(credits, placement_->mapToScene({100, placement_->height() - 150}));
+    if (auto* popups = ProcessScope::find<ITourneyPopups>(); popups && parentDO_)
+        popups->showAutoRebuy(credits, parentDO_->mapToScene({100, parentDO_->height() - 150}));
 }
 
 void SpincupAutoRebuyHandler::hideAutoRebuy()

@@ -32,7 +32,7 @@ public:
     void setRegistrationDone() { isRegistering_ = false; }
 
     /// The notice of added credits shows on `item`, and not at all without one.
-    void placeRelativeTo(QQuickItem* item) { placement_ = item; }
+    void placeRelativeTo(QQuickItem* item) { parentDO_ = item; }
     void showAutoRebuy(AmountVO credits);
     void hideAutoRebuy();
 
@@ -44,7 +44,7 @@ private:
     std::set<double> autoRebuyIds_;
     bool isRegistering_ = false;
     AmountVO nextSpinCostAmount_;
-    QPointer<QQuickItem> placement_;
+    QPointer<QQuickItem> parentDO_;
 };
 
 } // namespace spincup

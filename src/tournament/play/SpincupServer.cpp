@@ -44,6 +44,14 @@ void SpincupServer::setActiveTourney(TourneyPtr tourney)
     Q_EMIT activeTourneyChanged();
 }
 
+TourneyPtr SpincupServer::setActiveTourneyFromId(double tourneyID)
+{
+    setActiveTourney(findTourney(tourneyID));
+    if (!activeTourney_)
+        Logging::info("SpincupServer.setActiveTourneyFromId(): No tourney with id ", tourneyID);
+    return activeTourney_;
+}
+
 TourneyPtr SpincupServer::findTourney(double tourneyID) const
 {
     const bool isActiveOne = activeTourney_ && activeTourney_->tourneyID() == tourneyID;
@@ -75,6 +83,12 @@ void SpincupServer::setButtonsStatus(bool enabled)
 {
     if (slotGUI_)
         slotGUI_->setProperty(SlotProperty::BUTTONS_ENABLED, toText(enabled));
+}
+
+void SpincupServer::updateMachineCredits()
+{
+    if (slotGUI_ && activeTourney_ && activeTourney_->playerStatus())
+        slotGUI_->moneyToSlotResult(activeTourney_->playerStatus()->balance() - slotGUI_->getCredits());
 }
 
 void SpincupServer::spin(const SlotBet& bet, const std::vector<int>& hold, bool useFreeSpin)

@@ -29,6 +29,8 @@ public:
     const TourneyPtr& activeTourney() const { return activeTourney_; }
     /// A change settles a running Nuclear replay first, and shows the power-ups of the new instance.
     void setActiveTourney(TourneyPtr tourney);
+    /// An unknown id leaves no instance active. Gives the one that is active afterwards.
+    TourneyPtr setActiveTourneyFromId(double tourneyID);
     /// The registration id in the active instance, or 0.
     int tourneyPlayerID() const { return activeTourney_ ? activeTourney_->tourneyPlayerID() : 0; }
 
@@ -49,6 +51,8 @@ public:
     void setSlotBonusGUI(IServerSlotBonus* machine) { slotBonusGUI_ = machine; }
 
     void setButtonsStatus(bool enabled);
+    /// Makes the machine's credits the player's balance in the active instance.
+    void updateMachineCredits();
     /// From a machine's request for a spin or nudge until its `spinDone`.
     bool spinInProgress() const { return spinningFor_.has_value(); }
     void setNudgeUpNext(bool up) { nudgeUpNext_ = up; }

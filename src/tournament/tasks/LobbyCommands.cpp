@@ -175,10 +175,14 @@ public:
 private:
     void succeeded(const Reply& reply, const TaskResponse&) override
     {
-        if (!reply.list.empty())
-            return tourneys().setAllPlayerStatusInList(reply.list);
-        Logging::debug("SpincupGetMyTourneysCommand.result() - The player has no more active tourneys");
-        tourneys().resetAllPlayerStatusInList();
+        if (reply.list.empty()) {
+            Logging::debug("SpincupGetMyTourneysCommand.result() - The player has no more active tourneys");
+            return tourneys().resetAllPlayerStatusInList();
+        }
+        tourneys().setAllPlayerStatusInList(reply.list);
+        // A play-on whose answer was lost shows only now. During a spin, the result brings the balance.
+        if (!tourneyServer().spinInProgress())
+            tourneyServer().updateMachineCredits();
     }
 
     void badReply(const TaskResponse&) override

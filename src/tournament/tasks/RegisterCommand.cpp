@@ -47,24 +47,27 @@ private:
         const auto balance = tourney ? tourney->calcNewBalance(reply.registerCount) : std::nullopt;
         if (!balance)
             return reportUnusable(reply);
-        server_.setActiveTourney(tourney);
+        server_.setActiveTourneyFromId(reply.tourneyID);
         server_.tourneys().updatePlayerStatus(*tourney, reply.tourneyPlayerID, reply.registerCount, *balance);
         server_.releasePowerUps({PowerUpIds::NUCLEAR}, reply.tourneyPlayerID);
-        if (IServerSlot* machine = server_.slotGUI())
-            machine->moneyToSlotResult(*balance - machine->getCredits());
+        server_.updateMachineCredits();
         chargeAccount(request().currency, request().buyIn);
         tourneyModel().navigateToPlayScreen();
     }
 
-    /// The server has taken the money for something that the client cannot place, so it is asked how things
-    /// stand.
     void reportUnusable(const Reply& reply) const
     {
         Logging::error("SpincupRegisterCommand.result(): Cannot apply registration ", reply.registerCount,
                        " for tourney: ", reply.tourneyID);
+        catchUp();
+        showFault({.code = Fault::BAD_REPLY});
+    }
+
+    /// The server has taken money for a registration that the client lacks, so it is asked how things stand.
+    void catchUp() const
+    {
         GetAccountEvent(request().currency).dispatch();
         server_.tourneys().requestMyTourneyList();
-        showFault({.code = Fault::BAD_REPLY});
     }
 
     void refused(const TaskResponse& response) override
@@ -78,6 +81,9 @@ private:
                                                  ExternalMessageOption::RELOAD_OPTION_APP, TOURNEY_GONE_TEXT);
         case TaskResult::TOURNEY_CLOSED: return turnAway(&ITourneyPopups::showTourneyClosed);
         case TaskResult::TOURNEY_FULL: return turnAway(&ITourneyPopups::showTourneyFull);
+        case TaskResult::TOURNEY_WRONG_REGCOUNT:
+            catchUp(); // the answer to an earlier attempt was lost
+            [[fallthrough]];
         default:
             Logging::error("SpincupRegisterCommand.result(): Registration failed: ", response.result,
                            "\nmessage: ", response.message);

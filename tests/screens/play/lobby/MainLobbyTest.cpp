@@ -1,6 +1,5 @@
 #include "LobbyTest.h"
 
-#include "screens/base/IMainView.h"
 #include "server/model/MainModel.h"
 
 namespace spincup {
@@ -50,7 +49,7 @@ TEST_F(MainLobbyTest, TheDevelopersButtonsAreOfferedOnlyInTestMode)
 
     for (const char* button : {"minusButton", "minusButton", "plusButton"})
         app.click(button);
-    EXPECT_DOUBLE_EQ(ProcessScope::find<IMainView>()->scaleX(), 0.9);
+    EXPECT_DOUBLE_EQ(app.window.mainView().scale(), 0.9);
     app.click("testButton");
     EXPECT_EQ(app.page(), SPINCUP_TEST_SCREEN);
 }
