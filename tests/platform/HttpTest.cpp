@@ -1,10 +1,12 @@
 #include "platform/http/HttpTransport.h"
 #include "platform/http/Loading.h"
+#include "platform/http/NetworkTransport.h"
 #include "platform/storage/Folders.h"
 #include "support/ScopedTest.h"
 #include "support/http/LoopbackServer.h"
 
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSslKey>
 #include <QSslServer>
 #include <QTemporaryDir>
@@ -83,11 +85,14 @@ TEST_F(HttpTest, EachFailureIsOneOutcomeThatDoesNotQuoteTheAddress)
     }
 }
 
-TEST_F(HttpTest, APostWhoseConnectionDropsIsNotSentAgain)
+TEST_F(HttpTest, APostWhoseConnectionDropsIsNotSentAgainAndTheNextOneIsServed)
 {
     server.setHandler([](const ServedRequest& request) { request.close(); });
     EXPECT_EQ(outcomeOf({server.url(), "buy"}).error, Error::CONNECTION);
     EXPECT_EQ(server.requests().size(), 1);
+
+    server.setHandler([](const ServedRequest& request) { request.reply(request.body); });
+    EXPECT_EQ(outcomeOf({server.url(), "spin"}).text(), "spin");
 }
 
 TEST_F(HttpTest, PostsShareAConnectionThatIsKeptAlive)
@@ -118,24 +123,46 @@ TEST_F(HttpTest, ATimeOutAndTheOwnersEndBothCloseTheConnection)
     EXPECT_EQ(replies[0].error, Error::TIMEOUT);
 }
 
-TEST_F(HttpTest, ACertificateThatNobodyVouchesForIsRefused)
+QSslConfiguration selfSignedIdentity()
 {
     QProcess openssl;
-    openssl.startCommand("openssl req -x509 -newkey rsa:2048 -nodes -subj /CN=127.0.0.1 -keyout -");
-    ASSERT_TRUE(openssl.waitForFinished());
+    openssl.startCommand(
+        "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:P-256 -nodes -subj /CN=test "
+        "-addext subjectAltName=IP:127.0.0.1 -keyout -");
+    openssl.waitForFinished();
     const QByteArray pem = openssl.readAllStandardOutput();
     QSslConfiguration identity;
     identity.setLocalCertificate(QSslCertificate(pem));
-    identity.setPrivateKey(QSslKey(pem, QSsl::Rsa));
+    identity.setPrivateKey(QSslKey(pem, QSsl::Ec));
     identity.setPeerVerifyMode(QSslSocket::VerifyNone);
+    identity.setAllowedNextProtocols(
+        {"h2", "http/1.1"}); // as public servers do; the client has to decline the first
+    return identity;
+}
+
+TEST_F(HttpTest, HttpsNeedsACertificateThatIsVouchedForAndNamesTheHost)
+{
+    const QSslConfiguration identity = selfSignedIdentity();
     ASSERT_FALSE(identity.localCertificate().isNull() || identity.privateKey().isNull());
-    QSslServer impostor;
-    impostor.setSslConfiguration(identity);
-    ASSERT_TRUE(impostor.listen(QHostAddress::LocalHost));
+    auto listener = std::make_unique<QSslServer>();
+    listener->setSslConfiguration(identity);
+    const LoopbackServer secure([](const ServedRequest& request) { request.reply(request.body); },
+                                std::move(listener));
+    const QString url = secure.url().replace("http:", "https:");
+    const QString refused = "The connection failed (SslHandshakeFailedError)";
 
-    const HttpReply reply = outcomeOf({concat("https://127.0.0.1:", impostor.serverPort())});
+    EXPECT_EQ(outcomeOf({url, "secret"}).errorText, refused);
 
-    EXPECT_EQ(reply.errorText, "The connection failed (SslHandshakeFailedError)");
+    QSslConfiguration trusting = QSslConfiguration::defaultConfiguration();
+    const auto restore =
+        qScopeGuard([before = trusting] { QSslConfiguration::setDefaultConfiguration(before); });
+    trusting.setCaCertificates({identity.localCertificate()});
+    QSslConfiguration::setDefaultConfiguration(trusting);
+    ProcessScope::provide<HttpTransport>(std::make_unique<NetworkTransport>());
+
+    EXPECT_EQ(outcomeOf({url, "secret"}).text(), "secret");
+    EXPECT_EQ(outcomeOf({QString(url).replace("127.0.0.1", "localhost"), "secret"}).errorText, refused);
+    EXPECT_EQ(secure.requests().size(), 1);
 }
 
 TEST_F(HttpTest, ATransportMayAnswerAtOnceAndTwiceAndTheCallbackMayEndItsOwner)

@@ -73,6 +73,8 @@ void NetworkTransport::start(HttpExchange& exchange)
 QNetworkReply* NetworkTransport::send(const HttpRequest& request)
 {
     QNetworkRequest head{QUrl(request.url)};
+    // Over HTTP/2, Qt 6.4 never sends the request that follows a dropped connection.
+    head.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
     if (!request.body)
         return network_.get(head);
     head.setHeader(QNetworkRequest::ContentTypeHeader, request.contentType);

@@ -60,11 +60,12 @@ bool ServedRequest::isConnected() const
     return socket && socket->state() == QAbstractSocket::ConnectedState;
 }
 
-LoopbackServer::LoopbackServer(Handler handler) : handler_(std::move(handler))
+LoopbackServer::LoopbackServer(Handler handler, std::unique_ptr<QTcpServer> listener)
+    : handler_(std::move(handler)), server_(std::move(listener))
 {
-    if (!server_.listen(QHostAddress::LocalHost))
-        qFatal("Cannot listen on loopback: %s", qPrintable(server_.errorString()));
-    QObject::connect(&server_, &QTcpServer::newConnection, [this] { accept(); });
+    if (!server_->listen(QHostAddress::LocalHost))
+        qFatal("Cannot listen on loopback: %s", qPrintable(server_->errorString()));
+    QObject::connect(server_.get(), &QTcpServer::pendingConnectionAvailable, [this] { accept(); });
 }
 
 QString LoopbackServer::deadUrl()
@@ -74,13 +75,13 @@ QString LoopbackServer::deadUrl()
 
 QString LoopbackServer::url(const QString& path) const
 {
-    return "http://127.0.0.1:" + QString::number(server_.serverPort()) + path;
+    return "http://127.0.0.1:" + QString::number(server_->serverPort()) + path;
 }
 
 void LoopbackServer::accept()
 {
-    while (QTcpSocket* socket = server_.nextPendingConnection()) {
-        QObject::connect(socket, &QTcpSocket::readyRead, &server_, [this, socket] { read(socket); });
+    while (QTcpSocket* socket = server_->nextPendingConnection()) {
+        QObject::connect(socket, &QTcpSocket::readyRead, server_.get(), [this, socket] { read(socket); });
         QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
     }
 }

@@ -7,6 +7,7 @@
 
 #include <deque>
 #include <functional>
+#include <memory>
 
 namespace spincup {
 
@@ -35,7 +36,8 @@ class LoopbackServer {
 public:
     using Handler = std::function<void(const ServedRequest&)>;
 
-    explicit LoopbackServer(Handler handler = {});
+    explicit LoopbackServer(Handler handler = {},
+                            std::unique_ptr<QTcpServer> listener = std::make_unique<QTcpServer>());
 
     /// An address at which nothing listens.
     static QString deadUrl();
@@ -52,7 +54,7 @@ private:
 
     Handler handler_;
     std::deque<ServedRequest> requests_;
-    QTcpServer server_;
+    std::unique_ptr<QTcpServer> server_;
 };
 
 } // namespace spincup
