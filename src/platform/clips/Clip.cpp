@@ -12,6 +12,13 @@ namespace {
 /// Scripts that send each other in a circle are cut off here.
 constexpr int MAX_SCRIPT_DEPTH = 16;
 
+bool leavesItsFrame(const FrameScript& script)
+{
+    using enum FrameScript::Action;
+    return (script.action == GO_TO_AND_PLAY || script.action == GO_TO_AND_STOP) &&
+           script.targetFrame != script.frame;
+}
+
 } // namespace
 
 Clip::Clip(ClipArt art) : art_(std::move(art)), instances_(symbol().placements.size())
@@ -135,10 +142,13 @@ void Clip::runScripts()
     const ClipArt keptArt = art_;
     const int entered = frame_;
     for (const FrameScript& script : symbol().scripts) {
-        if (script.frame == entered && frame_ == entered)
-            runScript(script);
+        if (script.frame != entered || frame_ != entered)
+            continue;
+        runScript(script);
         if (!alive)
             return;
+        if (leavesItsFrame(script)) // should it lead back here, the scripts have run on that return
+            break;
     }
     --scriptDepth_;
 }

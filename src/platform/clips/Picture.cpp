@@ -1,5 +1,7 @@
 #include "platform/clips/Picture.h"
 
+#include "platform/http/Loading.h"
+
 #include <QQuickWindow>
 #include <QSGTexture>
 
@@ -32,9 +34,10 @@ QImage Picture::image() const
     if (!pixels_)
         return {};
     std::call_once(pixels_->decoded, [&image = pixels_->image, &encoded = pixels_->encoded] {
-        if (!encoded.isEmpty() && image.loadFromData(encoded))
-            image.convertTo(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
-                                                    : QImage::Format_RGB32);
+        if (encoded.isEmpty())
+            return;
+        image = decodePicture(encoded);
+        image.convertTo(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
     });
     return pixels_->image;
 }

@@ -31,18 +31,6 @@ void fetch(const QString& url, const QObject* owner, DataCallback callback)
     });
 }
 
-QImage decodePicture(QByteArray bytes)
-{
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    const QByteArray format = QImageReader::imageFormat(&buffer);
-    if (format != "png" && format != "jpeg" && format != "gif")
-        return {};
-    QImageReader reader(&buffer, format);
-    const QSize size = reader.size();
-    return std::max(size.width(), size.height()) <= MAX_PICTURE_SIDE ? reader.read() : QImage();
-}
-
 LoadedPicture toPicture(const LoadedData& data)
 {
     if (!data.ok())
@@ -59,6 +47,18 @@ DataCallback decodingFor(PictureCallback callback)
 }
 
 } // namespace
+
+QImage decodePicture(QByteArray bytes)
+{
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    const QByteArray format = QImageReader::imageFormat(&buffer);
+    if (format != "png" && format != "jpeg" && format != "gif")
+        return {};
+    QImageReader reader(&buffer, format);
+    const QSize size = reader.size();
+    return std::max(size.width(), size.height()) <= MAX_PICTURE_SIDE ? reader.read() : QImage();
+}
 
 void loadData(const QString& address, const QObject* owner, DataCallback callback)
 {

@@ -31,6 +31,9 @@ struct LoadedPicture {
 using DataCallback = std::function<void(const LoadedData&)>;
 using PictureCallback = std::function<void(const LoadedPicture&)>;
 
+/// Null unless `bytes` are a PNG, JPEG or GIF picture of a sensible size. May be called from any thread.
+QImage decodePicture(QByteArray bytes);
+
 /// Loads from an http or https address, or from whatever `Folders::localPath` accepts.
 void loadData(const QString& address, const QObject* owner, DataCallback callback);
 
