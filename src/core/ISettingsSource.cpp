@@ -16,9 +16,9 @@ OptionalText bundleSetting(const QString& key)
 Milliseconds timerSetting(const QString& key, Milliseconds defaultValue)
 {
     const QString text = bundleSetting(key).value_or("").trimmed();
-    if (text.isEmpty() || text == "-1")
-        return defaultValue;
     const double msecs = parseNumber(text);
+    if (text.isEmpty() || msecs == -1)
+        return defaultValue;
     // Beyond this, adding the time to a clock could overflow.
     constexpr double LONGEST = 1e15;
     return std::abs(msecs) < LONGEST ? Milliseconds(toInteger<qint64>(msecs)) : defaultValue;

@@ -60,8 +60,8 @@ TEST_F(StaticUtilsTest, UnusableTimerSettingsLeaveTheDefault)
     const struct {
         const char* text;
         Milliseconds time, period;
-    } cases[] = {{"250", 250ms, 250ms}, {"", 9s, 9s},   {"-1", 9s, 9s},    {"soon", 9s, 9s},
-                 {"1e300", 9s, 9s},     {"0", 0ms, 9s}, {"-20", -20ms, 9s}};
+    } cases[] = {{"250", 250ms, 250ms}, {"", 9s, 9s},      {"-1", 9s, 9s}, {"-1.0", 9s, 9s},
+                 {"soon", 9s, 9s},      {"1e300", 9s, 9s}, {"0", 0ms, 9s}, {"-20", -20ms, 9s}};
     auto& settings = FixedSettings::provide();
     EXPECT_EQ(timerSetting("wait", 9s), 9s);
     for (const auto& [text, time, period] : cases) {

@@ -70,7 +70,8 @@ Milliseconds AccountList::calcTimerDelay()
     if (!times_)
         times_ = getTimerConfig();
     const auto [interval, offset] = *times_;
-    const Milliseconds toNextMark = interval - toDelay(StaticUtils::serverTimeMsecs()) % interval;
+    const Milliseconds toNextMark =
+        interval - Milliseconds(StaticUtils::serverTime().toMSecsSinceEpoch()) % interval;
     const Milliseconds delay =
         toNextMark + offset + 1ms * StaticUtils::getRandom(0, DEFAULT_AUTO_UPDATE_PERIOD);
     Logging::debug("AccountList.calcTimerDelay(): Next update in ", StaticUtils::formatSeconds(delay / 1.0s),

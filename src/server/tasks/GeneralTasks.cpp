@@ -31,6 +31,12 @@ private:
     }
 
     void refused(const TaskResponse& response) override { showRefusal(response); }
+
+    void faulted(const Fault& fault) override
+    {
+        Logging::error("GetAccountCommand.fault:\n", fault);
+        showConnectionLost(fault);
+    }
 };
 
 class GetMessagesCommand final : public TaskCommand<GetMessagesEvent, GetMessagesRequest> {
@@ -148,6 +154,12 @@ private:
         Logging::error("GetProductsCommand.result(): Get products failed: ", response.result,
                        "\nmessage: ", response.message);
         showRefusal(response);
+    }
+
+    void faulted(const Fault& fault) override
+    {
+        Logging::error("GetProductsCommand.fault():\n", fault, ":", fault.text);
+        showConnectionLost(fault);
     }
 };
 

@@ -4,6 +4,7 @@
 #include "core/values/Products.h"
 #include "platform/device/StoreRecords.h"
 #include "platform/runtime/ProcessScope.h"
+#include "server/bridge/WrapperInterface.h"
 #include "tournament/lobby/SpincupNavigation.h"
 #include "tournament/model/SpincupLeaderboardData.h"
 #include "tournament/play/SpincupServer.h"
@@ -34,6 +35,8 @@ class SpincupModel : public SpincupNavigation {
 
 public:
     static constexpr int numberOfRanks = 100;
+
+    WrapperInterface wrapperInterface;
 
     SpincupModel();
 

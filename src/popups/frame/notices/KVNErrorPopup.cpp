@@ -5,6 +5,7 @@
 namespace spincup {
 namespace {
 
+constexpr auto POPUP_TIMEOUT_SECS = 30s;
 constexpr auto DEFAULT_ERROR_TEXT =
     "Sorry!\n\nAn error occurred.\nIf the error persists, \nplease contact support!";
 
@@ -12,7 +13,7 @@ constexpr auto DEFAULT_ERROR_TEXT =
 
 KVNErrorPopup::KVNErrorPopup()
 {
-    popupTimeout_ = 30s;
+    popupTimeout_ = POPUP_TIMEOUT_SECS;
 }
 
 void KVNErrorPopup::show(const QString& supportCode, std::optional<ExternalMessageOption> reloadOption,

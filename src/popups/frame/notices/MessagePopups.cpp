@@ -5,11 +5,18 @@
 #include <QMetaMethod>
 
 namespace spincup {
+namespace {
+
+constexpr auto DEFAULT_HEADER = "Info";
+constexpr auto MSG_POPUP_TIMEOUT_SECS = 20s;
+constexpr auto POPUP_TIMEOUT_SECS = 200s;
+
+} // namespace
 
 GenericMsgPopupFB::GenericMsgPopupFB(QString msg, const QString& header)
-    : msg_(std::move(msg)), header_(header.isEmpty() ? "Info" : header)
+    : msg_(std::move(msg)), header_(header.isEmpty() ? DEFAULT_HEADER : header)
 {
-    popupTimeout_ = 20s;
+    popupTimeout_ = MSG_POPUP_TIMEOUT_SECS;
 }
 
 void GenericMsgPopupFB::popupOpen()
@@ -25,7 +32,7 @@ SpincupGenericContentPopupFB::SpincupGenericContentPopupFB(QQuickItem* content, 
     : popupContent_(content), point_(point), closeCallBack_(std::move(closeCallBack))
 {
     content->setParent(this);
-    popupTimeout_ = 200s;
+    popupTimeout_ = POPUP_TIMEOUT_SECS;
 }
 
 void SpincupGenericContentPopupFB::popupOpen()
