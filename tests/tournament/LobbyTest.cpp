@@ -202,6 +202,14 @@ TEST_F(LobbyTest, TheListIsRefreshedOnlyWhileItsTimerIsOn)
     EXPECT_THAT(wire.waiting(), IsEmpty());
 }
 
+TEST_F(LobbyTest, DefinitionsThatDidNotArriveAreAskedForAgain)
+{
+    askForDefinitionsAfterRestart().breakConnection();
+    list.setUpdateTimer(true);
+    clock.advance(SpincupList::DEFAULT_T_LIST_UPDATE_TIMER_DELAY_SECS);
+    EXPECT_THAT(wire.waiting(), ElementsAre("tourneyDefinitionList"));
+}
+
 TEST_F(LobbyTest, RanksAndWinboxStillReachTheActiveInstanceAfterARebuild)
 {
     enterLobby();

@@ -122,6 +122,19 @@ TEST_F(PlayTest, EveryUnusableAnswerEndsASpinOrABatchAndOnlyAFaultOpensAPopup)
     EXPECT_THAT(popups, ElementsAre("tourneySpin_ConnectionFailed", "tourneySpin_ConnectionFailed"));
 }
 
+TEST_F(PlayTest, AFailedSpinCostsOnlyWhatTheServerHasTaken)
+{
+    machine->pressSpin();
+    spinCall().breakConnection();
+    machine->finishSpin();
+    EXPECT_EQ(machine->credits, AmountVO(10'000));
+
+    const auto onServer = statusIn(ALPHA);
+    onServer->setBalance(AmountVO(9'850));
+    wire.take<SpincupGetMyTourneysRequest>().succeed({{onServer}});
+    EXPECT_EQ(machine->credits, AmountVO(9'850));
+}
+
 TEST_F(PlayTest, LateAnswersReachTheirOwnInstanceAndLeaveAnotherMachineAlone)
 {
     buy(MULTIBIG);

@@ -75,7 +75,16 @@ void SpincupList::setUpdateTimer(bool on)
     if (!updateInterval_)
         updateInterval_ =
             periodSetting("UPDATE_TIMER_INTERVAL_T_LIST", DEFAULT_T_LIST_UPDATE_TIMER_DELAY_SECS);
-    updateTimer_.startRepeating(*updateInterval_, [this] { requestCurrentTourneysList(); });
+    updateTimer_.startRepeating(*updateInterval_, [this] { poll(); });
+}
+
+/// The login's request for the definitions may have failed, and no instance can be listed without them.
+void SpincupList::poll() const
+{
+    if (definitionList_.empty())
+        SpincupDefinitionListEvent().dispatch();
+    else
+        requestCurrentTourneysList();
 }
 
 void SpincupList::updateTourneyList(const std::vector<SpincupInstanceVO>& instances, bool listChanged)

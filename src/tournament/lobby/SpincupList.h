@@ -53,6 +53,7 @@ Q_SIGNALS:
     void statusDetailsArrived(const spincup::StatusDetailsPtr& details);
 
 private:
+    void poll() const;
     void rebuild(const std::vector<SpincupInstanceVO>& instances);
     TourneyPtr makeTourney(const SpincupInstanceVO& instance) const;
     void updateTourneyListRegistrations(const std::vector<SpincupInstanceVO>& instances);

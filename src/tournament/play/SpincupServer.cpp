@@ -127,6 +127,8 @@ void SpincupServer::nudge(const SlotBet& bet, int nudgeReel)
 void SpincupServer::spinDone(SpinResultPtr result)
 {
     spinningFor_.reset();
+    if (!result)
+        updateMachineCredits(); // it has taken a bet for nothing
     const bool isOfActiveTourney = std::exchange(spinRelatedTourney_, nullptr) == activeTourney_;
     Q_EMIT slotSpinDone(isOfActiveTourney ? result : nullptr);
 }

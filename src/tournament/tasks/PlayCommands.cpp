@@ -34,7 +34,12 @@ protected:
         Logging::error(this->name(), ".result(): Refused: ", response.result);
     }
 
-    void failed(const QString& message) override { tourneyServer().spinError(message, tourneyPlayerID()); }
+    /// The server may have played it all the same, or have refused because its credits are not the machine's.
+    void failed(const QString& message) override
+    {
+        tourneyServer().spinError(message, tourneyPlayerID());
+        tourneyServer().tourneys().requestMyTourneyList();
+    }
 };
 
 class SpincupSpinCommand final : public ReelCommand<SpincupSpinEvent, SpincupSpinRequest> {

@@ -63,7 +63,7 @@ private:
         showFault({.code = Fault::BAD_REPLY});
     }
 
-    /// The server has taken money for a registration that the client lacks, so it is asked how things stand.
+    /// The server may have taken money for a registration that the client lacks, so it is asked how things stand.
     void catchUp() const
     {
         GetAccountEvent(request().currency).dispatch();
@@ -101,6 +101,7 @@ private:
     {
         server_.autoRebuyHandler().hideAutoRebuy();
         PlainFaultCommand::faulted(fault);
+        catchUp();
     }
 
     SpincupServer& server_ = tourneyServer();
