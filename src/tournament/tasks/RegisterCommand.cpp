@@ -63,7 +63,8 @@ private:
         showFault({.code = Fault::BAD_REPLY});
     }
 
-    /// The server may have taken money for a registration that the client lacks, so it is asked how things stand.
+    /// The server may have taken money for a registration that the client lacks, so it is asked how things
+    /// stand.
     void catchUp() const
     {
         GetAccountEvent(request().currency).dispatch();

@@ -1,0 +1,171 @@
+#include "simulation/FaultyNetwork.h"
+
+#include "core/SHAEncoder.h"
+#include "server/protocol/TaskEnvelopes.h"
+#include "tournament/records/LobbyTasks.h"
+#include "tournament/records/PlayTasks.h"
+
+#include <QJsonDocument>
+#include <QJsonValue>
+
+namespace spincup {
+
+using namespace practice;
+
+namespace {
+
+constexpr double FAULT_RATES[] = {0.02, 0.05, 0.1, 0.2, 0.35};
+constexpr auto CONSUME_PATH = "/tourneyconsume.json";
+
+bool isTask(const WebRequest& request)
+{
+    return request.url.path() == Backend::TASK_PATH;
+}
+
+} // namespace
+
+FaultyNetwork::FaultyNetwork(Backend& backend, Books& books, Reach& reach, Dice dice)
+    : backend_(backend), books_(books), reach_(reach), dice_(dice), faultRate_(dice_.pick(FAULT_RATES)),
+      mayLie_(dice_.chance(0.3))
+{}
+
+void FaultyNetwork::start(HttpExchange& exchange)
+{
+    const WebRequest request{QUrl(exchange.request().url), exchange.request().body};
+    const Fate fate = drawFate(request);
+    if (fate == Fate::REFUSED) {
+        narrate("the network refuses ", request.url.path());
+        return exchange.fail("Connection refused");
+    }
+    if (request.url.path() == Backend::PUSH_PATH)
+        return exchange.receive(200, amf::encodeEmptyFrame());
+
+    // A request arrives even if its sender has given up on it.
+    scheduler().after(drawDelay(), this, [this, request, fate, sender = QPointer(&exchange)] {
+        const WebReply reply = serve(request);
+        if (fate != Fate::SOUND)
+            narrate("its reply is to meet fate ", static_cast<int>(fate));
+        if (sender)
+            scheduler().after(drawDelay(), sender, [=, this] { deliver(*sender, reply, fate); });
+    });
+}
+
+FaultyNetwork::Fate FaultyNetwork::drawFate(const WebRequest& request)
+{
+    using enum Fate;
+    if (!dice_.chance(faultRate_))
+        return SOUND;
+    ++reach_["network faults"];
+    if (mayLie_ && isTask(request) && dice_.chance(0.6))
+        return dice_.pick(std::array{BIT_FLIPPED, FIELD_LOST});
+    return dice_.pick(
+        std::array{REFUSED, REFUSED, BROKEN, BROKEN, SILENT, SERVER_ERROR, FOREIGN_PAGE, CUT_SHORT});
+}
+
+Milliseconds FaultyNetwork::drawDelay()
+{
+    if (dice_.chance(faultRate_))
+        return dice_.time(300ms, dice_.chance(0.1) ? 40s : 6s);
+    return dice_.time(0ms, 150ms);
+}
+
+WebReply FaultyNetwork::serve(const WebRequest& request)
+{
+    WebReply reply;
+    QString name = request.url.path();
+    books_.record(name == CONSUME_PATH ? Books::PURCHASES : Books::OTHER,
+                  [&] { reply = backend_.serve(request); });
+    if (isTask(request))
+        name = inspectTask(reply.body);
+    else if (request.body)
+        inspectPost(*request.body, reply.body);
+    narrate("the server answers ", name);
+    ++reach_[name];
+    return reply;
+}
+
+/// Gives the task's name, and with it the result if that is a refusal.
+QString FaultyNetwork::inspectTask(const QByteArray& reply)
+{
+    const auto response = amf::fromValue<TaskResponse>(amf::decodePacket(reply).at(0).body).value();
+    const QString name = response.responseName.value_or("");
+    if (response.result != TaskResult::OK)
+        return concat(name, " refused ", response.result->data());
+    if (name == SpincupLoginRequest::requestName)
+        secrets_.insert(
+            toText(amf::fromValue<SpincupLoginRequest::Reply>(response.transferObject)->sessionID));
+    if (name == SpincupRegisterRequest::requestName)
+        reach_["play-ons"] +=
+            amf::fromValue<SpincupRegisterRequest::Reply>(response.transferObject)->registerCount > 1;
+    if (name == SpincupSpinRequest::requestName)
+        reach_["nuclear batches"] +=
+            amf::fromValue<SpincupSpinRequest::Reply>(response.transferObject)->list.has_value();
+    return name;
+}
+
+void FaultyNetwork::inspectPost(const QByteArray& request, const QByteArray& reply)
+{
+    const QByteArray record = SHAEncoder::kvnDecodeString(request).message.value_or("").toUtf8();
+    const QJsonDocument fields = QJsonDocument::fromJson(record);
+    secrets_.insert({request, fields["token"].toString(), fields["json"].toString(),
+                     SHAEncoder::base64Decode(fields["json"].toString()),
+                     QJsonDocument::fromJson(reply)["access_token"].toString()});
+    secrets_.erase("");
+}
+
+void FaultyNetwork::deliver(HttpExchange& exchange, WebReply reply, Fate fate)
+{
+    switch (fate) {
+    case Fate::SOUND: return exchange.finish(reply.status, reply.body);
+    case Fate::REFUSED:
+    case Fate::BROKEN: return exchange.fail("Connection closed");
+    case Fate::SILENT: return;
+    case Fate::SERVER_ERROR: return exchange.finish(502);
+    case Fate::FOREIGN_PAGE: return exchange.finish(200, "<html>Please sign in to this network</html>");
+    case Fate::CUT_SHORT:
+        return exchange.finish(
+            reply.status,
+            reply.body.first(toInteger(dice_.between(0, 0.9) * static_cast<double>(reply.body.size()))));
+    case Fate::BIT_FLIPPED: return exchange.finish(reply.status, withBitFlipped(reply.body));
+    case Fate::FIELD_LOST: return exchange.finish(reply.status, withFieldLost(reply.body));
+    }
+}
+
+QByteArray FaultyNetwork::withBitFlipped(QByteArray packet)
+{
+    hasLied_ = true;
+    char& byte = packet[dice_.below(packet.size())];
+    byte = static_cast<char>(byte ^ 1 << dice_.below(8));
+    return packet;
+}
+
+QByteArray FaultyNetwork::withFieldLost(const QByteArray& packet)
+{
+    hasLied_ = true;
+    amf::Message answer = amf::decodePacket(packet).at(0);
+    auto response = amf::fromValue<TaskResponse>(answer.body).value();
+    response.transferObject = withPartLost(response.transferObject);
+    answer.body = amf::toValue(response);
+    return amf::encodePacket({answer});
+}
+
+/// Something in it, at any depth, has become null.
+amf::Value FaultyNetwork::withPartLost(const amf::Value& value)
+{
+    const auto damage = [this](amf::Value& part) {
+        part = dice_.chance(0.15) ? amf::Value() : withPartLost(part);
+    };
+    if (const auto* object = value.getIf<amf::Object>(); object && !object->members.empty()) {
+        amf::Object damaged = *object;
+        damage(damaged.members.begin()[dice_.below(damaged.members.size())].second);
+        return damaged;
+    }
+    if (const auto* array = value.getIf<amf::Array>(); array && !array->items.empty()) {
+        amf::Array damaged = *array;
+        damage(damaged.items.begin()[dice_.below(damaged.items.size())]);
+        return damaged;
+    }
+    return {};
+}
+
+} // namespace spincup

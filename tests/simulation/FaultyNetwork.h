@@ -1,0 +1,61 @@
+#pragma once
+
+#include "platform/amf/Packet.h"
+#include "platform/http/HttpTransport.h"
+#include "simulation/Books.h"
+#include "simulation/Diary.h"
+#include "simulation/Dice.h"
+
+#include <set>
+
+namespace spincup {
+
+/// The way to a practice back end in bad weather. It delays requests and replies, so that they overtake each
+/// other, loses them, and garbles replies. It also sees all that passes, before any damage.
+class FaultyNetwork final : public QObject, public HttpTransport {
+public:
+    FaultyNetwork(practice::Backend& backend, Books& books, Reach& reach, Dice dice);
+
+    void start(HttpExchange& exchange) override;
+
+    /// What is under way keeps its fate.
+    void heal() { faultRate_ = 0; }
+    /// Whether a reply was changed so that it may still be read, and believed.
+    bool hasLied() const { return hasLied_; }
+    /// The session ids, tokens and signed records that have passed.
+    const std::set<QString>& secrets() const { return secrets_; }
+
+private:
+    enum class Fate {
+        SOUND,
+        REFUSED,
+        BROKEN,
+        SILENT,
+        SERVER_ERROR,
+        FOREIGN_PAGE,
+        CUT_SHORT,
+        BIT_FLIPPED,
+        FIELD_LOST
+    };
+
+    Fate drawFate(const practice::WebRequest& request);
+    Milliseconds drawDelay();
+    practice::WebReply serve(const practice::WebRequest& request);
+    QString inspectTask(const QByteArray& reply);
+    void inspectPost(const QByteArray& request, const QByteArray& reply);
+    void deliver(HttpExchange& exchange, practice::WebReply reply, Fate fate);
+    QByteArray withBitFlipped(QByteArray packet);
+    QByteArray withFieldLost(const QByteArray& packet);
+    amf::Value withPartLost(const amf::Value& value);
+
+    practice::Backend& backend_;
+    Books& books_;
+    Reach& reach_;
+    Dice dice_;
+    double faultRate_;
+    const bool mayLie_;
+    bool hasLied_ = false;
+    std::set<QString> secrets_;
+};
+
+} // namespace spincup

@@ -1,0 +1,307 @@
+#include "simulation/Simulation.h"
+
+#include "platform/device/Device.h"
+#include "practice/contest/Entries.h"
+#include "practice/players/Accounts.h"
+#include "practice/shop/Items.h"
+#include "server/model/MainModel.h"
+#include "server/tasks/GeneralTasks.h"
+#include "shell/login/SpincupLoginScreen.h"
+#include "tournament/records/PlayTasks.h"
+
+#include <QMetaEnum>
+
+namespace spincup {
+
+using namespace practice;
+using Step = PracticeStore::Step;
+using Mishap = PracticeStore::Mishap;
+
+namespace {
+
+constexpr int MOVES = 300;
+/// Longer than anything is held up, or waited for.
+constexpr Milliseconds CALM = 75s;
+constexpr std::array STORE_STEPS{Step::SET_UP, Step::PRODUCTS, Step::PURCHASE, Step::CONSUME, Step::RESTORE};
+
+enum Draw { WORLD, NETWORK, PLAYER };
+
+std::unique_ptr<Scheduler> makeClock(Dice& dice)
+{
+    const auto start =
+        SteppedScheduler::DEFAULT_START_MSECS + static_cast<double>(dice.time(0ms, 7 * 24h).count());
+    return std::make_unique<SteppedScheduler>(dice.next(), start);
+}
+
+PlayerId playerId()
+{
+    return mainModel().playerID().toLongLong();
+}
+
+} // namespace
+
+Simulation::Simulation(int seed)
+    : dice_(Random(seed).branch(WORLD)), scope_(makeClock(dice_)), app_(drawSetup(seed)),
+      network_(ProcessScope::provide<HttpTransport>(std::make_unique<FaultyNetwork>(
+          app_.server.backend(), books_, reach_, Dice(Random(seed).branch(NETWORK))))),
+      player_(app_, Dice(Random(seed).branch(PLAYER)))
+{
+    qputenv("ALSOFT_DRIVERS", "none"); // without a device, no sound is unpacked
+    countReach();
+}
+
+ApplicationSetup Simulation::drawSetup(int seed)
+{
+    ApplicationSetup setup{.size = {640, 450}, .offerId = dice_.chance(0.1) ? 1.0 : 0.0};
+    setup.backend.seed = seed;
+    setup.backend.offersEveryTitle = false;
+    setup.backend.clock = [this] { return Time(toDelay(scheduler().nowMsecs())) + skew_; };
+    return setup;
+}
+
+void Simulation::countReach()
+{
+    const auto count = [this](const auto* sender, auto signal, std::function<QString()> name) {
+        QObject::connect(sender, signal, &player_, [=, this] { ++reach_[name()]; });
+    };
+    const auto withTitle = [](const char* what) {
+        return [what] {
+            const TourneyPtr& tourney = tourneyServer().activeTourney();
+            return concat(what,
+                          tourney ? QFileInfo(tourney->definition().slotDef.moduleUrl).baseName() : "none");
+        };
+    };
+    count(&tourneyModel(), &SpincupModel::tourneysUniverseCurrentPageChanged, [] {
+        return QMetaEnum::fromType<SpincupModel::Page>().valueToKey(
+            tourneyModel().tourneysUniverseCurrentPage());
+    });
+    count(&tourneyServer(), &SpincupServer::slotSpinDone, withTitle("spins on "));
+    count(&tourneyServer(), &SpincupServer::bonusGameFinished, withTitle("bonus games on "));
+    count(&app_.mainPM().tourneyDetailsScreenPM, &SpincupDetailsScreenPM::spincupInstanceEnd,
+          [] { return "ends"; });
+    count(&mainModel(), &MainModel::isLoggedInChanged,
+          [] { return mainModel().isLoggedIn() ? "logins" : "logouts"; });
+}
+
+void Simulation::run()
+{
+    for (int move = 0; move < MOVES; ++move) {
+        player_.move();
+        meddle();
+    }
+    heal();
+    if (app_.page() == SpincupModel::SPINCUP_PLAY_SCREEN && !network_.hasLied())
+        expectPlayToGoOn();
+    expectNothingBusy();
+    if (!mainModel().isLoggedIn() || network_.hasLied()) // its session id may be a lie
+        logIn();
+    if (!network_.hasLied())
+        expectTourneysToBePlayable();
+    expectPurchasesCreditedOnce();
+    EXPECT_EQ(books_.prizesCredited(), books_.prizesWon());
+    reach_["runs with prizes"] += books_.prizesWon() != Books::Sum();
+    expectAccountsToAgree();
+    expectNoSecretInLog();
+}
+
+void Simulation::meddle()
+{
+    if (app_.page() == SpincupModel::SPINCUP_CASHIER_SCREEN && dice_.chance(0.15))
+        troubleStore();
+    if (dice_.chance(0.1))
+        app_.store.resume();
+    if (dynamic_cast<IServerSlotBonus*>(tourneyServer().slotGUI()) && dice_.chance(0.1))
+        fillBonusBar();
+    if (tourneyServer().activeTourney() && dice_.chance(0.004))
+        skipAhead();
+}
+
+void Simulation::troubleStore()
+{
+    const Step step = dice_.pick(STORE_STEPS);
+    const Mishap mishap =
+        dice_.pick(std::array{Mishap::FAIL, Mishap::STALL, Mishap::EMPTY, Mishap::CANCEL, Mishap::DECLINE});
+    narrate("the store is to have mishap ", static_cast<int>(mishap), " in step ", static_cast<int>(step));
+    app_.store.arrange(step, mishap);
+}
+
+/// All but the last symbol, or few runs would see a bonus game.
+void Simulation::fillBonusBar()
+{
+    transact([](World& world) {
+        if (auto entry = Entry::find(world, tourneyServer().tourneyPlayerID())) {
+            entry->seat.bonusBarCount = Game::BONUS_BAR_LENGTH - 1;
+            entry->save(world);
+        }
+    });
+}
+
+/// To the last moments of the active tournament. The client learns of it with the next reply.
+void Simulation::skipAhead()
+{
+    transact([this](World& world) {
+        if (const auto entry = Entry::find(world, tourneyServer().tourneyPlayerID()))
+            skew_ += std::max(0ms, entry->instance.end() - world.now - dice_.time(1s, 30s));
+    });
+    narrate("the server is ", static_cast<double>(skew_.count()), " ms ahead");
+}
+
+void Simulation::transact(const std::function<void(World&)>& work)
+{
+    app_.server.backend().transact(work);
+}
+
+void Simulation::heal()
+{
+    narrate("the weather clears");
+    network_.heal();
+    for (const Step step : STORE_STEPS)
+        app_.store.arrange(step, Mishap::NONE);
+    app_.store.resume();
+    player_.wait(CALM);
+    app_.closePopups();
+}
+
+/// Whatever the machine was doing, the player gets to another spin, the end of their credits or of the game.
+void Simulation::expectPlayToGoOn()
+{
+    const int spins = reach_[SpincupSpinRequest::requestName];
+    bool isSpent = false;
+    const QObject listener;
+    QObject::connect(&tourneyServer(), &SpincupServer::slotSpinFailure, &listener,
+                     [&] { isSpent = showsServersCredits(); });
+    EXPECT_TRUE(pressOnUntil([&] {
+        return reach_[SpincupSpinRequest::requestName] > spins || isSpent || !tourneyServer().activeTourney();
+    })) << "The player cannot get to a spin";
+}
+
+bool Simulation::showsServersCredits()
+{
+    bool agrees = false;
+    transact([&](World& world) {
+        const auto entry = Entry::find(world, tourneyServer().tourneyPlayerID());
+        agrees = entry && entry->seat.balance == tourneyServer().slotGUI()->getCredits();
+    });
+    return agrees;
+}
+
+bool Simulation::pressOnUntil(const std::function<bool()>& condition)
+{
+    constexpr int patience = 200;
+    for (int move = 0; move < patience && !condition(); ++move)
+        player_.pressOn();
+    return condition();
+}
+
+void Simulation::expectNothingBusy()
+{
+    const auto busyFlags = [this] {
+        const std::pair<const char*, bool> flags[] = {
+            {"login", app_.mainPM().tourneyLoginScreenPM.busyFlag()},
+            {"login screen", app_.container().tourneyLoginScreen().busyFlag()},
+            {"spin", tourneyServer().spinInProgress()},
+            {"power-up", tourneyServer().powerUps().powerUpPurchaseInProgress()},
+            {"achievement bonus", tourneyModel().achievementBonusRequested()},
+            {"cashier", app_.mainPM().tourneyCashierScreenPM.isWaitingToOpen()},
+        };
+        QStringList set;
+        for (const auto& [name, isSet] : flags) {
+            if (isSet)
+                set.append(name);
+        }
+        return set;
+    };
+    // Automatic spins rest only briefly.
+    for (int look = 0; look < 1000 && !busyFlags().isEmpty(); ++look)
+        player_.wait(100ms);
+    EXPECT_THAT(busyFlags(), testing::IsEmpty());
+}
+
+void Simulation::logIn()
+{
+    narrate("the player logs in again");
+    app_.closePopups();
+    app_.navigateTo(SpincupModel::SPINCUP_LOGIN_SCREEN);
+    app_.container().tourneyLoginScreen().logout();
+    app_.mainPM().tourneyLoginScreenPM.login(std::nullopt);
+    player_.wait(2s);
+    EXPECT_TRUE(mainModel().isLoggedIn());
+}
+
+/// The lobby has its list, and the entry that was paid for last, if it still runs, can be played.
+void Simulation::expectTourneysToBePlayable()
+{
+    narrate("the player goes to the lobby");
+    app_.closePopups();
+    app_.navigateTo(SpincupModel::SPINCUP_MAIN_LOBBY_SCREEN);
+    app_.navigateTo(SpincupModel::SPINCUP_PLAY_LOBBY_SCREEN);
+    player_.wait(SpincupList::DEFAULT_T_LIST_UPDATE_TIMER_DELAY_SECS + 1s);
+    app_.closePopups();
+    ASSERT_THAT(tourneyServer().tourneys().tourneyList().items(), testing::Not(testing::IsEmpty()));
+
+    std::vector<Entry> entries;
+    transact([&](World& world) { entries = Entry::running(world, playerId()); });
+    if (entries.empty())
+        return;
+    books_.record(Books::OTHER, [this] {
+        transact([](World& world) {
+            for (const Money money : {cash(10'000), gold(100)})
+                credit(world, playerId(), money);
+        });
+    });
+    expectAccountsToAgree();
+    const TourneyPtr tourney = tourneyServer().findTourney(entries.back().instance.wireId());
+    ASSERT_TRUE(tourney) << "A tournament that was paid for is not listed";
+    tourneyServer().setActiveTourney(tourney);
+    app_.navigateTo(SpincupModel::SPINCUP_DETAILS_SCREEN);
+    expectPlayToGoOn();
+}
+
+/// The first visit to the cashier after a login recovers one purchase.
+void Simulation::expectPurchasesCreditedOnce()
+{
+    for (auto visits = app_.store.owned().size(); visits > 0; --visits) {
+        narrate("the player goes to the cashier");
+        const auto owned = app_.store.owned().size();
+        logIn();
+        app_.closePopups();
+        app_.navigateTo(SpincupModel::SPINCUP_CASHIER_SCREEN);
+        EXPECT_TRUE(pressOnUntil([&] { return app_.store.owned().size() < owned; }))
+            << "A purchase is not recovered";
+    }
+    Books::Sum sold;
+    for (const QString& item : app_.store.sales())
+        sold.add(findItem(item).value().money);
+    reach_["store sales"] += static_cast<int>(app_.store.sales().size());
+    EXPECT_EQ(books_.purchasesCredited(), sold);
+}
+
+void Simulation::expectAccountsToAgree()
+{
+    app_.closePopups();
+    app_.navigateTo(SpincupModel::SPINCUP_HELP_SCREEN);
+    player_.wait(1s);
+    for (const Currency currency : {Currency::CASH, Currency::GOLD}) {
+        AmountVO before, after;
+        transact([&](World& world) { before = balanceOf(world, playerId(), currency); });
+        GetAccountEvent(currency).dispatch();
+        player_.wait(500ms);
+        transact([&](World& world) { after = balanceOf(world, playerId(), currency); });
+        // A tournament may be settled just then.
+        EXPECT_THAT(mainModel().accounts()->getAccount(currency)->balance().cents,
+                    testing::AnyOf(before.cents, after.cents));
+    }
+}
+
+void Simulation::expectNoSecretInLog()
+{
+    std::set<QString> secrets = network_.secrets();
+    secrets.insert({PracticeStandIn::SECRET, ApplicationInfo::getInstance().uniqueDeviceId()});
+    const QString text = log().join('\n');
+    for (const QString& secret : secrets) {
+        if (text.contains(secret))
+            ADD_FAILURE() << "A secret is logged: " << qPrintable(log().filter(secret).value(0));
+    }
+}
+
+} // namespace spincup

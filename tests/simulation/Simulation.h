@@ -1,0 +1,56 @@
+#pragma once
+
+#include "simulation/FaultyNetwork.h"
+#include "simulation/RandomPlayer.h"
+#include "support/ScopedTest.h"
+
+namespace spincup {
+
+/// One run of the whole application under a random player, over a faulty network and an unreliable store.
+/// All that happens follows from the seed. What it finds wrong fails the current test.
+class Simulation {
+public:
+    explicit Simulation(int seed);
+
+    /// Plays in bad weather, lets it clear, and looks at what is left.
+    void run();
+
+    const Reach& reach() const { return reach_; }
+    QStringList log() const { return log_.lines(); }
+
+private:
+    ApplicationSetup drawSetup(int seed);
+    void countReach();
+
+    // What befalls the player besides the network.
+    void meddle();
+    void troubleStore();
+    void fillBonusBar();
+    void skipAhead();
+    void transact(const std::function<void(practice::World&)>& work);
+
+    // Afterwards.
+    void heal();
+    void expectPlayToGoOn();
+    void expectNothingBusy();
+    void logIn();
+    void expectTourneysToBePlayable();
+    void expectPurchasesCreditedOnce();
+    void expectAccountsToAgree();
+    void expectNoSecretInLog();
+    bool pressOnUntil(const std::function<bool()>& condition);
+    bool showsServersCredits();
+
+    CapturedLog log_;
+    Dice dice_;
+    ProcessScope scope_;
+    /// How far the server's clock is ahead of the device's.
+    Milliseconds skew_{0};
+    Reach reach_;
+    RunningApplication app_;
+    Books books_{app_.server.backend()};
+    FaultyNetwork& network_;
+    RandomPlayer player_;
+};
+
+} // namespace spincup
