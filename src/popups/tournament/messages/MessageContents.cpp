@@ -45,64 +45,60 @@ QString startAndEnd(double tourneyID, SpincupScheduleType type)
 
 } // namespace
 
-PopupContent contentOf(const PlayerLottoMessageVO& message)
+PlayerLottoPopupContentFB::PlayerLottoPopupContentFB(const PlayerLottoMessageVO& message)
 {
-    const PopupLine prize{.icon = currencySymbol(message.currency),
-                          .accent = StaticUtils::formatNumberNoDecimals(message.amount)};
-    return {.categorySymbol = popupPicture("daily-bonus"),
-            .lines = {{.accent = "Congratulations!"}, {"Your daily bonus is:"}},
-            .closing = {prize},
-            .festive = true};
+    categorySymbol = popupPicture("daily-bonus");
+    lines = {{.accent = "Congratulations!"}, {"Your daily bonus is:"}};
+    closing = {{.icon = currencySymbol(message.currency), .accent = StaticUtils::formatNumberNoDecimals(message.amount)}};
+    festive = true;
 }
 
-PopupContent contentOf(const PlayerWelcomeMessageVO&)
+SpincupPlayerWelcomePopupContentFB::SpincupPlayerWelcomePopupContentFB()
 {
-    return {.categorySymbol = popupPicture("welcome"),
-            .lines = {{"See the Tutorial for game tips!"}, {"Or start Playing now!"}},
-            .festive = true};
+    categorySymbol = popupPicture("welcome");
+    lines = {{"See the Tutorial for game tips!"}, {"Or start Playing now!"}};
+    festive = true;
 }
 
-PopupContent contentOf(const SpincupLBWinMessageVO& message)
+SpincupPlayerLbWinPopupContentFB::SpincupPlayerLbWinPopupContentFB(const SpincupLBWinMessageVO& message)
 {
     const QString rank = StaticUtils::convertIntToOrdinalString(message.final_rank);
-    return {.categorySymbol = trophyPicture(message.trophyType),
-            .lines = {prizeLine("You won: ", message.prizeCurrency, message.prizeAmount),
-                      {"In the: " + message.leaderboard_name.value_or("")},
-                      {.text = "Your final rank was: ", .accent = rank + "!"}},
-            .closing = {{.accent = "Well done!"}},
-            .festive = true};
+    categorySymbol = trophyPicture(message.trophyType);
+    lines = {prizeLine("You won: ", message.prizeCurrency, message.prizeAmount),
+             {"In the: " + message.leaderboard_name.value_or("")},
+             {.text = "Your final rank was: ", .accent = rank + "!"}};
+    closing = {{.accent = "Well done!"}};
+    festive = true;
 }
 
-PopupContent contentOf(const TourneyRankMessageVO& message)
+SpincupPrizePaidPopupContentFB::SpincupPrizePaidPopupContentFB(const TourneyRankMessageVO& message)
 {
-    PopupContent content{.categorySymbol = trophyPicture(message.trophy),
-                         .lines = {{.accent = "You won :"}},
-                         .trophy = message.trophy.value_or(TrophyType()),
-                         .festive = true};
+    categorySymbol = trophyPicture(message.trophy);
+    lines = {{.accent = "You won :"}};
+    trophy = message.trophy.value_or(TrophyType());
+    festive = true;
     if (const auto definition = tourneyServer().tourneys().getDefinitionFromTourneyId(message.tourneyID)) {
-        content.categorySymbol = definition->slotDef.iconAddress().value_or(content.categorySymbol);
-        content.prizes = definition->prizeLimit;
-        content.closing = {{startAndEnd(message.tourneyID, definition->type)}, {definition->name}};
+        categorySymbol = definition->slotDef.iconAddress().value_or(categorySymbol);
+        prizes = definition->prizeLimit;
+        closing = {{startAndEnd(message.tourneyID, definition->type)}, {definition->name}};
     } else {
-        content.closing = {
-            {concat("Rank ", message.rank, " ", message.trophy ? message.trophy->label() : "")}};
+        closing = {{concat("Rank ", message.rank, " ", message.trophy ? message.trophy->label() : "")}};
     }
-    return content;
 }
 
-PopupContent contentOf(const PlayerSpecialBonusMessageVO& message)
+SpincupPlayerSpecialBonusPopupContentFB::SpincupPlayerSpecialBonusPopupContentFB(const PlayerSpecialBonusMessageVO& message)
 {
-    return {.categorySymbol = popupPicture("special-bonus"),
-            .body = message.bodyText.value_or(""),
-            .closing = {{"You just received: "}, prizeLine({}, message.bonusCurrency, message.bonusAmount)},
-            .festive = true};
+    categorySymbol = popupPicture("special-bonus");
+    body = message.bodyText.value_or("");
+    closing = {{"You just received: "}, prizeLine({}, message.bonusCurrency, message.bonusAmount)};
+    festive = true;
 }
 
-PopupContent contentOf(const PlayerInfoMessageVO& message)
+SpincupPlayerInfoPopupContentFB::SpincupPlayerInfoPopupContentFB(const PlayerInfoMessageVO& message)
 {
-    return {.categorySymbol = infoIcon(message.iconId),
-            .body = message.bodyText.value_or(""),
-            .closing = {{message.bottomText.value_or("")}}};
+    categorySymbol = infoIcon(message.iconId);
+    body = message.bodyText.value_or("");
+    closing = {{message.bottomText.value_or("")}};
 }
 
 } // namespace spincup

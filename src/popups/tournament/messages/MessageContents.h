@@ -7,11 +7,28 @@
 
 namespace spincup {
 
-PopupContent contentOf(const PlayerLottoMessageVO& message);
-PopupContent contentOf(const PlayerWelcomeMessageVO& message);
-PopupContent contentOf(const SpincupLBWinMessageVO& message);
-PopupContent contentOf(const TourneyRankMessageVO& message);
-PopupContent contentOf(const PlayerSpecialBonusMessageVO& message);
-PopupContent contentOf(const PlayerInfoMessageVO& message);
+struct PlayerLottoPopupContentFB : PopupContent {
+    explicit PlayerLottoPopupContentFB(const PlayerLottoMessageVO& message);
+};
+
+struct SpincupPlayerWelcomePopupContentFB : PopupContent {
+    SpincupPlayerWelcomePopupContentFB();
+};
+
+struct SpincupPlayerLbWinPopupContentFB : PopupContent {
+    explicit SpincupPlayerLbWinPopupContentFB(const SpincupLBWinMessageVO& message);
+};
+
+struct SpincupPrizePaidPopupContentFB : PopupContent {
+    explicit SpincupPrizePaidPopupContentFB(const TourneyRankMessageVO& message);
+};
+
+struct SpincupPlayerSpecialBonusPopupContentFB : PopupContent {
+    explicit SpincupPlayerSpecialBonusPopupContentFB(const PlayerSpecialBonusMessageVO& message);
+};
+
+struct SpincupPlayerInfoPopupContentFB : PopupContent {
+    explicit SpincupPlayerInfoPopupContentFB(const PlayerInfoMessageVO& message);
+};
 
 } // namespace spincup

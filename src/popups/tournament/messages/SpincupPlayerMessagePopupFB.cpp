@@ -8,10 +8,19 @@
 #include "popups/tournament/offers/SpincupUpgradeNeededPopupFB.h"
 #include "server/bonus/BonusController.h"
 #include "server/model/MainModel.h"
+#include "tournament/model/BoardEvents.h"
 #include "tournament/model/SpincupModel.h"
 
 namespace spincup {
 namespace {
+
+constexpr auto LOTTO_POPUP_TIMEOUT_SECS = 10s;
+constexpr auto MARKETING_POPUP_TIMEOUT_SECS = 20s;
+constexpr auto WELCOME_POPUP_TIMEOUT_SECS = 30s;
+constexpr auto LB_WIN_POPUP_TIMEOUT_SECS = 30s;
+constexpr auto TOURNEY_PAID_POPUP_TIMEOUT_SECS = 10s;
+constexpr auto SPECIAL_BONUS_POPUP_TIMEOUT_SECS = 30s;
+constexpr auto INFO_POPUP_TIMEOUT_SECS = 30s;
 
 constexpr auto WELCOME_SOUND = "ui/sounds/welcome.ogg";
 constexpr auto BONUS_SOUND = "ui/sounds/bonus_collect.ogg";
@@ -64,7 +73,7 @@ auto SpincupPlayerMessagePopupFB::handleAs() -> Outcome
 {
     const auto* message = dynamic_cast<const Message*>(message_.get());
     if (!message)
-        return skipInvalid();
+        return skipMsg();
     if constexpr (requires { handle(*message); }) {
         return handle(*message);
     } else {
@@ -77,7 +86,7 @@ auto SpincupPlayerMessagePopupFB::handleMsg() -> Outcome
 {
     message_ = messages_->getNextMessage();
     if (!message_)
-        return skipInvalid();
+        return skipMsg();
     Logging::debug("SpincupPlayerMessagePopupFB.handleMsg(): msg=", message_);
     switch (message_->type) {
     case PlayerMessageVO::DAILY_LOTTO_MSG: return handleAs<PlayerLottoMessageVO>();
@@ -95,7 +104,7 @@ auto SpincupPlayerMessagePopupFB::handleMsg() -> Outcome
     return Outcome::SKIPPED;
 }
 
-auto SpincupPlayerMessagePopupFB::skipInvalid() -> Outcome
+auto SpincupPlayerMessagePopupFB::skipMsg() -> Outcome
 {
     Logging::error("SpincupPlayerMessagePopupFB.handleMsg(): Invalid msg type");
     return Outcome::SKIPPED;
@@ -128,46 +137,47 @@ auto SpincupPlayerMessagePopupFB::handle(const PlayerUpgradeMessageVO& message) 
 void SpincupPlayerMessagePopupFB::show(const PlayerLottoMessageVO& message)
 {
     openSound_ = BONUS_SOUND;
-    contentOf(message).showIn(openMessageWindow("Daily Bonus", 10s));
+    PlayerLottoPopupContentFB(message).showIn(openMessageWindow("Daily Bonus", LOTTO_POPUP_TIMEOUT_SECS));
 }
 
 void SpincupPlayerMessagePopupFB::show(const PlayerMarketingMessageVO& message)
 {
-    MarketingContent::showIn(openMessageWindow("Info Message!", 20s), message);
+    MarketingContent::showIn(openMessageWindow("Info Message!", MARKETING_POPUP_TIMEOUT_SECS), message);
 }
 
-void SpincupPlayerMessagePopupFB::show(const PlayerWelcomeMessageVO& message)
+void SpincupPlayerMessagePopupFB::show(const PlayerWelcomeMessageVO&)
 {
     openSound_ = WELCOME_SOUND;
-    contentOf(message).showIn(openMessageWindow("Welcome!", 30s, "Play"));
+    SpincupPlayerWelcomePopupContentFB().showIn(openMessageWindow("Welcome!", WELCOME_POPUP_TIMEOUT_SECS, PLAY_LABEL));
     tutorialButton_ =
-        addButton("Tutorial", CANCEL_BUTTON)->onClick(this, &SpincupPlayerMessagePopupFB::tutorialHandler);
+        addButton(TUTORIAL_LABEL, CANCEL_BUTTON)->onClick(this, &SpincupPlayerMessagePopupFB::tutorialHandler);
 }
 
 void SpincupPlayerMessagePopupFB::show(const SpincupLBWinMessageVO& message)
 {
     openSound_ = PRIZE_SOUND;
-    contentOf(message).showIn(openMessageWindow("Wow!", 30s));
+    SpincupPlayerLbWinPopupContentFB(message).showIn(openMessageWindow("Wow!", LB_WIN_POPUP_TIMEOUT_SECS));
 }
 
 void SpincupPlayerMessagePopupFB::show(const TourneyRankMessageVO& message)
 {
+    SpincupGetAchievementsEvent().dispatch(); // or the top bar would lack this trophy until its next poll
     navigation_ = NO_NAVIGATION;
     openSound_ = PRIZE_SOUND;
-    contentOf(message).showIn(
-        openMessageWindow("Tourney settled!", 10s, "Cancel", {CANCEL_BUTTON.styleName, 150}));
+    SpincupPrizePaidPopupContentFB(message).showIn(
+        openMessageWindow("Tourney settled!", TOURNEY_PAID_POPUP_TIMEOUT_SECS, "Cancel", {CANCEL_BUTTON.styleName, 150}));
     addButton("Ok", OK_BUTTON)->onClick(this, &SpincupPlayerMessagePopupFB::paidHandler)->setEnabled(true);
 }
 
 void SpincupPlayerMessagePopupFB::show(const PlayerSpecialBonusMessageVO& message)
 {
     openSound_ = BONUS_SOUND;
-    contentOf(message).showIn(openMessageWindow(message.headerText.value_or(""), 30s));
+    SpincupPlayerSpecialBonusPopupContentFB(message).showIn(openMessageWindow(message.headerText.value_or(""), SPECIAL_BONUS_POPUP_TIMEOUT_SECS));
 }
 
 void SpincupPlayerMessagePopupFB::show(const PlayerInfoMessageVO& message)
 {
-    contentOf(message).showIn(openMessageWindow(message.headerText.value_or(""), 30s));
+    SpincupPlayerInfoPopupContentFB(message).showIn(openMessageWindow(message.headerText.value_or(""), INFO_POPUP_TIMEOUT_SECS));
 }
 
 PopupWindowFB& SpincupPlayerMessagePopupFB::openMessageWindow(const QString& header, Milliseconds timeout,

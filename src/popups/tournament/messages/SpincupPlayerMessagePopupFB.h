@@ -22,6 +22,10 @@ public:
     PopupType popupType() const override { return PopupType::PLAYER_MESSAGE_POPUP; }
 
 private:
+    static constexpr auto CLOSE_LABEL = "Close";
+    static constexpr auto PLAY_LABEL = "Play";
+    static constexpr auto TUTORIAL_LABEL = "Tutorial";
+
     enum class Outcome { HANDLED, SKIPPED, WAITING };
 
     void popupOpen() override;
@@ -30,7 +34,7 @@ private:
 
     void workThroughList();
     Outcome handleMsg();
-    static Outcome skipInvalid();
+    static Outcome skipMsg();
     template <typename Message>
     Outcome handleAs();
     static Outcome handle(const PlayerIntervalBonusMessageVO& message);
@@ -46,7 +50,7 @@ private:
     bool processMsgList(Outcome outcome);
 
     PopupWindowFB& openMessageWindow(const QString& header, Milliseconds timeout,
-                                     const QString& closeLabel = "Close", ButtonLook closeLook = OK_BUTTON);
+                                     const QString& closeLabel = CLOSE_LABEL, ButtonLook closeLook = OK_BUTTON);
     void tutorialHandler();
     void paidHandler();
 

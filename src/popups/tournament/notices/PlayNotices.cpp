@@ -8,31 +8,37 @@
 namespace spincup {
 namespace {
 
+constexpr auto PRIZE_WON_POPUP_TIMEOUT_SECS = 30s;
+constexpr auto TOURNEY_END_POPUP_TIMEOUT_SECS = 20s;
+
 PopupLine nextGoal(const SpincupPrizeLimitVO& prizes)
 {
     return {StaticUtils::replaceTokens("Next goal: Top ${cut2} and Top ${cut1} prizes!",
                                        {{"cut1", prizes.firstCut}, {"cut2", prizes.secondCut}})};
 }
 
-PopupContent welcomeNoPrizeWonContent(AmountVO goal)
-{
-    return {
-        .categorySymbol = popupPicture("goal"),
-        .lines = {{.text = "Your goal is a score of: ", .accent = StaticUtils::formatNumberNoDecimals(goal)},
-                  {"to win the Tourney Prize: ", SpincupTrophiesUtil::getBronzeTrophyClass()}},
-        .closing = {{.accent = "Good Luck!"}}};
-}
+struct SpincupWelcomeNoPrizeWonPopupContentFB : PopupContent {
+    explicit SpincupWelcomeNoPrizeWonPopupContentFB(AmountVO goal)
+    {
+        categorySymbol = popupPicture("goal");
+        lines = {{.text = "Your goal is a score of: ", .accent = StaticUtils::formatNumberNoDecimals(goal)},
+                 {"to win the Tourney Prize: ", SpincupTrophiesUtil::getBronzeTrophyClass()}};
+        closing = {{.accent = "Good Luck!"}};
+    }
+};
 
-PopupContent welcomeTPrizeWonContent(AmountVO credits, const std::optional<SpincupPrizeLimitVO>& prizes)
-{
-    if (!prizes)
-        return {.categorySymbol = popupPicture("climb")};
-    const QString creditsLeft = StaticUtils::replaceTokens(
-        "You have: ${credits} credits left.", {{"credits", StaticUtils::formatNumberNoDecimals(credits)}});
-    return {.categorySymbol = popupPicture("climb"),
-            .lines = {nextGoal(*prizes), {creditsLeft}},
-            .closing = {{.accent = "Good Luck!"}}};
-}
+struct SpincupWelcomeTPrizeWonPopupContentFB : PopupContent {
+    SpincupWelcomeTPrizeWonPopupContentFB(AmountVO credits, const std::optional<SpincupPrizeLimitVO>& limits)
+    {
+        categorySymbol = popupPicture("climb");
+        if (!limits)
+            return;
+        const QString left = StaticUtils::formatNumberNoDecimals(credits);
+        lines = {nextGoal(*limits),
+                 {StaticUtils::replaceTokens("You have: ${credits} credits left.", {{"credits", left}})}};
+        closing = {{.accent = "Good Luck!"}};
+    }
+};
 
 SpincupPrizeLimitVO activePrizes()
 {
@@ -40,24 +46,28 @@ SpincupPrizeLimitVO activePrizes()
     return tourney ? tourney->definition().prizeLimit : SpincupPrizeLimitVO();
 }
 
-PopupContent prizeWonContent(const SpincupPrizeLimitVO& prizes)
+struct SpincupPrizeWonPopupContentFB : PopupContent {
+    explicit SpincupPrizeWonPopupContentFB(const SpincupPrizeLimitVO& limits)
+    {
+        categorySymbol = popupPicture("prize");
+        lines = {{.accent = "You won all this:"}};
+        trophy = TrophyType::BRONZE;
+        prizes = limits;
+        closing = {nextGoal(limits)};
+        festive = true;
+    }
+};
+
+PopupContent setback(const char* picture, const char* what,
+                     const char* comfort = "But you can find a new Tourney to play.")
 {
-    return {.categorySymbol = popupPicture("prize"),
-            .lines = {{.accent = "You won all this:"}},
-            .trophy = TrophyType::BRONZE,
-            .prizes = prizes,
-            .closing = {nextGoal(prizes)},
-            .festive = true};
+    return {.categorySymbol = popupPicture(picture),
+            .lines = {{what}, {comfort}},
+            .closing = {{"Click OK for more Tourneys!"}}};
 }
 
-PopupContent endContent(int contentType)
+PopupContent createContent(int contentType)
 {
-    const auto setback = [](const char* picture, const char* what, const char* comfort) {
-        return PopupContent{.categorySymbol = popupPicture(picture),
-                            .lines = {{what}, {comfort}},
-                            .closing = {{"Click OK for more Tourneys!"}}};
-    };
-    constexpr auto findAnother = "But you can find a new Tourney to play.";
     switch (contentType) {
     case SpincupEndPopupFB::NO_PRIZE_WON:
         return setback("finish", "You did not win any prizes this time.",
@@ -66,10 +76,8 @@ PopupContent endContent(int contentType)
         return {.categorySymbol = popupPicture("winnings"),
                 .lines = {{"In a few minutes, you will be alerted"}, {"about your winnings. "}},
                 .festive = true};
-    case SpincupEndPopupFB::TOURNEY_CLOSED:
-        return setback("closed", "Dang! This Tourney has already ended.", findAnother);
-    case SpincupEndPopupFB::TOURNEY_FULL:
-        return setback("full", "Darn! No slots available in this Tourney.", findAnother);
+    case SpincupEndPopupFB::TOURNEY_CLOSED: return setback("closed", "Dang! This Tourney has already ended.");
+    case SpincupEndPopupFB::TOURNEY_FULL: return setback("full", "Darn! No slots available in this Tourney.");
     }
     Logging::error("SpincupEndPopupFB.createContent(): Invalid content type ", contentType);
     return {};
@@ -81,21 +89,21 @@ SpincupWelcomeToPlayPopupFB::SpincupWelcomeToPlayPopupFB(
     bool prizeWon, AmountVO credits, const std::optional<SpincupPrizeLimitVO>& staticPrizeData,
     CloseHandler externalCloseHandler)
     : NoticePopup(prizeWon ? Notice{.header = "So far, so good!",
-                                    .content = welcomeTPrizeWonContent(credits, staticPrizeData)}
-                           : Notice{.header = "Let's Play!", .content = welcomeNoPrizeWonContent(credits)},
+                                    .content = SpincupWelcomeTPrizeWonPopupContentFB(credits, staticPrizeData)}
+                           : Notice{.header = "Let's Play!", .content = SpincupWelcomeNoPrizeWonPopupContentFB(credits)},
                   std::move(externalCloseHandler))
 {}
 
 SpincupPrizeWonPopupFB::SpincupPrizeWonPopupFB(const std::optional<SpincupPrizeLimitVO>& prizes)
     : NoticePopup({.header = "Congratulations!",
-                   .timeout = 30s,
-                   .content = prizeWonContent(prizes.value_or(activePrizes()))})
+                   .timeout = PRIZE_WON_POPUP_TIMEOUT_SECS,
+                   .content = SpincupPrizeWonPopupContentFB(prizes.value_or(activePrizes()))})
 {}
 
 SpincupEndPopupFB::SpincupEndPopupFB(int contentType)
     : NoticePopup({.header = contentType == TOURNEY_FULL ? "Tournament is Full!" : "Tournament has ended!",
-                   .timeout = 20s,
-                   .content = endContent(contentType)})
+                   .timeout = TOURNEY_END_POPUP_TIMEOUT_SECS,
+                   .content = createContent(contentType)})
 {}
 
 } // namespace spincup

@@ -7,45 +7,54 @@
 namespace spincup {
 namespace {
 
-PopupContent gameOverContent()
-{
-    return {.categorySymbol = popupPicture("game-over"),
-            .lines = {{"You have no credits left!"}, {"But you can find a new Tourney to play."}},
-            .closing = {{"Click OK for more Tourneys!"}}};
-}
+constexpr auto BET_TOO_BIG_POPUP_TIMEOUT_SECS = 20s;
+constexpr auto END_SOON_POPUP_TIMEOUT_SECS = 30s;
 
-PopupContent betTooBigContent(bool playonAvailable)
-{
-    PopupContent content{.categorySymbol = popupPicture("bet-too-big")};
-    if (playonAvailable)
-        content.lines = {{"Bet too big! Adjust your bet size to spin,"},
-                         {"or click OK to buy more credits."}};
-    else
-        content.lines = {{"Bet too big! Adjust your bet size to spin!"}};
-    return content;
-}
+struct SpincupGameOverPopupContentFB : PopupContent {
+    SpincupGameOverPopupContentFB()
+    {
+        categorySymbol = popupPicture("game-over");
+        lines = {{"You have no credits left!"}, {"But you can find a new Tourney to play."}};
+        closing = {{"Click OK for more Tourneys!"}};
+    }
+};
 
-PopupContent endSoonWarningContent(double countdownValue)
-{
-    return {.categorySymbol = popupPicture("end-soon"),
-            .lines = {{"This Tourney is about to end."},
-                      {"Click OK to proceed with registration,"},
-                      {"or Cancel to find another Tourney instead."}},
-            .closing = {{"Time left in Tourney: "},
-                        {.accent = StaticUtils::formatSeconds(std::max(0.0, countdownValue / 1000))}}};
-}
+struct SpincupBetTooBigPopupContentFB : PopupContent {
+    explicit SpincupBetTooBigPopupContentFB(bool playonAvailable)
+    {
+        categorySymbol = popupPicture("bet-too-big");
+        if (playonAvailable)
+            lines = {{"Bet too big! Adjust your bet size to spin,"}, {"or click OK to buy more credits."}};
+        else
+            lines = {{"Bet too big! Adjust your bet size to spin!"}};
+    }
+};
 
-PopupContent powerNotAllowedContent()
-{
-    return {.categorySymbol = popupPicture("power-locked"),
-            .lines = {{"The chosen PowerUp is not available"}, {"at the moment."}},
-            .closing = {{"See the Tutorial for more info!"}}};
-}
+struct SpincupEndSoonWarningPopupContentFB : PopupContent {
+    explicit SpincupEndSoonWarningPopupContentFB(double countdownValue)
+    {
+        categorySymbol = popupPicture("end-soon");
+        lines = {{"This Tourney is about to end."},
+                 {"Click OK to proceed with registration,"},
+                 {"or Cancel to find another Tourney instead."}};
+        closing = {{"Time left in Tourney: "},
+                   {.accent = StaticUtils::formatSeconds(std::max(0.0, countdownValue / 1000))}};
+    }
+};
+
+struct SpincupPowerNotAllowedPopupContentFB : PopupContent {
+    SpincupPowerNotAllowedPopupContentFB()
+    {
+        categorySymbol = popupPicture("power-locked");
+        lines = {{"The chosen PowerUp is not available"}, {"at the moment."}};
+        closing = {{"See the Tutorial for more info!"}};
+    }
+};
 
 } // namespace
 
 SpincupGameOverPopupFB::SpincupGameOverPopupFB(CloseHandler externalCloseHandler)
-    : NoticePopup({.header = "Game Over!", .buttons = Buttons::OK_CANCEL, .content = gameOverContent()},
+    : NoticePopup({.header = "Game Over!", .buttons = Buttons::OK_CANCEL, .content = SpincupGameOverPopupContentFB()},
                   std::move(externalCloseHandler))
 {}
 
@@ -57,8 +66,8 @@ void SpincupGameOverPopupFB::accepted()
 SpincupBetTooBigPopupFB::SpincupBetTooBigPopupFB(bool playonAvailable, CloseHandler externalCloseHandler)
     : NoticePopup({.header = "Spin Failed!",
                    .buttons = playonAvailable ? Buttons::OK_CANCEL : Buttons::OK,
-                   .timeout = 20s,
-                   .content = betTooBigContent(playonAvailable)},
+                   .timeout = BET_TOO_BIG_POPUP_TIMEOUT_SECS,
+                   .content = SpincupBetTooBigPopupContentFB(playonAvailable)},
                   std::move(externalCloseHandler)),
       playonAvailable_(playonAvailable)
 {}
@@ -71,7 +80,7 @@ void SpincupBetTooBigPopupFB::accepted()
 
 SpincupEndSoonWarningPopupFB::SpincupEndSoonWarningPopupFB(const CountDownTimer* countdownTimer,
                                                            std::function<void(bool)> externalCloseHandler)
-    : NoticePopup({.header = "Tourney is ending...", .buttons = Buttons::OK_CANCEL, .timeout = 30s}),
+    : NoticePopup({.header = "Tourney is ending...", .buttons = Buttons::OK_CANCEL, .timeout = END_SOON_POPUP_TIMEOUT_SECS}),
       countdownTimer_(countdownTimer), externalCloseHandler_(std::move(externalCloseHandler))
 {}
 
@@ -85,7 +94,7 @@ void SpincupEndSoonWarningPopupFB::popupOpen()
 
 void SpincupEndSoonWarningPopupFB::showContent()
 {
-    endSoonWarningContent(countdownTimer_ ? countdownTimer_->countdownValue() : 0).showIn(*popup_);
+    SpincupEndSoonWarningPopupContentFB(countdownTimer_ ? countdownTimer_->countdownValue() : 0).showIn(*popup_);
 }
 
 void SpincupEndSoonWarningPopupFB::popupClose()
@@ -104,7 +113,7 @@ void SpincupEndSoonWarningPopupFB::okHandler()
 
 SpincupPowerNotAllowedPopupFB::SpincupPowerNotAllowedPopupFB(CloseHandler externalCloseHandler)
     : NoticePopup(
-          {.header = "Tourney Power-Up", .buttons = Buttons::OK_CANCEL, .content = powerNotAllowedContent()},
+          {.header = "Tourney Power-Up", .buttons = Buttons::OK_CANCEL, .content = SpincupPowerNotAllowedPopupContentFB()},
           std::move(externalCloseHandler))
 {
     okButtonLabel_ = "Tutorial";

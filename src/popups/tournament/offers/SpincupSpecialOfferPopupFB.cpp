@@ -10,6 +10,7 @@
 namespace spincup {
 namespace {
 
+constexpr auto POPUP_TIMEOUT_SECS = 30s;
 constexpr int SPINNER_SIZE = 55;
 constexpr int POPUP_BUTTON_OFFSET_X = -49;
 constexpr QSizeF ACCEPT_BUTTON_SIZE{240, 100};
@@ -21,7 +22,7 @@ SpincupSpecialOfferPopupFB::SpincupSpecialOfferPopupFB(std::optional<FbCreditGam
                                                        std::function<void()> closeCallBack)
     : offerData_(std::move(offer)), closeCallBack_(std::move(closeCallBack))
 {
-    popupTimeout_ = 30s;
+    popupTimeout_ = POPUP_TIMEOUT_SECS;
 }
 
 void SpincupSpecialOfferPopupFB::popupOpen()

@@ -10,6 +10,8 @@
 namespace spincup {
 namespace {
 
+constexpr auto POPUP_TIMEOUT_SECS = 300'000s;
+
 void acceptOffer()
 {
     Logging::debug("SpincupUpgradeNeededPopupFB.acceptOffer()");
@@ -19,19 +21,19 @@ void acceptOffer()
         openStorePage(StaticUtils::getProperty("store-package-id").value_or(""), "installupgrade");
 }
 
-PopupContent upgradeNeededContent()
-{
-    return {.categorySymbol = popupPicture("upgrade"),
-            .lines = {{"You are running an outdated version"},
-                      {"Please update your software to"},
-                      {"keep playing."}}};
-}
+struct SpincupUpgradeNeededPopupContentFB : PopupContent {
+    SpincupUpgradeNeededPopupContentFB()
+    {
+        categorySymbol = popupPicture("upgrade");
+        lines = {{"You are running an outdated version"}, {"Please update your software to"}, {"keep playing."}};
+    }
+};
 
 } // namespace
 
 SpincupUpgradeNeededPopupFB::SpincupUpgradeNeededPopupFB()
 {
-    popupTimeout_ = 300'000s;
+    popupTimeout_ = POPUP_TIMEOUT_SECS;
 }
 
 void SpincupUpgradeNeededPopupFB::popupOpen()
@@ -42,7 +44,7 @@ void SpincupUpgradeNeededPopupFB::popupOpen()
     okButton_ = addButton("Update", {OK_BUTTON.styleName, 180})->onClick(this, &Self::offerHandler);
     if (!KVNExtensionServer::isIOS())
         cancelButton_ = addButton("Exit", CANCEL_BUTTON)->onClick(this, &Self::exitHandler);
-    upgradeNeededContent().showIn(*popup_);
+    SpincupUpgradeNeededPopupContentFB().showIn(*popup_);
     startTimeout();
 }
 

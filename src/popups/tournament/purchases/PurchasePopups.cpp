@@ -27,31 +27,35 @@ Price priceOf(const SpincupPowerUpRpcVO& powerUp)
     return {powerUp.amount, powerUp.currency};
 }
 
-PopupContent buyPowerUpContent(const SpincupPowerUpRpcVO& powerUp)
-{
-    return {.categorySymbol = tourneyServer().powerUps().getPopupImage(powerUp.powerUpID).value_or(""),
-            .lines = {{.accent = SpincupPowerUpDefinitions::getName(powerUp.powerUpID)},
-                      {descriptionOf(powerUp.powerUpID)},
-                      {"Click OK to buy."}},
-            .closing = {priceOf(powerUp).costLine()}};
-}
+struct SpincupBuyPowerUpPopupContentFB : PopupContent {
+    explicit SpincupBuyPowerUpPopupContentFB(const SpincupPowerUpRpcVO& powerUp)
+    {
+        categorySymbol = tourneyServer().powerUps().getPopupImage(powerUp.powerUpID).value_or("");
+        lines = {{.accent = SpincupPowerUpDefinitions::getName(powerUp.powerUpID)},
+                 {descriptionOf(powerUp.powerUpID)},
+                 {"Click OK to buy."}};
+        closing = {priceOf(powerUp).costLine()};
+    }
+};
 
-PopupContent notEnoughFundsContent(std::optional<Currency> currency)
-{
-    const QString symbol = currencySymbol(currency);
-    return {.categorySymbol =
-                symbol.isEmpty() ? QString() : popupPicture("short-of-" + currency->label().toLower()),
-            .lines = {{"You do not have enough: ", symbol, "to play!"}},
-            .closing = {{"Click OK to get more."}}};
-}
+struct SpincupNotEnoughFundsPopupContentFB : PopupContent {
+    explicit SpincupNotEnoughFundsPopupContentFB(std::optional<Currency> currency)
+    {
+        const QString symbol = currencySymbol(currency);
+        if (!symbol.isEmpty())
+            categorySymbol = popupPicture("short-of-" + currency->label().toLower());
+        lines = {{"You do not have enough: ", symbol, "to play!"}};
+        closing = {{"Click OK to get more."}};
+    }
+};
 
 } // namespace
 
 SpincupBuyPowerUpPopupFB::SpincupBuyPowerUpPopupFB(SpincupPowerUpRpcVO powerUp)
     : NoticePopup({.header = "Tourney Power-Up",
                    .buttons = Buttons::CANCEL_OK,
-                   .timeout = 600s,
-                   .content = buyPowerUpContent(powerUp)}),
+                   .timeout = POPUP_TIMEOUT_SECS,
+                   .content = SpincupBuyPowerUpPopupContentFB(powerUp)}),
       powerUp_(std::move(powerUp))
 {
     Logging::debug("SpincupBuyPowerUpPopupFB() powerUp=", powerUp_);
@@ -76,7 +80,7 @@ void SpincupBuyPowerUpPopupFB::dispatchTourneyBuyPowerUpEvent() const
 
 SpincupNotEnoughFundsPopupFB::SpincupNotEnoughFundsPopupFB(std::optional<Currency> currency)
     : NoticePopup(
-          {.header = "Darn-it!", .buttons = Buttons::CANCEL_OK, .content = notEnoughFundsContent(currency)})
+          {.header = "Darn-it!", .buttons = Buttons::CANCEL_OK, .content = SpincupNotEnoughFundsPopupContentFB(currency)})
 {}
 
 void SpincupNotEnoughFundsPopupFB::accepted()

@@ -9,6 +9,8 @@ class SpincupBuyPowerUpPopupFB : public NoticePopup {
     Q_OBJECT
 
 public:
+    static constexpr auto POPUP_TIMEOUT_SECS = 600s;
+
     explicit SpincupBuyPowerUpPopupFB(SpincupPowerUpRpcVO powerUp);
 
     PopupType popupType() const override { return PopupType::QRB_BUY_POWERUP_POPUP; }

@@ -1,5 +1,6 @@
 #include "popups/tournament/purchases/SpincupAutoRebuyPopupFB.h"
 
+#include "platform/runtime/Logging.h"
 #include "widgets/view/Views.h"
 
 namespace spincup {
@@ -8,7 +9,7 @@ SpincupAutoRebuyPopupFB::SpincupAutoRebuyPopupFB(AmountVO credits, QPointF point
                                                  std::function<void()> closeCallBack)
     : credits_(credits), point_(point), closeCallBack_(std::move(closeCallBack))
 {
-    popupTimeout_ = 2s;
+    popupTimeout_ = POPUP_TIMEOUT_SECS;
 }
 
 void SpincupAutoRebuyPopupFB::popupOpen()
@@ -24,6 +25,12 @@ void SpincupAutoRebuyPopupFB::popupOpen()
     window->addDropShadow();
     window->initHandler();
     startTimeout();
+}
+
+void SpincupAutoRebuyPopupFB::timeoutHandler()
+{
+    Logging::debug("SpincupAutoRebuyPopupFB.timeoutHandler(): ");
+    close();
 }
 
 void SpincupAutoRebuyPopupFB::popupClose()

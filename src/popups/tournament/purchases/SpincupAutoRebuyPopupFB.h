@@ -13,6 +13,7 @@ class SpincupAutoRebuyPopupFB : public Popup {
 public:
     static constexpr int POPUP_WIDTH = 243;
     static constexpr int POPUP_HEIGHT = 133;
+    static constexpr auto POPUP_TIMEOUT_SECS = 2s;
 
     /// `point` is its top left corner, in the coordinates of the application's window.
     SpincupAutoRebuyPopupFB(AmountVO credits, QPointF point, std::function<void()> closeCallBack = {});
@@ -20,6 +21,7 @@ public:
 private:
     void popupOpen() override;
     void popupClose() override;
+    void timeoutHandler() override;
 
     AmountVO credits_;
     QPointF point_;

@@ -8,6 +8,14 @@
 #include "tournament/model/SpincupModel.h"
 
 namespace spincup {
+namespace {
+
+constexpr auto registerString = "Click OK to confirm your buy-in.";
+constexpr auto playonString1 = "You qualify to make a rebuy.";
+constexpr auto playonString2 = "Remaining rebuys: ${remain} of ${total}";
+constexpr auto playonString3 = "Click OK to buy more credits.";
+
+} // namespace
 
 SpincupRegisterPopupFB::SpincupRegisterPopupFB(std::function<void(bool)> externalCloseHandler)
     : SpincupInfoPopupFB(true), externalCloseHandler_(std::move(externalCloseHandler))
@@ -59,7 +67,7 @@ void SpincupRegisterPopupFB::updateRegisterDetails()
 void SpincupRegisterPopupFB::setRegisterDetails(const SpincupVO& tourney)
 {
     offer({tourney.buyIn(), tourney.currency()}, tourney.definition().startAmount,
-          {{"Click OK to confirm your buy-in."}});
+          {{registerString}});
 }
 
 void SpincupRegisterPopupFB::setPlayonDetails(const SpincupVO& tourney)
@@ -73,10 +81,10 @@ void SpincupRegisterPopupFB::setPlayonDetails(const SpincupVO& tourney)
     }
     const int total = tourney.definition().getNumberOfPlayons();
     const int bought = tourney.playerStatus()->regCount() - 1;
-    const QString remaining = StaticUtils::replaceTokens("Remaining rebuys: ${remain} of ${total}",
+    const QString remaining = StaticUtils::replaceTokens(playonString2,
                                                          {{"remain", total - bought}, {"total", total}});
     offer({playon->cost, playon->currency}, playon->addedAmount,
-          {{"You qualify to make a rebuy."}, {remaining}, {"Click OK to buy more credits."}});
+          {{playonString1}, {remaining}, {playonString3}});
 }
 
 void SpincupRegisterPopupFB::offer(const Price& price, AmountVO credits, std::vector<PopupLine> lines)

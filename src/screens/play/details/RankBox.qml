@@ -7,7 +7,6 @@ Skin {
     id: box
 
     required property SpincupRankBox modelData
-    readonly property bool singledOut: hover.hovered || touch.pressed
 
     objectName: "rank" + modelData.rank
     x: modelData.frame.x
@@ -15,9 +14,6 @@ Skin {
     width: modelData.frame.width
     height: modelData.frame.height
     styleName: modelData.isOwn ? "ownRankBox" : "rankBox"
-
-    HoverHandler { id: hover }
-    TapHandler { id: touch }
 
     Label {
         width: 28

@@ -1,10 +1,8 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import Spincup.Screens.Play
 import Spincup.Widgets
 
-// The leaders' boxes on their stems. Where boxes overlap the better player's lies on top, unless the pointer
-// rests on another.
+// The leaders' boxes on their stems.
 Item {
     id: chart
 
@@ -29,13 +27,8 @@ Item {
         }
     }
     Repeater {
-        id: boxes
         model: chart.viewModel.boxes
 
-        RankBox {
-            required property int index
-
-            z: singledOut ? boxes.count + 1 : boxes.count - index
-        }
+        RankBox {}
     }
 }

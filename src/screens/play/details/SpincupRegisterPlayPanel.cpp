@@ -24,7 +24,7 @@ void SpincupRegisterPlayPanel::setTourney(TourneyPtr tourney)
         watch(tourney_.get(), &SpincupVO::playerRegisteredChanged, tourneyWatches_,
               [this] { updateRegistrationStatus(tourney_->playerRegistered()); });
         watch(tourney_.get(), &SpincupVO::playersRegisteredCountChanged, tourneyWatches_,
-              [this] { showRegistration(tourney_->playerRegistered()); });
+              [this] { updatePlayerCount(); });
     }
     setIconUrl(getIconUrl());
 }
@@ -38,6 +38,17 @@ void SpincupRegisterPlayPanel::updateRegistrationStatus(bool registered)
 {
     waitTimer_.stop();
     showRegistration(registered);
+}
+
+/// The tournament may have filled up. A wait for the server's answer goes on.
+void SpincupRegisterPlayPanel::updatePlayerCount()
+{
+    showRegistration(tourney_->playerRegistered());
+}
+
+void SpincupRegisterPlayPanel::requestTimeout()
+{
+    updateRegistrationStatus(false);
 }
 
 void SpincupRegisterPlayPanel::showRegistration(bool registered)
@@ -90,7 +101,7 @@ void SpincupRegisterPlayPanel::completeRegistration(bool ok)
     if (!tourney_ || !ok)
         return;
     setState(BUTTON_STATE_INACTIVE, regButtonLabel_);
-    waitTimer_.startOnce(REQUEST_TIMEOUT_SECS, [this] { updateRegistrationStatus(false); });
+    waitTimer_.startOnce(REQUEST_TIMEOUT_SECS, [this] { requestTimeout(); });
 }
 
 } // namespace spincup

@@ -46,6 +46,8 @@ private:
     void setTourney(TourneyPtr tourney);
     QString getIconUrl() const;
     void updateRegistrationStatus(bool registered);
+    void updatePlayerCount();
+    void requestTimeout();
     void showRegistration(bool registered);
     void setState(State state, const QString& label);
 

@@ -6,7 +6,7 @@
 namespace spincup {
 
 SpincupRankBox::SpincupRankBox(ChartLayout::Place place, const SpincupRankV21VO& entry)
-    : frame_(place.x, place.y, ChartLayout::BOX_WIDTH, ChartLayout::BOX_HEIGHT),
+    : frame_(place.frame),
       stemLength_(place.stemLength), rank_(entry.rank),
       winnings_(StaticUtils::formatNumberNoDecimals(entry.winnings)),
       nameStyle_(entry.id.contains('-') ? "helvroundBoldYellow20" : "helvroundBoldWhite20")
@@ -18,7 +18,7 @@ void SpincupTopRankView::setTourneyTopRankAC(const SpincupTopRankList::Entries& 
 {
     rankWatch_.clear();
     watch(&ranks, &ListModel::refreshed, rankWatch_, [this, &ranks] {
-        ranks_.assign(ranks.begin(), ranks.begin() + std::min(ranks.size(), maxNoOfPlayers_));
+        tourneyTopRankAC_.assign(ranks.begin(), ranks.begin() + std::min(ranks.size(), maxNoOfPlayers_));
         updateDisplay();
     });
 }
@@ -32,12 +32,12 @@ void SpincupTopRankView::resize(int width, int height)
 void SpincupTopRankView::updateDisplay()
 {
     boxes_.clear();
-    if (ranks_.empty())
+    if (tourneyTopRankAC_.empty())
         return;
     std::vector<AmountVO> winnings;
-    std::ranges::transform(ranks_, std::back_inserter(winnings), &SpincupRankV21VO::winnings);
-    const ChartLayout layout(size_, std::move(winnings));
-    for (const auto& entry : ranks_)
+    std::ranges::transform(tourneyTopRankAC_, std::back_inserter(winnings), &SpincupRankV21VO::winnings);
+    const ChartLayout layout(size_, winnings);
+    for (const auto& entry : tourneyTopRankAC_)
         boxes_.append(makeOwned<SpincupRankBox>(layout.place(boxes_.size()), *entry));
 }
 

@@ -52,7 +52,7 @@ private:
     int maxNoOfPlayers_;
     int extraBottomMargin_;
     QSize size_{0, 0};
-    RankList ranks_;
+    RankList tourneyTopRankAC_;
     Watches rankWatch_;
     ObservableList<std::shared_ptr<SpincupRankBox>> boxes_;
 };

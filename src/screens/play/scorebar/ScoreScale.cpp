@@ -32,7 +32,7 @@ void ScoreMarks::applyLeaderRule(AmountVO winnings)
 }
 
 ScoreScale::ScoreScale(int viewHeight, const ScoreMarks& marks, AmountVO winnings)
-    : marks_(marks), bottom_(std::max(TOP, viewHeight - PADDING_BOTTOM))
+    : marks_(marks), scoreBottomY_(std::max(TOP, viewHeight - DEFAULT_PADDING_BOTTOM))
 {
     if (winnings < marks.cutOff) {
         lines_.prize = TOP;
@@ -45,12 +45,16 @@ ScoreScale::ScoreScale(int viewHeight, const ScoreMarks& marks, AmountVO winning
     spreadUpwards();
 }
 
+double ScoreScale::calcScore2PixelRatio() const
+{
+    return (scoreBottomY_ - DEFAULT_PADDING_TOP) / marks_.leader.numberValue();
+}
+
 int ScoreScale::lineFor(AmountVO amount) const
 {
     if (amount <= AmountVO() || marks_.leader <= AmountVO())
         return HIDDEN;
-    const double pixelsPerUnit = (bottom_ - PADDING_TOP) / marks_.leader.numberValue();
-    return std::max(TOP, toInteger(bottom_ - amount.numberValue() * pixelsPerUnit));
+    return std::max(TOP, toInteger(scoreBottomY_ - amount.numberValue() * calcScore2PixelRatio()));
 }
 
 void ScoreScale::spreadDownwards()
@@ -64,7 +68,7 @@ void ScoreScale::spreadDownwards()
 
 void ScoreScale::spreadUpwards()
 {
-    int next = bottom_;
+    int next = scoreBottomY_;
     for (int* line : {&lines_.secondCut, &lines_.firstCut}) {
         if (*line != HIDDEN)
             next = *line = std::max(TOP, std::min(*line, next - MIN_SCORE_DIST));
@@ -73,7 +77,7 @@ void ScoreScale::spreadUpwards()
 
 int ScoreScale::markerFor(AmountVO winnings) const
 {
-    const Anchor zero{bottom_, AmountVO()};
+    const Anchor zero{scoreBottomY_, AmountVO()};
     if (winnings <= zero.amount)
         return zero.y;
     if (winnings < marks_.cutOff)

@@ -19,8 +19,8 @@ struct ScoreMarks {
 /// ends at the leader, and shows the two prize cuts. Positions count down from the top of the view.
 class ScoreScale {
 public:
-    static constexpr int PADDING_TOP = 30;
-    static constexpr int PADDING_BOTTOM = 25;
+    static constexpr int DEFAULT_PADDING_TOP = 30;
+    static constexpr int DEFAULT_PADDING_BOTTOM = 25;
     static constexpr int LINE_THICKNESS = 2;
     /// The least distance between two lines, as far as the bar has room for it.
     static constexpr int MIN_SCORE_DIST = 50;
@@ -43,14 +43,15 @@ public:
     int markerFor(AmountVO winnings) const;
 
 private:
-    static constexpr int TOP = PADDING_TOP + LINE_THICKNESS;
+    static constexpr int TOP = DEFAULT_PADDING_TOP + LINE_THICKNESS;
 
+    double calcScore2PixelRatio() const;
     int lineFor(AmountVO amount) const;
     void spreadDownwards();
     void spreadUpwards();
 
     ScoreMarks marks_;
-    int bottom_ = TOP;
+    int scoreBottomY_ = TOP;
     Lines lines_;
 };
 

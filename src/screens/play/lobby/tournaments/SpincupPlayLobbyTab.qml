@@ -9,6 +9,38 @@ CustomDataGrid {
     // What each of the narrow columns gains in a wide window.
     readonly property real spare: Math.round(Math.max(0, width - 1000) / 8)
 
+    component SpincupLobbyBuyinRenderer: Amount {
+        required property SpincupLobbyRow lobbyData
+
+        objectName: "buyinAmountText"
+        styleName: "helvroundBoldWhite24"
+        currency: lobbyData.currency
+        text: lobbyData.buyin
+    }
+    component SpincupLobbyEndRenderer: Label {
+        required property SpincupLobbyRow lobbyData
+
+        objectName: "countdownText"
+        leftPadding: 5
+        styleName: lobbyData.endsSoon ? "helvroundBoldYellow24" : "helvroundBoldWhite24"
+        text: lobbyData.countdownText
+    }
+    component SpincupLobbyDetailsButtonRenderer: Item {
+        id: cell
+
+        required property SpincupLobbyRow tourneyData
+
+        Button {
+            objectName: "detailsButton"
+            anchors.centerIn: parent
+            width: 120
+            height: 50
+            text: "Play"
+            fontSize: 28
+            onClicked: cell.tourneyData.clickHandler()
+        }
+    }
+
     objectName: "tourneyList"
     styleName: "tourneyFakeDataGridHeader"
     rowHeight: 92
@@ -30,28 +62,8 @@ CustomDataGrid {
 
         SpincupPlayLobbyTabDetailsRenderer { lobbyData: row.modelData }
         SpincupLobbyStatusRenderer { lobbyData: row.modelData }
-        Amount {
-            objectName: "buyinAmountText"
-            styleName: "helvroundBoldWhite24"
-            currency: row.modelData.currency
-            text: row.modelData.buyin
-        }
-        Label {
-            objectName: "countdownText"
-            leftPadding: 5
-            styleName: row.modelData.endsSoon ? "helvroundBoldYellow24" : "helvroundBoldWhite24"
-            text: row.modelData.countdownText
-        }
-        Item {
-            Button {
-                objectName: "detailsButton"
-                anchors.centerIn: parent
-                width: 120
-                height: 50
-                text: "Play"
-                fontSize: 28
-                onClicked: row.modelData.clickHandler()
-            }
-        }
+        SpincupLobbyBuyinRenderer { lobbyData: row.modelData }
+        SpincupLobbyEndRenderer { lobbyData: row.modelData }
+        SpincupLobbyDetailsButtonRenderer { tourneyData: row.modelData }
     }
 }
