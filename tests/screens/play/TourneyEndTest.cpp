@@ -54,7 +54,8 @@ TEST_F(TourneyEndTest, TheTrophyIsCountedAsSoonAsItIsAnnounced)
 {
     app.enter(Practice::TWO_MINUTES);
     app.returnWith([](practice::Seat& seat) { seat.winnings = AmountVO(1e9); });
-    app.await("the settlement", [&] { return app.popup() == "Tourney settled!"; }, 3min);
+    app.await(
+        "the settlement", [&] { return app.popup() == "Tourney settled!"; }, 3min);
     app.closePopups();
     EXPECT_THAT(app.stage.texts("gTrophyButton"), Contains("1"));
 }

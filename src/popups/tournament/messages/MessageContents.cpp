@@ -49,7 +49,8 @@ PlayerLottoPopupContentFB::PlayerLottoPopupContentFB(const PlayerLottoMessageVO&
 {
     categorySymbol = popupPicture("daily-bonus");
     lines = {{.accent = "Congratulations!"}, {"Your daily bonus is:"}};
-    closing = {{.icon = currencySymbol(message.currency), .accent = StaticUtils::formatNumberNoDecimals(message.amount)}};
+    closing = {{.icon = currencySymbol(message.currency),
+                .accent = StaticUtils::formatNumberNoDecimals(message.amount)}};
     festive = true;
 }
 
@@ -86,7 +87,8 @@ SpincupPrizePaidPopupContentFB::SpincupPrizePaidPopupContentFB(const TourneyRank
     }
 }
 
-SpincupPlayerSpecialBonusPopupContentFB::SpincupPlayerSpecialBonusPopupContentFB(const PlayerSpecialBonusMessageVO& message)
+SpincupPlayerSpecialBonusPopupContentFB::SpincupPlayerSpecialBonusPopupContentFB(
+    const PlayerSpecialBonusMessageVO& message)
 {
     categorySymbol = popupPicture("special-bonus");
     body = message.bodyText.value_or("");

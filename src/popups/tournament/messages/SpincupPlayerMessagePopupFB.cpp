@@ -148,9 +148,10 @@ void SpincupPlayerMessagePopupFB::show(const PlayerMarketingMessageVO& message)
 void SpincupPlayerMessagePopupFB::show(const PlayerWelcomeMessageVO&)
 {
     openSound_ = WELCOME_SOUND;
-    SpincupPlayerWelcomePopupContentFB().showIn(openMessageWindow("Welcome!", WELCOME_POPUP_TIMEOUT_SECS, PLAY_LABEL));
-    tutorialButton_ =
-        addButton(TUTORIAL_LABEL, CANCEL_BUTTON)->onClick(this, &SpincupPlayerMessagePopupFB::tutorialHandler);
+    SpincupPlayerWelcomePopupContentFB().showIn(
+        openMessageWindow("Welcome!", WELCOME_POPUP_TIMEOUT_SECS, PLAY_LABEL));
+    tutorialButton_ = addButton(TUTORIAL_LABEL, CANCEL_BUTTON)
+                          ->onClick(this, &SpincupPlayerMessagePopupFB::tutorialHandler);
 }
 
 void SpincupPlayerMessagePopupFB::show(const SpincupLBWinMessageVO& message)
@@ -164,20 +165,22 @@ void SpincupPlayerMessagePopupFB::show(const TourneyRankMessageVO& message)
     SpincupGetAchievementsEvent().dispatch(); // or the top bar would lack this trophy until its next poll
     navigation_ = NO_NAVIGATION;
     openSound_ = PRIZE_SOUND;
-    SpincupPrizePaidPopupContentFB(message).showIn(
-        openMessageWindow("Tourney settled!", TOURNEY_PAID_POPUP_TIMEOUT_SECS, "Cancel", {CANCEL_BUTTON.styleName, 150}));
+    SpincupPrizePaidPopupContentFB(message).showIn(openMessageWindow(
+        "Tourney settled!", TOURNEY_PAID_POPUP_TIMEOUT_SECS, "Cancel", {CANCEL_BUTTON.styleName, 150}));
     addButton("Ok", OK_BUTTON)->onClick(this, &SpincupPlayerMessagePopupFB::paidHandler)->setEnabled(true);
 }
 
 void SpincupPlayerMessagePopupFB::show(const PlayerSpecialBonusMessageVO& message)
 {
     openSound_ = BONUS_SOUND;
-    SpincupPlayerSpecialBonusPopupContentFB(message).showIn(openMessageWindow(message.headerText.value_or(""), SPECIAL_BONUS_POPUP_TIMEOUT_SECS));
+    SpincupPlayerSpecialBonusPopupContentFB(message).showIn(
+        openMessageWindow(message.headerText.value_or(""), SPECIAL_BONUS_POPUP_TIMEOUT_SECS));
 }
 
 void SpincupPlayerMessagePopupFB::show(const PlayerInfoMessageVO& message)
 {
-    SpincupPlayerInfoPopupContentFB(message).showIn(openMessageWindow(message.headerText.value_or(""), INFO_POPUP_TIMEOUT_SECS));
+    SpincupPlayerInfoPopupContentFB(message).showIn(
+        openMessageWindow(message.headerText.value_or(""), INFO_POPUP_TIMEOUT_SECS));
 }
 
 PopupWindowFB& SpincupPlayerMessagePopupFB::openMessageWindow(const QString& header, Milliseconds timeout,

@@ -50,7 +50,8 @@ private:
     bool processMsgList(Outcome outcome);
 
     PopupWindowFB& openMessageWindow(const QString& header, Milliseconds timeout,
-                                     const QString& closeLabel = CLOSE_LABEL, ButtonLook closeLook = OK_BUTTON);
+                                     const QString& closeLabel = CLOSE_LABEL,
+                                     ButtonLook closeLook = OK_BUTTON);
     void tutorialHandler();
     void paidHandler();
 

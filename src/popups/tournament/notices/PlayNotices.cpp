@@ -88,10 +88,12 @@ PopupContent createContent(int contentType)
 SpincupWelcomeToPlayPopupFB::SpincupWelcomeToPlayPopupFB(
     bool prizeWon, AmountVO credits, const std::optional<SpincupPrizeLimitVO>& staticPrizeData,
     CloseHandler externalCloseHandler)
-    : NoticePopup(prizeWon ? Notice{.header = "So far, so good!",
-                                    .content = SpincupWelcomeTPrizeWonPopupContentFB(credits, staticPrizeData)}
-                           : Notice{.header = "Let's Play!", .content = SpincupWelcomeNoPrizeWonPopupContentFB(credits)},
-                  std::move(externalCloseHandler))
+    : NoticePopup(
+          prizeWon
+              ? Notice{.header = "So far, so good!",
+                       .content = SpincupWelcomeTPrizeWonPopupContentFB(credits, staticPrizeData)}
+              : Notice{.header = "Let's Play!", .content = SpincupWelcomeNoPrizeWonPopupContentFB(credits)},
+          std::move(externalCloseHandler))
 {}
 
 SpincupPrizeWonPopupFB::SpincupPrizeWonPopupFB(const std::optional<SpincupPrizeLimitVO>& prizes)

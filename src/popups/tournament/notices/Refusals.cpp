@@ -54,8 +54,9 @@ struct SpincupPowerNotAllowedPopupContentFB : PopupContent {
 } // namespace
 
 SpincupGameOverPopupFB::SpincupGameOverPopupFB(CloseHandler externalCloseHandler)
-    : NoticePopup({.header = "Game Over!", .buttons = Buttons::OK_CANCEL, .content = SpincupGameOverPopupContentFB()},
-                  std::move(externalCloseHandler))
+    : NoticePopup(
+          {.header = "Game Over!", .buttons = Buttons::OK_CANCEL, .content = SpincupGameOverPopupContentFB()},
+          std::move(externalCloseHandler))
 {}
 
 void SpincupGameOverPopupFB::accepted()
@@ -80,7 +81,9 @@ void SpincupBetTooBigPopupFB::accepted()
 
 SpincupEndSoonWarningPopupFB::SpincupEndSoonWarningPopupFB(const CountDownTimer* countdownTimer,
                                                            std::function<void(bool)> externalCloseHandler)
-    : NoticePopup({.header = "Tourney is ending...", .buttons = Buttons::OK_CANCEL, .timeout = END_SOON_POPUP_TIMEOUT_SECS}),
+    : NoticePopup({.header = "Tourney is ending...",
+                   .buttons = Buttons::OK_CANCEL,
+                   .timeout = END_SOON_POPUP_TIMEOUT_SECS}),
       countdownTimer_(countdownTimer), externalCloseHandler_(std::move(externalCloseHandler))
 {}
 
@@ -94,7 +97,8 @@ void SpincupEndSoonWarningPopupFB::popupOpen()
 
 void SpincupEndSoonWarningPopupFB::showContent()
 {
-    SpincupEndSoonWarningPopupContentFB(countdownTimer_ ? countdownTimer_->countdownValue() : 0).showIn(*popup_);
+    SpincupEndSoonWarningPopupContentFB(countdownTimer_ ? countdownTimer_->countdownValue() : 0)
+        .showIn(*popup_);
 }
 
 void SpincupEndSoonWarningPopupFB::popupClose()
@@ -112,9 +116,10 @@ void SpincupEndSoonWarningPopupFB::okHandler()
 }
 
 SpincupPowerNotAllowedPopupFB::SpincupPowerNotAllowedPopupFB(CloseHandler externalCloseHandler)
-    : NoticePopup(
-          {.header = "Tourney Power-Up", .buttons = Buttons::OK_CANCEL, .content = SpincupPowerNotAllowedPopupContentFB()},
-          std::move(externalCloseHandler))
+    : NoticePopup({.header = "Tourney Power-Up",
+                   .buttons = Buttons::OK_CANCEL,
+                   .content = SpincupPowerNotAllowedPopupContentFB()},
+                  std::move(externalCloseHandler))
 {
     okButtonLabel_ = "Tutorial";
     okButtonLook_.width = 180;

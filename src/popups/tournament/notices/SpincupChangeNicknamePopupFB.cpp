@@ -11,7 +11,8 @@ constexpr auto POPUP_TIMEOUT_SECS = 600s;
 } // namespace
 
 SpincupChangeNicknamePopupFB::SpincupChangeNicknamePopupFB(Login login)
-    : NoticePopup({.header = "Change nickname", .buttons = Buttons::CANCEL_OK, .timeout = POPUP_TIMEOUT_SECS}),
+    : NoticePopup(
+          {.header = "Change nickname", .buttons = Buttons::CANCEL_OK, .timeout = POPUP_TIMEOUT_SECS}),
       login_(std::move(login)), storedName_(tourneyModel().nickname().value_or("")), name_(storedName_)
 {}
 

@@ -25,7 +25,8 @@ struct SpincupUpgradeNeededPopupContentFB : PopupContent {
     SpincupUpgradeNeededPopupContentFB()
     {
         categorySymbol = popupPicture("upgrade");
-        lines = {{"You are running an outdated version"}, {"Please update your software to"}, {"keep playing."}};
+        lines = {
+            {"You are running an outdated version"}, {"Please update your software to"}, {"keep playing."}};
     }
 };
 

@@ -79,8 +79,9 @@ void SpincupBuyPowerUpPopupFB::dispatchTourneyBuyPowerUpEvent() const
 }
 
 SpincupNotEnoughFundsPopupFB::SpincupNotEnoughFundsPopupFB(std::optional<Currency> currency)
-    : NoticePopup(
-          {.header = "Darn-it!", .buttons = Buttons::CANCEL_OK, .content = SpincupNotEnoughFundsPopupContentFB(currency)})
+    : NoticePopup({.header = "Darn-it!",
+                   .buttons = Buttons::CANCEL_OK,
+                   .content = SpincupNotEnoughFundsPopupContentFB(currency)})
 {}
 
 void SpincupNotEnoughFundsPopupFB::accepted()

@@ -66,8 +66,7 @@ void SpincupRegisterPopupFB::updateRegisterDetails()
 
 void SpincupRegisterPopupFB::setRegisterDetails(const SpincupVO& tourney)
 {
-    offer({tourney.buyIn(), tourney.currency()}, tourney.definition().startAmount,
-          {{registerString}});
+    offer({tourney.buyIn(), tourney.currency()}, tourney.definition().startAmount, {{registerString}});
 }
 
 void SpincupRegisterPopupFB::setPlayonDetails(const SpincupVO& tourney)
@@ -81,8 +80,8 @@ void SpincupRegisterPopupFB::setPlayonDetails(const SpincupVO& tourney)
     }
     const int total = tourney.definition().getNumberOfPlayons();
     const int bought = tourney.playerStatus()->regCount() - 1;
-    const QString remaining = StaticUtils::replaceTokens(playonString2,
-                                                         {{"remain", total - bought}, {"total", total}});
+    const QString remaining =
+        StaticUtils::replaceTokens(playonString2, {{"remain", total - bought}, {"total", total}});
     offer({playon->cost, playon->currency}, playon->addedAmount,
           {{playonString1}, {remaining}, {playonString3}});
 }

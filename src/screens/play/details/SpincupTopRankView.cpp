@@ -6,8 +6,7 @@
 namespace spincup {
 
 SpincupRankBox::SpincupRankBox(ChartLayout::Place place, const SpincupRankV21VO& entry)
-    : frame_(place.frame),
-      stemLength_(place.stemLength), rank_(entry.rank),
+    : frame_(place.frame), stemLength_(place.stemLength), rank_(entry.rank),
       winnings_(StaticUtils::formatNumberNoDecimals(entry.winnings)),
       nameStyle_(entry.id.contains('-') ? "helvroundBoldYellow20" : "helvroundBoldWhite20")
 {
