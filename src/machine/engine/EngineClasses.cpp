@@ -2,6 +2,7 @@
 
 #include "machine/engine/bonus/BonusBar.h"
 #include "machine/engine/bonus/BonusGame.h"
+#include "machine/engine/bonus/OnePickButton.h"
 #include "machine/engine/paytable/PayTable.h"
 #include "machine/engine/reels/LogoWin.h"
 #include "machine/engine/reels/ReelMc.h"
@@ -12,6 +13,7 @@ void registerEngineClasses(ClassRegistry& registry)
 {
     const auto named = [](const char* name) { return concat(ENGINE_PACKAGE, ".", name); };
     registry.add<McButton>(named("McButton"));
+    registry.add<OnePickButton>(named("OnePickButton"));
     registry.add<ReelMc>(named("ReelMc"));
     registry.add<LogoWin>(named("LogoWin"));
     registry.add<PayTable>(named("PayTable"));

@@ -131,6 +131,9 @@ TEST_P(EveryBonusGame, GoesOnFromASavedState)
     clock.advance(1s);
     EXPECT_EQ(shownValue(4), "35");
     EXPECT_EQ(shownValue(1), "15");
+    EXPECT_NE(field(4)->winHolder()->position(), field(1)->winHolder()->position());
+    moves.pick(m, 4);
+    EXPECT_THAT(m.host.openPicks, IsEmpty()) << "an open field takes no pick";
 
     pickAndWin(6, Answer::SOON);
     moves.pick(m, 0);

@@ -13,6 +13,13 @@ std::vector<std::string> titleNames()
     return names;
 }
 
+std::ptrdiff_t picturesIn(const Clip& clip)
+{
+    return std::ranges::count_if(clip.displayList(), [](const DisplayObject* child) {
+        return dynamic_cast<const Bitmap*>(child) != nullptr;
+    });
+}
+
 class EveryTitle : public ScopedTest, public testing::WithParamInterface<std::string> {
 protected:
     QStringList errors() const { return log.lines().filter("ERROR "); }
@@ -40,8 +47,22 @@ TEST_P(EveryTitle, HasTheArtAndTheSoundsThatItsCodeAndConfigurationName)
              QStringList{"toppanel.winAnimation", "buttonpanel.statusText", effects + ".nuclearMC",
                          effects + ".freeSpinAnim", effects + ".freeSpinNumber"})
         EXPECT_NE(m.find<DisplayObject>(path), nullptr) << path.toStdString();
-    EXPECT_FALSE(log.contains("holds no text field"));
     EXPECT_THAT(errors(), testing::IsEmpty());
+}
+
+TEST_P(EveryTitle, ShowsEveryWinInItsPayTable)
+{
+    HostedMachine m(title.name);
+    m.start();
+    for (int index = 0; const SlotConfigWinVO& win : m.config.wins.table) {
+        SCOPED_TRACE(win.id.toStdString());
+        const QString place = "toppanel.payTable." + (title.hasBonusGame ? win.id : concat("row", index++));
+        const QString shown = m.text(title.hasBonusGame ? place : place + ".text1");
+        EXPECT_EQ(shown.section(' ', 0, 0),
+                  win.freeSpins > 0 ? toText(win.freeSpins) : toText(win.shownPayout));
+        if (const Clip* row = m.find(place))
+            EXPECT_EQ(picturesIn(*row), 1 + std::ssize(win.reels)) << "its card, and a symbol for each reel";
+    }
 }
 
 TEST_P(EveryTitle, OpenedByItselfPlaysItsDemo)

@@ -1,5 +1,5 @@
 #include "machine/titles/common/HoldingBonusGame.h"
-#include "machine/titles/common/OnePickButton.h"
+#include "machine/engine/bonus/OnePickButton.h"
 #include "support/ScopedTest.h"
 #include "support/machine/HostedMachine.h"
 
@@ -19,10 +19,7 @@ public:
 
 private:
     Owned<Clip> getBonusWinObject(int) override { return nullptr; }
-    McButton* getBonusButtonObject(int) override
-    {
-        return addToPlayField(makeOwned<OnePickButton>(ClipArt(), OnePickButton::Trigger::PRESS));
-    }
+    McButton* getBonusButtonObject(int) override { return addToPlayField(makeOwned<PressButton>(ClipArt())); }
     void startPick(int) override { holdAnswerFor(2s); }
     void reveal(const SlotBonusClickResultVO& result) override
     {

@@ -6,7 +6,6 @@ namespace spincup {
 namespace {
 
 using testing::ElementsAre;
-using testing::IsEmpty;
 
 class OpenBonusGame : public ScopedTest {
 protected:
@@ -55,12 +54,15 @@ TEST_F(Dinerva, TheNeedleTravelsInWholeStepsAndTheLabelsFillTheSpotsInTurn)
     EXPECT_EQ(field(3).winHolder()->position(), QPointF(-165, -65));
 }
 
-TEST_F(Dinerva, AStationThatASavedStateShowsCannotBePickedAgain)
+TEST_F(Dinerva, ASavedStateFillsASpotForEachFieldAndPlaysNoNotes)
 {
-    m.bonusSlot().initBonusGame(m.host.savedGame(2));
-    m.pickField(2);
-    EXPECT_THAT(m.host.openPicks, IsEmpty());
+    m.host.savedGame(2);
+    m.bonusSlot().initBonusGame(m.host.savedGame(5));
     EXPECT_FALSE(child("notes")->isVisible());
+
+    pickAndAnswer(0);
+    m.runUntil([&] { return field(0).isRevealed(); });
+    EXPECT_EQ(field(0).winHolder()->position(), QPointF(200, -65));
 }
 
 struct Grooveta : OpenBonusGame {

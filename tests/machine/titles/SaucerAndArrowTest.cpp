@@ -23,7 +23,7 @@ TEST_F(SaucerAndArrow, TheSaucerBrakesByWholeFramesAndMayStopShort)
     for (const Move move : {Move{100, 100, 19}, {300, 290, 37}, {50, 49, 13}, {-300, -290, 37}, {0, -1, 1}}) {
         SCOPED_TRACE(move.target);
         SaucerFlight flight;
-        flight.start(move.target);
+        flight.startUfo(move.target);
         int frames = 0;
         for (; flight.state() != SaucerFlight::State::STAY && frames < 100; ++frames) {
             flight.step();
@@ -64,8 +64,8 @@ TEST_F(SaucerAndArrow, TheArrowStopsItsOwnLengthShortAndNeverPointsDown)
     for (const Shot shot :
          {Shot{300, 14, 210}, {500, 23, 410}, {90, 5, 0}, {50, 3, -40}, {1, 0, 0}, {0, 0, 0}}) {
         const auto flight = ArrowFlight::along({shot.distance, 0});
-        EXPECT_EQ(flight.stepsLeft, shot.steps) << shot.distance;
-        EXPECT_NEAR(flight.step.x() * shot.steps, shot.way, 1e-9) << shot.distance;
+        EXPECT_EQ(flight.arrowCounter, shot.steps) << shot.distance;
+        EXPECT_NEAR(flight.arrowVector.x() * shot.steps, shot.way, 1e-9) << shot.distance;
     }
     EXPECT_DOUBLE_EQ(arrowRotation({-5, -5}), -45);
     EXPECT_EQ(arrowRotation({5, 0}), 0);

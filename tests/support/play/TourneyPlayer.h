@@ -24,6 +24,8 @@ public:
     void openDetails(const TourneyPtr& instance);
     /// From the details screen up to the welcome notice.
     void buyIn(const QString& button = "OK");
+    /// Closes the welcome notice too.
+    void awaitMachine();
     /// All the way to a machine that is ready for a spin.
     void enter(Practice tourney);
     /// Leaves for the lobby, changes the player's seat on the server, and comes back to the machine.
@@ -55,7 +57,6 @@ public:
 
 private:
     void clickOn(const DisplayObject* target);
-    void awaitMachine();
     const McButton* nextField() const;
 };
 

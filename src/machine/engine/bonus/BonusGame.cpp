@@ -1,12 +1,22 @@
 #include "machine/engine/bonus/BonusGame.h"
 
 #include "machine/engine/MachineModel.h"
+#include "machine/engine/bonus/OnePickButton.h"
 #include "machine/engine/sound/SlotSoundCollection.h"
 #include "platform/clips/Graphics.h"
 #include "platform/clips/Movie.h"
 #include "platform/runtime/Logging.h"
 
 namespace spincup {
+namespace {
+
+bool isOpenIn(const SlotBonusClickResultVO& result, int fieldId)
+{
+    return fieldId < std::ssize(result.fieldValues) &&
+           result.fieldValues[static_cast<std::size_t>(fieldId)] >= 0;
+}
+
+} // namespace
 
 void BonusResults::showTotal(const QString& total)
 {
@@ -79,8 +89,7 @@ void BonusGame::clickError(const QString& message)
     openPicks_.pop_front();
     ++picksLeft_;
     for (const auto& [fieldId, field] : fields_) {
-        const bool answered = clickResult_ && fieldId < std::ssize(clickResult_->fieldValues) &&
-                              clickResult_->fieldValues[static_cast<std::size_t>(fieldId)] >= 0;
+        const bool answered = clickResult_ && isOpenIn(*clickResult_, fieldId);
         if (!answered && field->button() && std::ranges::count(openPicks_, fieldId) == 0)
             field->button()->rearm();
     }
@@ -184,6 +193,11 @@ void BonusGame::buildFields()
 void BonusGame::showValues(const SlotBonusClickResultVO& result)
 {
     fields_.setAllValuesAndStates(result.fieldValues, result.fieldId, settings.playWinAmimation);
+    // No pick is wasted on a field that a saved state has opened.
+    for (const auto& [fieldId, field] : fields_) {
+        if (auto* button = dynamic_cast<OnePickButton*>(field->button()); button && isOpenIn(result, fieldId))
+            button->spend();
+    }
 }
 
 void BonusGame::continueGame(const SlotBonusClickResultVO& result)

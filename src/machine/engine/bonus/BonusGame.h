@@ -102,6 +102,10 @@ protected:
         return addChild(std::move(child));
     }
 
+    static bool isZeroWin(const SlotBonusClickResultVO& result)
+    {
+        return !result.winAmount || result.winAmount->cents <= 0;
+    }
     SlotSoundCollection& slotSound() const { return *slotSound_; }
     bool fieldsInitialized() const { return fieldsInitialized_; }
     /// The last answer that has come in this game, revealed or not.

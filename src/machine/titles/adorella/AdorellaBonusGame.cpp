@@ -1,13 +1,11 @@
 #include "machine/titles/adorella/AdorellaBonusGame.h"
 
-#include "machine/titles/common/Package.h"
-
 namespace spincup::titles {
 
 AdorellaBonusGame::AdorellaBonusGame(ClipArt art) : HoldingBonusGame(std::move(art))
 {
     settings.fieldCount = 9;
-    settings.winClipClass = packageOf("r5adorella") + ".BonuswinMC";
+    settings.winClipClass = "com.korvane.reelkit.r5adorella.BonuswinMC";
     connect(this, &Clip::pointerMoved, this, [this] { rotateArrow(pointerPosition()); });
 }
 
@@ -25,8 +23,12 @@ void AdorellaBonusGame::startPick(int fieldId)
         return;
     // A finger gives no moves before its tap, so the heart knows best where the pointer is.
     const McButton* heart = getBonusButtonObject(fieldId);
-    const QPointF target = heart->toParent().map(heart->pointerPosition());
+    startArrow(heart->toParent().map(heart->pointerPosition()));
     holdAnswer();
+}
+
+void AdorellaBonusGame::startArrow(QPointF target)
+{
     frames_.stop();
     arrow_->setPosition(arrowStart_);
     rotateArrow(target);
@@ -52,8 +54,8 @@ void AdorellaBonusGame::rotateArrow(QPointF target)
 
 void AdorellaBonusGame::animateArrow()
 {
-    if (flight_.stepsLeft-- > 0)
-        return arrow_->setPosition(arrow_->position() + flight_.step);
+    if (flight_.arrowCounter-- > 0)
+        return arrow_->setPosition(arrow_->position() + flight_.arrowVector);
     frames_.stop();
     arrow_->setPosition(arrowStart_);
     releaseBonus();

@@ -15,6 +15,7 @@ private:
     void startPick(int fieldId) override;
     void clearPlayField() override;
 
+    void startArrow(QPointF target);
     /// Only while the arrow is at its place.
     void rotateArrow(QPointF target);
     void animateArrow();

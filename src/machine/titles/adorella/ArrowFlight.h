@@ -12,8 +12,9 @@ double arrowRotation(QPointF offset);
 struct ArrowFlight {
     static ArrowFlight along(QPointF offset);
 
-    int stepsLeft = 0;
-    QPointF step;
+    /// The steps that are left, and what each covers.
+    int arrowCounter = 0;
+    QPointF arrowVector;
 };
 
 } // namespace spincup::titles

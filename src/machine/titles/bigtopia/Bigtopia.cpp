@@ -1,6 +1,6 @@
+#include "machine/engine/bonus/OnePickButton.h"
 #include "machine/titles/common/FiveReelTitle.h"
 #include "machine/titles/common/HoleBonusGame.h"
-#include "machine/titles/common/OnePickButton.h"
 
 namespace spincup::titles {
 namespace {
@@ -11,8 +11,7 @@ public:
     explicit BigtopiaBonusGame(ClipArt art)
         : HoleBonusGame(std::move(art), {.game = "BigtopiaBonusGame",
                                          .winClipClass = "com.korvane.reelkit.r5bigtopia.BonusWinMC",
-                                         .figure = "ballMC",
-                                         .segment = "target"})
+                                         .figure = {.clip = "ballMC", .segment = "target"}})
     {}
 };
 

@@ -1,14 +1,14 @@
+#include "machine/titles/common/DetonatorBonusGame.h"
 #include "machine/titles/common/FiveReelTitle.h"
-#include "machine/titles/common/HoldingBonusGame.h"
 #include "platform/runtime/Logging.h"
 
 namespace spincup::titles {
 namespace {
 
 /// The picked fruit flies into the blender. Its splash releases the answer, and the prize figure steps on.
-class CitrumBonusGame : public HoldingBonusGame {
+class CitrumBonusGame : public DetonatorBonusGame {
 public:
-    explicit CitrumBonusGame(ClipArt art) : HoldingBonusGame(std::move(art))
+    explicit CitrumBonusGame(ClipArt art) : DetonatorBonusGame(std::move(art), "blender")
     {
         settings.fieldCount = 9;
         settings.winClipClass = "com.korvane.reelkit.r5citrumba.BonusWinMC";
@@ -17,50 +17,24 @@ public:
     }
 
 private:
-    void initPlayField() override
-    {
-        HoldingBonusGame::initPlayField();
-        showPrizes(0);
-    }
-
     void startPick(int fieldId) override
     {
         Logging::debug("uflOnMouseClick()");
-        if (Clip* blender = child("detonator")) {
-            blender->gotoAndStop(1); // so that a fruit that is picked again gets a new splash
-            blender->gotoAndPlay(concat("blender", fieldId));
-            holdAnswerForAnimation();
-        }
+        DetonatorBonusGame::startPick(fieldId);
+        holdAnswerForAnimation();
     }
 
     void answerArrived(const SlotBonusClickResultVO& result) override
     {
         Logging::debug("CitrumBonusGame.clickResult(", result, ")");
-        HoldingBonusGame::answerArrived(result);
+        DetonatorBonusGame::answerArrived(result);
     }
 
     void reveal(const SlotBonusClickResultVO& result) override
     {
-        showPrizes(prizeCounter_ + 1);
-        HoldingBonusGame::reveal(result);
+        DetonatorBonusGame::reveal(result);
         Logging::debug("resultReceived=", result);
     }
-
-    void pickRefused(int fieldId) override
-    {
-        HoldingBonusGame::pickRefused(fieldId);
-        if (Clip* blender = child("detonator"))
-            blender->gotoAndStop(1);
-    }
-
-    void showPrizes(int count)
-    {
-        prizeCounter_ = count;
-        if (Clip* pinedude = child("detonator.gangster"))
-            pinedude->gotoAndStop(count + 1);
-    }
-
-    int prizeCounter_ = 0;
 };
 
 } // namespace

@@ -1,6 +1,14 @@
 #include "machine/titles/common/HoldingBonusGame.h"
 
+#include "platform/runtime/Text.h"
+
 namespace spincup::titles {
+
+void HoldingBonusGame::rewindAnimation() const
+{
+    if (Clip* clip = animatedClip())
+        clip->gotoAndStop(1);
+}
 
 void HoldingBonusGame::holdAnswerFor(Milliseconds duration)
 {
@@ -20,6 +28,12 @@ void HoldingBonusGame::releaseBonus()
         revealHeld(*held);
 }
 
+void HoldingBonusGame::startPick(int fieldId)
+{
+    if (Clip* clip = animatedClip())
+        clip->gotoAndPlay(concat(animation_->segment, fieldId));
+}
+
 void HoldingBonusGame::answerArrived(const SlotBonusClickResultVO& result)
 {
     if (waitForAnim_)
@@ -31,6 +45,7 @@ void HoldingBonusGame::answerArrived(const SlotBonusClickResultVO& result)
 void HoldingBonusGame::pickRefused(int)
 {
     releaseBonus();
+    rewindAnimation();
 }
 
 void HoldingBonusGame::clearPlayField()

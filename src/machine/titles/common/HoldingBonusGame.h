@@ -4,14 +4,28 @@
 
 namespace spincup::titles {
 
-/// A bonus game that keeps the answer to a pick back until a release of its own: the end of an animation,
-/// a timer, a control. An answer that comes after its release, and a saved state, are revealed at once.
-/// The wait ends by itself when the pick is refused or the play field goes.
+/// A bonus game that acts a pick out, and may keep the answer back until a release of its own: the end of an
+/// animation, a timer, a control. An answer that comes after its release, and a saved state, are revealed at
+/// once. The wait ends by itself when the pick is refused or the play field goes.
 class HoldingBonusGame : public BonusGame {
 public:
     using BonusGame::BonusGame;
 
 protected:
+    /// The child that acts a pick out. Its segment for a field is labelled `segment` and the field's number.
+    struct PickAnimation {
+        QString clip;
+        QString segment;
+    };
+
+    HoldingBonusGame(ClipArt art, std::optional<PickAnimation> animation)
+        : BonusGame(std::move(art)), animation_(std::move(animation))
+    {}
+
+    /// Null for a game that has none.
+    Clip* animatedClip() const { return animation_ ? child(animation_->clip) : nullptr; }
+    void rewindAnimation() const;
+
     // `startPick` begins the wait with one of these three.
 
     /// Until the title calls `releaseBonus`.
@@ -29,6 +43,8 @@ protected:
     bool awaitsRelease() const { return waitForAnim_; }
     bool holdsAnswer() const { return resultReceived_.has_value(); }
 
+    /// Plays the field's segment.
+    void startPick(int fieldId) override;
     void answerArrived(const SlotBonusClickResultVO& result) override;
     void pickRefused(int fieldId) override;
     void clearPlayField() override;
@@ -36,6 +52,7 @@ protected:
 private:
     std::optional<SlotBonusClickResultVO> endWait();
 
+    std::optional<PickAnimation> animation_;
     bool waitForAnim_ = false;
     std::optional<SlotBonusClickResultVO> resultReceived_;
     Timer animTimer_;

@@ -6,27 +6,21 @@ namespace spincup::titles {
 
 /// Nine holes and a figure that sets off for the picked one. The answer shows two seconds after the pick.
 class HoleBonusGame : public HoldingBonusGame {
-public:
+protected:
     struct Names {
         QString game;
         QString winClipClass;
-        /// The child that has a segment for each hole, labelled `segment` and the hole's number.
-        QString figure;
-        QString segment;
+        PickAnimation figure;
     };
 
-    HoleBonusGame(ClipArt art, Names names);
+    HoleBonusGame(ClipArt art, const Names& names);
 
 private:
     void initPlayField() override;
     void startPick(int fieldId) override;
-    void reveal(const SlotBonusClickResultVO& result) override;
     void revealHeld(const SlotBonusClickResultVO& result) override;
-    void pickRefused(int fieldId) override;
 
-    void callFigureBack();
-
-    Names names_;
+    QString name_;
 };
 
 } // namespace spincup::titles

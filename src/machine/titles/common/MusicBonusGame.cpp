@@ -1,12 +1,13 @@
 #include "machine/titles/common/MusicBonusGame.h"
 
 #include "machine/engine/sound/SlotSoundCollection.h"
-#include "machine/titles/common/OnePickButton.h"
 
 namespace spincup::titles {
 
-MusicBonusGame::MusicBonusGame(ClipArt art, const Spots& spots, QString openingSound)
-    : HoldingBonusGame(std::move(art)), spots_(spots), openingSound_(std::move(openingSound))
+MusicBonusGame::MusicBonusGame(ClipArt art, const Spots& spots, QString openingSound,
+                               std::optional<PickAnimation> animation)
+    : HoldingBonusGame(std::move(art), std::move(animation)), spots_(spots),
+      openingSound_(std::move(openingSound))
 {
     settings.fieldCount = 7;
     settings.removeFieldsWhenClicked = false;
@@ -21,14 +22,8 @@ void MusicBonusGame::switchSound(const QString& id, const SlotSound::Completion&
 
 void MusicBonusGame::reveal(const SlotBonusClickResultVO& result)
 {
-    // The hidden labels all move on, and those that this answer shows stay behind.
-    const QPointF spot = spots_[std::min(winPosition_++, spots_.size() - 1)];
-    for (const auto& [fieldId, field] : fields()) {
-        if (!field->isRevealed() && field->winHolder())
-            field->winHolder()->setPosition(spot);
-    }
     showValues(result);
-    spendRevealedButtons(fields());
+    placeLabels();
     continueGame(result);
 }
 
@@ -41,7 +36,7 @@ void MusicBonusGame::pickRefused(int fieldId)
 void MusicBonusGame::clearPlayField()
 {
     stopCurrentSound();
-    winPosition_ = 0;
+    placed_.clear();
     HoldingBonusGame::clearPlayField();
 }
 
@@ -50,6 +45,17 @@ void MusicBonusGame::endBonusIntroSound()
     HoldingBonusGame::endBonusIntroSound();
     if (currentSound_.isEmpty())
         switchSound(openingSound_);
+}
+
+void MusicBonusGame::placeLabels()
+{
+    for (const auto& [fieldId, field] : fields()) {
+        if (!field->isRevealed() || !field->winHolder() || placed_.contains(fieldId))
+            continue;
+        const auto winPosition = static_cast<std::size_t>(placed_.size());
+        field->winHolder()->setPosition(spots_[std::min(winPosition, spots_.size() - 1)]);
+        placed_.append(fieldId);
+    }
 }
 
 void MusicBonusGame::stopCurrentSound()

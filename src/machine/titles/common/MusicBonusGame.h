@@ -14,7 +14,8 @@ protected:
     using Spots = std::array<QPointF, ALLOWED_CLICK_COUNT>;
 
     /// `openingSound` follows the intro's sound.
-    MusicBonusGame(ClipArt art, const Spots& spots, QString openingSound);
+    MusicBonusGame(ClipArt art, const Spots& spots, QString openingSound,
+                   std::optional<PickAnimation> animation = {});
 
     /// The game plays one sound of its own at a time, and none once its play field has gone.
     void switchSound(const QString& id, const SlotSound::Completion& onComplete = {});
@@ -26,12 +27,15 @@ protected:
 
 private:
     void endBonusIntroSound() override;
+    /// A saved state may reveal two fields at once, and each needs a spot of its own.
+    void placeLabels();
     void stopCurrentSound();
 
     Spots spots_;
     QString openingSound_;
     QString currentSound_;
-    std::size_t winPosition_ = 0;
+    /// The fields whose labels stand on the spots, in that order.
+    QList<int> placed_;
 };
 
 } // namespace spincup::titles

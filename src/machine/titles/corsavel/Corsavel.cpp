@@ -1,7 +1,7 @@
 #include "machine/engine/bonus/BonusGame.h"
+#include "machine/engine/bonus/OnePickButton.h"
 #include "machine/engine/sound/SlotSoundCollection.h"
 #include "machine/titles/common/FiveReelTitle.h"
-#include "machine/titles/common/OnePickButton.h"
 #include "machine/titles/common/Package.h"
 #include "machine/titles/common/Treasure.h"
 
@@ -19,15 +19,6 @@ struct Island {
 
 constexpr std::array ISLANDS{Island{"islandOne", 95, ""}, Island{"islandTwo", 96, "sand"},
                              Island{"islandThree", 97, "ice"}};
-
-/// A chest, which opens.
-class CorsavelMcButton : public OnePickButton {
-public:
-    explicit CorsavelMcButton(ClipArt art) : OnePickButton(std::move(art), Trigger::PRESS) {}
-
-private:
-    void showFired() override { gotoAndPlay("down"); }
-};
 
 /// The player chooses an island and opens chests on it. A treasure rises from a chest before its value shows.
 class CorsavelBonusGame : public BonusGame {
@@ -66,7 +57,7 @@ private:
         buildFields();
         // A restored game shows which chests are open already, or a pick could be wasted on one.
         if (lastAnswer())
-            showChests(*lastAnswer());
+            showValues(*lastAnswer());
     }
 
     McButton* getBonusButtonObject(int index) override
@@ -80,7 +71,7 @@ private:
     {
         slotSound().play("bonusHit");
         removeWinImage();
-        if (lastButtonClicked_ && result.winAmount.value_or(AmountVO()).cents != 0)
+        if (lastButtonClicked_ && !isZeroWin(result))
             addWinImage(result);
         else
             reveal(result);
@@ -112,14 +103,8 @@ private:
 
     void reveal(const SlotBonusClickResultVO& result) override
     {
-        showChests(result);
-        continueGame(result);
-    }
-
-    void showChests(const SlotBonusClickResultVO& result)
-    {
         showValues(result);
-        spendRevealedButtons(fields());
+        continueGame(result);
     }
 
     void clearPlayField() override
@@ -147,7 +132,7 @@ Title corsavel()
         .strip = {"flag", "ship", "parrot", "swords", "map", "compass", "spyglass", "anchor", "bomb", "crab",
                   "scatter", "bonus", "wc"},
         .classes = {{"bonusgame", clipClass<CorsavelBonusGame>},
-                    {"CorsavelMcButton", clipClass<CorsavelMcButton>}},
+                    {"CorsavelMcButton", clipClass<PressButton>}},
     });
 }
 

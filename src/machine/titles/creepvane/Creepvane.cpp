@@ -1,6 +1,6 @@
 #include "machine/engine/bonus/BonusGame.h"
+#include "machine/engine/bonus/OnePickButton.h"
 #include "machine/titles/common/FiveReelTitle.h"
-#include "machine/titles/common/OnePickButton.h"
 #include "platform/runtime/Logging.h"
 
 #include <array>
@@ -9,13 +9,13 @@ namespace spincup::titles {
 namespace {
 
 /// A figure that sways under the pointer, and plays from its second frame when it is pressed.
-class McButtonCreepvane : public OnePickButton {
+class McButtonCreepvane : public PressButton {
 public:
-    explicit McButtonCreepvane(ClipArt art) : OnePickButton(std::move(art), Trigger::PRESS) {}
+    using PressButton::PressButton;
 
     void deactivate() override
     {
-        OnePickButton::deactivate();
+        PressButton::deactivate();
         sway_.stop();
     }
 

@@ -1,15 +1,14 @@
+#include "machine/engine/bonus/OnePickButton.h"
 #include "machine/titles/common/FiveReelTitle.h"
 #include "machine/titles/common/MusicBonusGame.h"
-#include "machine/titles/common/OnePickButton.h"
-#include "machine/titles/common/Package.h"
 
 namespace spincup::titles {
 namespace {
 
 /// A station's key, which stays down.
-class DinervaMcButton : public OnePickButton {
+class DinervaMcButton : public PressButton {
 public:
-    explicit DinervaMcButton(ClipArt art) : OnePickButton(std::move(art), Trigger::PRESS) {}
+    using PressButton::PressButton;
 
 private:
     void showFired() override { gotoAndStop("down"); }
@@ -21,7 +20,7 @@ public:
     explicit DinervaBonusGame(ClipArt art)
         : MusicBonusGame(std::move(art), {{{-165, -65}, {20, -125}, {200, -65}}}, "radioStart")
     {
-        settings.winClipClass = packageOf("r5adorella") + ".BonuswinMC";
+        settings.winClipClass = "com.korvane.reelkit.r5adorella.BonuswinMC";
     }
 
 private:

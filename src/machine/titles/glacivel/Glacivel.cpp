@@ -1,6 +1,5 @@
 #include "machine/titles/common/FiveReelTitle.h"
 #include "machine/titles/common/HoleBonusGame.h"
-#include "machine/titles/common/OnePickButton.h"
 
 namespace spincup::titles {
 namespace {
@@ -11,8 +10,7 @@ public:
     explicit GlacivelBonusGame(ClipArt art)
         : HoleBonusGame(std::move(art), {.game = "GlacivelBonusGame",
                                          .winClipClass = "com.korvane.reelkit.r5glacivel.BonusWinMC",
-                                         .figure = "penguinMC",
-                                         .segment = "hole"})
+                                         .figure = {.clip = "penguinMC", .segment = "hole"}})
     {}
 };
 
@@ -26,7 +24,7 @@ Title glacivel()
         .strip = {"wc", "scatter", "penguin", "bear", "whale", "seal", "snowman", "sled", "skate", "mittens",
                   "fish", "scatter", "bonus", "wc", "bear"},
         .offStrip = {"snowflake"},
-        .classes = {{"bonusgame", clipClass<GlacivelBonusGame>}, {"HoleButton", clipClass<OnePickButton>}},
+        .classes = {{"bonusgame", clipClass<GlacivelBonusGame>}},
     });
 }
 

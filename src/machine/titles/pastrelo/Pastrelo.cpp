@@ -1,14 +1,15 @@
-#include "machine/engine/bonus/BonusGame.h"
 #include "machine/titles/common/FiveReelTitle.h"
+#include "machine/titles/common/HoldingBonusGame.h"
 #include "platform/runtime/Logging.h"
 
 namespace spincup::titles {
 namespace {
 
 /// A burger falls onto the picked food stand. No answer waits for it to land.
-class PastreloBonusGame : public BonusGame {
+class PastreloBonusGame : public HoldingBonusGame {
 public:
-    explicit PastreloBonusGame(ClipArt art) : BonusGame(std::move(art))
+    explicit PastreloBonusGame(ClipArt art)
+        : HoldingBonusGame(std::move(art), PickAnimation{.clip = "burgerfall", .segment = "stand"})
     {
         settings.fieldCount = 10;
         settings.winClipClass = "com.korvane.reelkit.r5pastrelo.BonusWinMC";
@@ -20,14 +21,13 @@ private:
     void initPlayField() override
     {
         count_ = ALLOWED_CLICK_COUNT;
-        BonusGame::initPlayField();
+        HoldingBonusGame::initPlayField();
     }
 
     void startPick(int fieldId) override
     {
         Logging::debug("uflOnMouseClick()");
-        if (Clip* burgerfall = child("burgerfall"))
-            burgerfall->gotoAndPlay(concat("stand", fieldId));
+        HoldingBonusGame::startPick(fieldId);
     }
 
     void answerArrived(const SlotBonusClickResultVO& result) override

@@ -36,7 +36,7 @@ void Crosshair::moveToWindow(QQuickWindow* window)
     }
 }
 
-void Crosshair::showAt(QPointF position)
+void Crosshair::mouseMoveHandler(QPointF position)
 {
     picture_.setScale(owner_.mapRectToScene({0, 0, 1, 1}).height());
     picture_.setPosition(position);
@@ -46,9 +46,9 @@ void Crosshair::showAt(QPointF position)
 bool Crosshair::eventFilter(QObject*, QEvent* event)
 {
     if (event->type() == QEvent::Leave)
-        picture_.setVisible(false);
+        mouseLeaveHandler();
     else if (event->isPointerEvent() && static_cast<QPointerEvent*>(event)->pointCount() > 0)
-        showAt(static_cast<QPointerEvent*>(event)->point(0).scenePosition());
+        mouseMoveHandler(static_cast<QPointerEvent*>(event)->point(0).scenePosition());
     return false;
 }
 

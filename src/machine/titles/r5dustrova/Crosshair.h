@@ -16,7 +16,8 @@ public:
 
 private:
     void moveToWindow(QQuickWindow* window);
-    void showAt(QPointF position);
+    void mouseMoveHandler(QPointF position);
+    void mouseLeaveHandler() { picture_.setVisible(false); }
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     QQuickItem& owner_;

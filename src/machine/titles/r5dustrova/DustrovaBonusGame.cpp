@@ -8,7 +8,7 @@ namespace spincup::titles {
 DustrovaBonusGame::DustrovaBonusGame(ClipArt art) : BonusGame(std::move(art))
 {
     settings.fieldCount = 10;
-    settings.winClipClass = packageOf("r5dustrova") + ".BonusWinMC";
+    settings.winClipClass = "com.korvane.reelkit.r5dustrova.BonusWinMC";
     settings.removeDelay = 500ms;
 }
 
@@ -16,7 +16,7 @@ void DustrovaBonusGame::initPlayField()
 {
     BonusGame::initPlayField();
     showShotsLeft();
-    crosshair_.emplace(requirePicture(*this, packageOf("r5dustrova") + ".crosshair"), *this);
+    crosshair_.emplace(requirePicture(*this, "com.korvane.reelkit.r5dustrova.crosshair"), *this);
 }
 
 void DustrovaBonusGame::startPick(int fieldId)
@@ -31,13 +31,10 @@ void DustrovaBonusGame::startPick(int fieldId)
 void DustrovaBonusGame::reveal(const SlotBonusClickResultVO& result)
 {
     Logging::debug("clickResult(", result, ")");
+    Logging::debug("releaseBonus()");
     showShotsLeft();
     BonusGame::reveal(result);
-    // A target that is hit stays a moment longer, but must not take a second shot.
-    for (const auto& [fieldId, field] : fields()) {
-        if (field->isRevealed() && field->button())
-            field->button()->deactivate();
-    }
+    Logging::debug("resultReceived=", result);
 }
 
 void DustrovaBonusGame::pickRefused(int)

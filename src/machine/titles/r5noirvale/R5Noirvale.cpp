@@ -1,5 +1,5 @@
+#include "machine/titles/common/DetonatorBonusGame.h"
 #include "machine/titles/common/FiveReelTitle.h"
-#include "machine/titles/common/HoldingBonusGame.h"
 #include "machine/titles/common/Package.h"
 #include "machine/titles/common/Treasure.h"
 
@@ -7,9 +7,9 @@ namespace spincup::titles {
 namespace {
 
 /// A vault. A pick wires a safe to the detonator, and the answer waits until the player pulls the handle.
-class NoirvaleBonusGame : public HoldingBonusGame {
+class NoirvaleBonusGame : public DetonatorBonusGame {
 public:
-    explicit NoirvaleBonusGame(ClipArt art) : HoldingBonusGame(std::move(art))
+    explicit NoirvaleBonusGame(ClipArt art) : DetonatorBonusGame(std::move(art), "safe")
     {
         settings.fieldCount = 7;
         settings.winClipClass = package_ + ".BonusWinMC";
@@ -20,7 +20,7 @@ private:
 
     void initPlayField() override
     {
-        HoldingBonusGame::initPlayField();
+        DetonatorBonusGame::initPlayField();
         if (auto* handle = child<McButton>("handle"))
             handle->init(nullptr, [this](McButton&) { pullHandle(); });
         activateHandle(awaitsRelease());
@@ -29,8 +29,7 @@ private:
     void startPick(int fieldId) override
     {
         lastButtonClicked_ = getBonusButtonObject(fieldId);
-        if (Clip* detonator = child("detonator"))
-            detonator->gotoAndPlay(concat("safe", fieldId));
+        DetonatorBonusGame::startPick(fieldId);
         holdAnswer();
         activateHandle(true);
     }
@@ -45,25 +44,17 @@ private:
     void reveal(const SlotBonusClickResultVO& result) override
     {
         Logging::debug("NoirvaleBonusGame.releaseBonus(): ", result);
-        detonate();
-        HoldingBonusGame::reveal(result);
+        if (Clip* detonator = animatedClip())
+            detonator->gotoAndPlay(detonator->currentFrame() + 1);
+        DetonatorBonusGame::reveal(result);
         activateHandle(false);
         if (lastButtonClicked_)
-            addWinImage(result.winAmount.value_or(AmountVO()).cents == 0);
+            addWinImage(isZeroWin(result));
     }
 
-    void detonate()
+    void addWinImage(bool isZero)
     {
-        ++prizeCounter_;
-        if (Clip* gangster = child("detonator.gangster"))
-            gangster->gotoAndStop(prizeCounter_ + 1);
-        if (Clip* detonator = child("detonator"))
-            detonator->gotoAndPlay(detonator->currentFrame() + 1);
-    }
-
-    void addWinImage(bool isZeroWin)
-    {
-        const auto kinds = isZeroWin ? QStringList{"cuffs"} : QStringList{"cash", "diamond", "gold", "pearl"};
+        const auto kinds = isZero ? QStringList{"cuffs"} : QStringList{"cash", "diamond", "gold", "pearl"};
         addToPlayField(randomTreasure(*this, package_, kinds, lastButtonClicked_->position() + LOOT_OFFSET));
     }
 
@@ -75,22 +66,18 @@ private:
 
     void pickRefused(int fieldId) override
     {
-        HoldingBonusGame::pickRefused(fieldId);
+        DetonatorBonusGame::pickRefused(fieldId);
         activateHandle(false);
-        if (Clip* detonator = child("detonator"))
-            detonator->gotoAndStop(1);
     }
 
     void clearPlayField() override
     {
-        prizeCounter_ = 0;
         lastButtonClicked_ = nullptr;
-        HoldingBonusGame::clearPlayField();
+        DetonatorBonusGame::clearPlayField();
     }
 
     const QString package_ = packageOf("r5noirvale");
     QPointer<McButton> lastButtonClicked_;
-    int prizeCounter_ = 0;
 };
 
 } // namespace

@@ -1,7 +1,6 @@
 #include "machine/titles/richento/RichentoBonusGame.h"
 
 #include "machine/engine/sound/SlotSoundCollection.h"
-#include "machine/titles/common/Package.h"
 
 namespace spincup::titles {
 namespace {
@@ -19,7 +18,7 @@ public:
 
 } // namespace
 
-McButtonRichento::McButtonRichento(ClipArt art) : OnePickButton(std::move(art), Trigger::PRESS)
+McButtonRichento::McButtonRichento(ClipArt art) : PressButton(std::move(art))
 {
     setActive(false);
 }
@@ -35,7 +34,7 @@ void McButtonRichento::runArrow(const QString& name)
 RichentoBonusGame::RichentoBonusGame(ClipArt art) : BonusGame(std::move(art))
 {
     settings.fieldCount = 9;
-    settings.winClipClass = packageOf("r5richento") + ".BonuswinMC";
+    settings.winClipClass = "com.korvane.reelkit.r5richento.BonuswinMC";
     settings.locksFields = false;
     settings.endgameMillis = 2000ms;
 }
@@ -47,30 +46,20 @@ std::unique_ptr<BonusField> RichentoBonusGame::createField(McButton& button, Cli
 
 void RichentoBonusGame::reveal(const SlotBonusClickResultVO& result)
 {
-    const bool won = result.winAmount && result.winAmount->cents > 0;
+    const bool won = !isZeroWin(result);
     showTrend(result.fieldId, won);
     slotSound().play(won ? "bonusHit" : "bonusHitRed");
     settings.playWinAmimation = won;
     showValues(result);
-    closeOpenedMarkets(result);
     if (Clip* richDude = child("richDude"); richDude && result.remainingClickCount > 0)
         richDude->gotoAndStop(result.remainingClickCount == 1 ? 3 : 2);
     continueGame(result);
 }
 
-void RichentoBonusGame::closeOpenedMarkets(const SlotBonusClickResultVO& result)
-{
-    // The fields cannot tell, since one that won nothing passes for unrevealed.
-    for (int fieldId = 0; const int value : result.fieldValues) {
-        if (McButtonRichento* opened = market(fieldId++); opened && value >= 0)
-            opened->spend();
-    }
-}
-
 void RichentoBonusGame::showTrend(int fieldId, bool won)
 {
     // The market of a saved state has not been pressed.
-    McButtonRichento* answered = market(fieldId);
+    auto* answered = dynamic_cast<McButtonRichento*>(getBonusButtonObject(fieldId));
     if (!answered || !answered->dead())
         return;
     if (won)

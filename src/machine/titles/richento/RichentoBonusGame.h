@@ -1,12 +1,12 @@
 #pragma once
 
 #include "machine/engine/bonus/BonusGame.h"
-#include "machine/titles/common/OnePickButton.h"
+#include "machine/engine/bonus/OnePickButton.h"
 
 namespace spincup::titles {
 
 /// A market. It stays down from its press on, and runs an arrow when its answer comes.
-class McButtonRichento : public OnePickButton {
+class McButtonRichento : public PressButton {
 public:
     explicit McButtonRichento(ClipArt art);
 
@@ -27,11 +27,6 @@ private:
     std::unique_ptr<BonusField> createField(McButton& button, Clip* winHolder) override;
     void reveal(const SlotBonusClickResultVO& result) override;
 
-    McButtonRichento* market(int fieldId)
-    {
-        return dynamic_cast<McButtonRichento*>(getBonusButtonObject(fieldId));
-    }
-    void closeOpenedMarkets(const SlotBonusClickResultVO& result);
     void showTrend(int fieldId, bool won);
 };
 

@@ -9,33 +9,33 @@ constexpr int ACCELERATE = 1;
 constexpr int SPEED = 10;
 constexpr int ROTATE_SPEED = 2;
 constexpr double WANDER_REACH = 250;
-constexpr double WANDER_LIMIT = 230;
+constexpr double UFO_MAX_X = 230;
 
 } // namespace
 
-void SaucerFlight::start(double targetX)
+void SaucerFlight::startUfo(double targetX)
 {
-    targetX_ = targetX;
+    ufoTargetX_ = targetX;
     direction_ = targetX > x_ ? 1 : -1;
     speed_ = 0;
     breakDistance_ = 0;
-    state_ = State::START;
+    ufoState_ = State::START;
 }
 
 void SaucerFlight::wander(double random)
 {
-    start(std::clamp(x_ + (2 * random - 1) * WANDER_REACH, -WANDER_LIMIT, WANDER_LIMIT));
+    startUfo(std::clamp(x_ + (2 * random - 1) * WANDER_REACH, -UFO_MAX_X, UFO_MAX_X));
 }
 
 void SaucerFlight::step()
 {
-    if (state_ == State::START)
+    if (ufoState_ == State::START)
         accelerate();
-    if (state_ == State::MOVE)
+    if (ufoState_ == State::MOVE)
         cruise();
-    if (state_ == State::STOP)
+    if (ufoState_ == State::STOP)
         brake();
-    if (state_ == State::STAY)
+    if (ufoState_ == State::STAY)
         tilt_ = 0;
 }
 
@@ -46,16 +46,16 @@ void SaucerFlight::accelerate()
     x_ += direction_ * speed_;
     breakDistance_ += speed_;
     if (mustBrake())
-        state_ = State::STOP;
+        ufoState_ = State::STOP;
     else if (speed_ >= SPEED)
-        state_ = State::MOVE;
+        ufoState_ = State::MOVE;
 }
 
 void SaucerFlight::cruise()
 {
     x_ += direction_ * speed_;
     if (mustBrake())
-        state_ = State::STOP;
+        ufoState_ = State::STOP;
 }
 
 void SaucerFlight::brake()
@@ -64,7 +64,7 @@ void SaucerFlight::brake()
     speed_ -= ACCELERATE;
     x_ += direction_ * speed_;
     if (speed_ <= 0)
-        state_ = State::STAY;
+        ufoState_ = State::STAY;
 }
 
 } // namespace spincup::titles

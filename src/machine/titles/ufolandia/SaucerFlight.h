@@ -8,16 +8,16 @@ class SaucerFlight {
 public:
     enum class State { STAY, START, MOVE, STOP, IDLE };
 
-    State state() const { return state_; }
+    State state() const { return ufoState_; }
     double x() const { return x_; }
     /// In degrees, clockwise.
     double tilt() const { return tilt_; }
 
     /// Replaces the move that is under way, and starts from rest.
-    void start(double targetX);
+    void startUfo(double targetX);
     /// Starts towards a place nearby, which `random`, in [0, 1), chooses.
     void wander(double random);
-    void idle() { state_ = State::IDLE; }
+    void idle() { ufoState_ = State::IDLE; }
     /// One frame. A state that is entered acts in the same frame.
     void step();
 
@@ -25,12 +25,12 @@ private:
     void accelerate();
     void cruise();
     void brake();
-    bool mustBrake() const { return direction_ * (x_ - targetX_) + breakDistance_ >= 0; }
+    bool mustBrake() const { return direction_ * (x_ - ufoTargetX_) + breakDistance_ >= 0; }
 
-    State state_ = State::IDLE;
+    State ufoState_ = State::IDLE;
     double x_ = 0;
     double tilt_ = 0;
-    double targetX_ = 0;
+    double ufoTargetX_ = 0;
     int direction_ = 1;
     int speed_ = 0;
     /// What speeding up has covered, which is what braking needs.

@@ -1,6 +1,6 @@
 #include "machine/titles/ufolandia/UfolandiaBonusGame.h"
 
-#include "machine/titles/common/Package.h"
+#include "platform/runtime/Logging.h"
 
 namespace spincup::titles {
 namespace {
@@ -12,7 +12,7 @@ constexpr Milliseconds ZAP_PAUSE = 1000ms;
 UfolandiaBonusGame::UfolandiaBonusGame(ClipArt art) : HoldingBonusGame(std::move(art))
 {
     settings.fieldCount = 9;
-    settings.winClipClass = packageOf("r5ufolandia") + ".BonuswinMC";
+    settings.winClipClass = "com.korvane.reelkit.r5ufolandia.BonuswinMC";
 }
 
 void UfolandiaBonusGame::initPlayField()
@@ -27,7 +27,7 @@ void UfolandiaBonusGame::initPlayField()
 void UfolandiaBonusGame::startPick(int fieldId)
 {
     holdAnswer();
-    flight_.start(getBonusButtonObject(fieldId)->x() - middleX_);
+    flight_.startUfo(getBonusButtonObject(fieldId)->x() - middleX_);
     fly();
 }
 
