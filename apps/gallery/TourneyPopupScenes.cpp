@@ -158,7 +158,7 @@ void showNews(PopupShots& shots)
     PlayerMarketingMessageVO marketing;
     marketing.text =
         "<b>New Tourneys every two minutes!</b><br>Read more at <a href='https://harrowfin.example/'>Harrowfin</a>.";
-    marketing.url = "/download/korvane/tourney/marketing/sample.rkm";
+    marketing.url = "/download/korvane/tourney/rkm/marketing.rkm";
     shots.post(marketing);
     shots.awaitLoad([&] { return !shots.app.stage.find("marketingMovie")->childItems().isEmpty(); });
     shots.save("message-marketing");

@@ -17,6 +17,17 @@ constexpr auto NO_PRODUCTS = "Currently no products available, please try again 
 constexpr auto NOT_STARTED = "The purchase could not be started, please try again later";
 constexpr auto NO_RESULT = "The store gave no result, please come back later";
 
+/// What only the game server's catalogue lists cannot be bought in the store.
+PaymentProducts productsOnSale()
+{
+    PaymentProducts products;
+    for (const MainModel::PaymentProduct& listed : mainModel().paymentProducts()) {
+        if (const auto* product = std::get_if<MobilePaymentProductVO>(&listed))
+            products.push_back(*product);
+    }
+    return products;
+}
+
 } // namespace
 
 SpincupCashierScreenPM::SpincupCashierScreenPM()
@@ -159,7 +170,7 @@ void SpincupCashierScreenPM::onSetupFailure(const BillingEvent&)
 void SpincupCashierScreenPM::loadItemDetails()
 {
     log(toText(SpincupModel::allItemIds()));
-    paymentProducts_.clear();
+    mainModel().paymentProducts().clear();
     billing_->loadProducts(SpincupModel::allItemIds());
 }
 
@@ -194,20 +205,20 @@ void SpincupCashierScreenPM::sortItemDetails(const std::vector<StoreProduct>& pr
 
 void SpincupCashierScreenPM::offerProducts()
 {
-    paymentProducts_ = formPaymentProducts();
-    if (paymentProducts_.empty() && mainModel().testMode())
-        paymentProducts_ = formTestPaymentProducts();
-    if (paymentProducts_.empty())
-        logAndPopup(NO_PRODUCTS, 6s);
-    else
-        showProducts();
+    PaymentProducts products = formPaymentProducts();
+    if (products.empty() && mainModel().testMode())
+        products = formTestPaymentProducts();
+    if (products.empty())
+        return logAndPopup(NO_PRODUCTS, 6s);
+    mainModel().paymentProducts().assign({products.begin(), products.end()});
+    showProducts();
 }
 
 void SpincupCashierScreenPM::showProducts()
 {
     if (!popup_)
         return;
-    popup_->setProductData(paymentProducts_);
+    popup_->setProductData(productsOnSale());
     const bool areFromStore = !formPaymentProducts().empty();
     if (areFromStore && KVNExtensionServer::isIOS() && popup_->mcContent())
         popup_->mcContent()->disableOnIOS();
@@ -390,7 +401,7 @@ void SpincupCashierScreenPM::lookForUnfinishedPurchases()
 {
     if (restoreInProgress() || (offersRecovery_ && hasOutstandingConsumes())) {
         displayRestorePurchases();
-    } else if (stored_.unanswered()) {
+    } else if (!stored_.unanswered().empty()) {
         isInquiring_ = true;
         billing_->restorePurchases();
     }

@@ -45,7 +45,6 @@ public:
     /// Null between visits, and once the window has closed.
     SpincupCashierPopupFB* popup() const { return popup_.get(); }
     bool isWaitingToOpen() const;
-    const PaymentProducts& paymentProducts() const { return paymentProducts_; }
 
     void log(const QString& text);
 
@@ -102,7 +101,6 @@ private:
     const QString webAppUrl_;
     QPointer<Billing> billing_;
     StoredPurchases stored_;
-    PaymentProducts paymentProducts_;
     Owned<SpincupCashierPopupFB> popup_;
     /// Owns the posts of a visit, so that a reply that comes after leaving starts nothing.
     std::unique_ptr<QObject> visit_;

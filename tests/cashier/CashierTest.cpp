@@ -135,6 +135,44 @@ TEST_F(CashierTest, BuyingWhatIsStillOwnedRestoresItAndPaysNothing)
     EXPECT_FALSE(shopper.app->server.requests().contains(FAILURE_POST));
 }
 
+TEST_F(CashierTest, APaymentThatWentUnheardOutlastsAFailedInquiryAndOtherPurchases)
+{
+    Shopper shopper;
+    const double gold = shopper.serverBalance(Currency::GOLD);
+    shopper.app->store.arrange(Step::PURCHASE, Mishap::STALL);
+    shopper.buy(6);
+    shopper.restart();
+    for (const Mishap outcome : {Mishap::CANCEL, Mishap::NONE}) {
+        shopper.app->store.arrange(Step::RESTORE, Mishap::FAIL);
+        shopper.app->store.arrange(Step::PURCHASE, outcome);
+        shopper.buy(1);
+        shopper.leave();
+    }
+
+    shopper.enter();
+    shopper.app->click("recoverBtn");
+    EXPECT_EQ(shopper.serverBalance(Currency::GOLD), gold + 15);
+    EXPECT_TRUE(StoredPurchases().unanswered().empty());
+}
+
+TEST_F(CashierTest, AStoreThatCannotBeUsedIsExplainedAndLeftAfterSixSeconds)
+{
+    const std::map<QString, BillingEvent> answers{
+        {"Failed getting product: 4/Gone",
+         {.kind = BillingEvent::Kind::INVALID_PRODUCT, .errorCode = "4", .message = "Gone"}},
+        {"billing service not supported.", {.kind = BillingEvent::Kind::SETUP_FAILURE}},
+    };
+    Shopper shopper;
+    for (const auto& [text, answer] : answers) {
+        shopper.enter();
+        Q_EMIT shopper.app->store.answered(answer);
+        shopper.app->advance(5999ms);
+        EXPECT_EQ(shopper.status(), text);
+        shopper.app->advance(1ms);
+        EXPECT_FALSE(shopper.isInCashier());
+    }
+}
+
 TEST_F(CashierTest, RecoveryWithNothingStoredSaysSoOnce)
 {
     Shopper shopper;
@@ -211,6 +249,11 @@ TEST_F(StoredPurchasesTest, ThePurchaseIdGoesOnlyIntoARecordOfTheSameProduct)
     EXPECT_EQ(stored.recordPaid({.productId = "15_gold_i", .transactionId = "2"}).developerPayload, "new");
     stored.recordPaid(other);
     EXPECT_EQ(stored.outstanding().size(), 2);
+
+    const StorePurchase unheard{.developerPayload = "first", .productId = "72_gold_i", .transactionId = "3"};
+    stored.recordIntent(unheard);
+    stored.recordIntent({.developerPayload = "another player's", .productId = "72_gold_i"});
+    EXPECT_EQ(stored.recordPaid(unheard).developerPayload, "first");
 }
 
 } // namespace

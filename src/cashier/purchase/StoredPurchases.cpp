@@ -8,9 +8,14 @@
 namespace spincup {
 namespace {
 
-std::optional<StorePurchase> firstOf(const std::vector<StorePurchase>& purchases)
+/// Not every store hands the id back. Then it is that of the latest intent for the same product.
+QString purchaseIdOf(const StorePurchase& purchase, const std::vector<StorePurchase>& intents)
 {
-    return purchases.empty() ? std::nullopt : std::optional(purchases.front());
+    if (std::ranges::count(intents, purchase.developerPayload, &StorePurchase::developerPayload) > 0)
+        return purchase.developerPayload;
+    const auto latest =
+        std::ranges::find(intents.rbegin(), intents.rend(), purchase.productId, &StorePurchase::productId);
+    return (latest == intents.rend() ? purchase : *latest).developerPayload;
 }
 
 } // namespace
@@ -50,7 +55,8 @@ bool StoredPurchases::hasOutstandingConsumes() const
 
 std::optional<StorePurchase> StoredPurchases::getSavedPurchase() const
 {
-    return firstOf(read(LAST_PURCHASE_INTENT_VAR));
+    const std::vector<StorePurchase> saved = read(LAST_PURCHASE_INTENT_VAR);
+    return saved.empty() ? std::nullopt : std::optional(saved.front());
 }
 
 std::vector<StorePurchase> StoredPurchases::outstanding() const
@@ -63,14 +69,16 @@ std::vector<StorePurchase> StoredPurchases::outstanding() const
     return paid;
 }
 
-std::optional<StorePurchase> StoredPurchases::unanswered() const
+std::vector<StorePurchase> StoredPurchases::unanswered() const
 {
-    return firstOf(read(UNANSWERED_PURCHASE_INTENT_VAR));
+    return read(UNANSWERED_PURCHASE_INTENT_VAR);
 }
 
 void StoredPurchases::recordIntent(const StorePurchase& request)
 {
-    write(UNANSWERED_PURCHASE_INTENT_VAR, request);
+    std::vector<StorePurchase> intents = unanswered();
+    intents.push_back(request);
+    write(UNANSWERED_PURCHASE_INTENT_VAR, intents);
     if (!outstanding().empty())
         return;
     write(LAST_PURCHASE_INTENT_VAR, request);
@@ -79,7 +87,10 @@ void StoredPurchases::recordIntent(const StorePurchase& request)
 
 void StoredPurchases::recordUnpaid(const QString& status, const std::optional<StorePurchase>& record)
 {
-    preferences_.remove(UNANSWERED_PURCHASE_INTENT_VAR);
+    if (std::vector<StorePurchase> intents = unanswered(); !intents.empty()) {
+        intents.pop_back();
+        write(UNANSWERED_PURCHASE_INTENT_VAR, intents);
+    }
     if (!outstanding().empty())
         return;
     setStatus(status);
@@ -94,15 +105,13 @@ StorePurchase StoredPurchases::recordPaid(StorePurchase purchase)
     if (known != paid.end())
         return *known;
 
-    const auto intent = unanswered();
-    const bool answersIntent = intent && intent->productId == purchase.productId;
-    if (answersIntent)
-        purchase.developerPayload = intent->developerPayload;
+    std::vector<StorePurchase> intents = unanswered();
+    purchase.developerPayload = purchaseIdOf(purchase, intents);
     paid.push_back(purchase);
     setStatus(STATUS_PURCHASED);
     write(LAST_PURCHASE_INTENT_VAR, paid);
-    if (answersIntent)
-        preferences_.remove(UNANSWERED_PURCHASE_INTENT_VAR);
+    std::erase_if(intents, [&](const StorePurchase& each) { return each.productId == purchase.productId; });
+    write(UNANSWERED_PURCHASE_INTENT_VAR, intents);
     return purchase;
 }
 

@@ -35,11 +35,11 @@ public:
     std::optional<StorePurchase> getSavedPurchase() const;
     /// Paid and not yet consumed, oldest first.
     std::vector<StorePurchase> outstanding() const;
-    /// What the store was last asked for, until it has said how that ended. It may have been paid.
-    std::optional<StorePurchase> unanswered() const;
+    /// What the store was asked for without saying how that ended, oldest first. Each may have been paid.
+    std::vector<StorePurchase> unanswered() const;
 
     void recordIntent(const StorePurchase& request);
-    /// The purchase has ended, with that `status`, before any payment.
+    /// The latest purchase has ended, with that `status`, before any payment.
     void recordUnpaid(const QString& status, const std::optional<StorePurchase>& record = {});
     /// Gives the purchase as it is stored: under the purchase id of its intent, and once however often it
     /// comes.

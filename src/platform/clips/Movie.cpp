@@ -1,6 +1,7 @@
 #include "platform/clips/Movie.h"
 
 #include "platform/clips/Graphics.h"
+#include "platform/http/Http.h"
 #include "platform/runtime/Logging.h"
 #include "platform/runtime/ProcessScope.h"
 
@@ -51,7 +52,12 @@ const Kind* Movie::find(const QString& name) const
 Owned<Clip> Movie::createClip(const QString& name) const
 {
     const auto* clip = find<ClipSymbol>(name);
-    return clip ? ClassRegistry::getInstance().create({shared_from_this(), clip}) : nullptr;
+    if (!clip)
+        return nullptr;
+    const ClipArt art{shared_from_this(), clip};
+    // Our classes trust their art, so a movie from the web may not ask for them.
+    return Http::isWebAddress(url_.toString()) ? makeOwned<Clip>(art)
+                                               : ClassRegistry::getInstance().create(art);
 }
 
 Owned<DisplayObject> Movie::createInstance(const QString& name) const

@@ -13,6 +13,8 @@
 #include <QPointer>
 #include <QQuickItem>
 
+#include <variant>
+
 namespace spincup {
 
 class BonusController;
@@ -52,6 +54,9 @@ public:
     /// The player id while nobody is logged in.
     static constexpr auto NOBODY = "0";
 
+    /// From the game server's catalogue, or from the store's.
+    using PaymentProduct = std::variant<std::shared_ptr<PaymentProductVO>, MobilePaymentProductVO>;
+
     MainModel();
     ~MainModel() override;
 
@@ -66,7 +71,7 @@ public:
     /// What the store's billing is set up with.
     QString storePublicKey() const;
 
-    ObservableList<std::shared_ptr<PaymentProductVO>>& paymentProducts() { return paymentProducts_; }
+    ObservableList<PaymentProduct>& paymentProducts() { return paymentProducts_; }
     PlayerDataFBList& players() { return *players_; }
     MainController& mainController() { return mainController_; }
     BonusController& bonus() { return *bonus_; }
@@ -80,7 +85,7 @@ private:
     OptionalText setting(const QString& key) const;
 
     QString playerID_ = NOBODY;
-    ObservableList<std::shared_ptr<PaymentProductVO>> paymentProducts_;
+    ObservableList<PaymentProduct> paymentProducts_;
     std::unique_ptr<PlayerDataFBList> players_;
     MainController mainController_;
     std::unique_ptr<BonusController> bonus_;

@@ -146,7 +146,7 @@ private:
 
     void succeeded(const Reply& reply, const TaskResponse&) override
     {
-        mainModel().paymentProducts().assign(reply.products);
+        mainModel().paymentProducts().assign({reply.products.begin(), reply.products.end()});
     }
 
     void refused(const TaskResponse& response) override

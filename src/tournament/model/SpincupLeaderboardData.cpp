@@ -53,9 +53,18 @@ void SpincupLeaderboardData::selectLeaderboard(std::optional<TrophyType> type, b
     const auto board = getLeaderboard(type, previous);
     if (!board)
         return;
-    if (needsUpdate(*board, previous))
-        SpincupGetLeaderboardEvent(previous, board->scheduleID, 0, size_).dispatch();
+    awaitsSelected_ = requestSelected();
     updateDisplayData(*board, !previous && board->lastUpdate.isValid());
+}
+
+/// False if there is no need to.
+bool SpincupLeaderboardData::requestSelected()
+{
+    const auto board = getLeaderboard(selectedLeaderboardType_, isPrevious_);
+    if (!board || !needsUpdate(*board, isPrevious_))
+        return false;
+    SpincupGetLeaderboardEvent(isPrevious_, board->scheduleID, 0, size_).dispatch();
+    return true;
 }
 
 bool SpincupLeaderboardData::needsUpdate(const Board& board, bool previous)
@@ -91,8 +100,15 @@ void SpincupLeaderboardData::setAvailableLeaderboardsList(const std::vector<Boar
 
 void SpincupLeaderboardData::updateLeaderboard(const Board& answer, bool previous, int rows)
 {
-    if (rows < size_)
-        return;
+    if (rows >= size_)
+        accept(answer, previous);
+    // A request is dropped while another is pending, and this may be the answer to that other one.
+    if (std::exchange(awaitsSelected_, false))
+        requestSelected();
+}
+
+void SpincupLeaderboardData::accept(const Board& answer, bool previous)
+{
     bool isKnown = false;
     for (const auto& board : boards(previous)) {
         if (board->scheduleID == answer.scheduleID) {

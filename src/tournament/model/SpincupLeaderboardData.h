@@ -55,6 +55,8 @@ private:
 
     const Boards& boards(bool previous) const { return previous ? previousLeaderboards_ : leaderboardList_; }
     bool needsUpdate(const Board& board, bool previous);
+    bool requestSelected();
+    void accept(const Board& answer, bool previous);
     void store(Board& board, const Board& answer) const;
     void updateDisplayData(const Board& board, bool showsStanding);
     QString standingText(const Board& board) const;
@@ -63,6 +65,8 @@ private:
     bool useOneShotMechanism_;
     std::optional<TrophyType> selectedLeaderboardType_;
     bool isPrevious_ = false;
+    /// From a selection that asks for its board until the next answer, whichever board that is of.
+    bool awaitsSelected_ = false;
     std::optional<Intervals> intervals_;
     Boards leaderboardList_;
     Boards previousLeaderboards_;

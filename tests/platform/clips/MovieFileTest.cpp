@@ -3,6 +3,7 @@
 #include "platform/storage/Folders.h"
 #include "support/ScopedTest.h"
 
+#include <QBuffer>
 #include <QTemporaryDir>
 #include <QtEndian>
 
@@ -71,6 +72,12 @@ TEST(MovieFileTest, WhatCouldNotBePlayedIsRefused)
         {"missing symbol", [](MovieData& m) { m.symbols.erase("text"); }},
         {"inside itself", [](MovieData& m) { rootOf(m).placements[0].symbol = "root"; }},
         {"no number", [](MovieData& m) { rootOf(m).placements[0].keys[0].pose.x = std::nan(""); }},
+        {"jumps in a circle",
+         [](MovieData& m) {
+             constexpr auto JUMP = FrameScript::Action::GO_TO_AND_PLAY;
+             rootOf(m).scripts = {{.frame = 1, .action = JUMP, .targetFrame = 2},
+                                  {.frame = 2, .action = JUMP, .targetFrame = 1}};
+         }},
         {"a billion instances",
          [](MovieData& m) {
              for (int level = 0; level < 9; ++level)
@@ -121,6 +128,35 @@ TEST_F(MovieLoaderTest, EachLoadHasOneOutcomeOnALaterTurn)
         ASSERT_TRUE(waitUntil([&] { return !loader.isLoading(); }));
     }
     EXPECT_THAT(outcomes, testing::ElementsAre("app:/good.rkm", "failed", "failed"));
+}
+
+TEST_F(MovieLoaderTest, AMovieFromTheWebGetsNoneOfOurClasses)
+{
+    int made = 0;
+    ClassRegistry::getInstance().add("Ours", [&](const ClipArt& art) {
+        ++made;
+        return makeOwned<Clip>(art);
+    });
+    MovieData movie = sampleMovie();
+    rootOf(movie).className = "Ours";
+    EXPECT_TRUE(Movie::create(movie, QUrl("https://example.com/advert.rkm"))->createRoot());
+    EXPECT_EQ(made, 0);
+    Movie::create(movie, QUrl("app:/advert.rkm"))->createRoot();
+    EXPECT_EQ(made, 1);
+}
+
+TEST(PictureTest, OnlyAKnownFormatOfASensibleSizeIsDecoded)
+{
+    const auto decodes = [](int width, const char* format) {
+        QImage image(width, 1, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        QBuffer file;
+        image.save(&file, format);
+        return !Picture(file.data(), {4, 4}).image().isNull();
+    };
+    EXPECT_TRUE(decodes(8, "PNG"));
+    EXPECT_FALSE(decodes(8, "BMP"));
+    EXPECT_FALSE(decodes(5000, "PNG"));
 }
 
 TEST_F(MovieLoaderTest, ACancelledOrReplacedLoadHasNone)

@@ -171,7 +171,7 @@ TEST_F(MessageQueueTest, EveryIconIdHasAPicture)
 TEST_F(MessageQueueTest, AnAdvertisementPlaysItsMovieAndOpensOnlyWebLinks)
 {
     const auto advert = message<PlayerMarketingMessageVO>();
-    advert->url = "/download/korvane/tourney/marketing/sample.rkm";
+    advert->url = "/download/korvane/tourney/rkm/marketing.rkm";
     start({advert});
     EXPECT_TRUE(waitUntil([&] { return !stage.find("marketingMovie")->childItems().isEmpty(); }));
 

@@ -210,6 +210,21 @@ TEST_F(GridsTest, BothPeriodsOfALeaderboardPageThrough)
     EXPECT_EQ(app.stage.text("statusText"), "");
 }
 
+TEST_F(GridsTest, ABoardChosenWhileAnotherIsPendingIsAskedForAfterIt)
+{
+    app.click("leaderBoardButton");
+    app.server.setLatency(1s);
+    const qsizetype before = app.server.requests().count("tourneyGetLeaderboard");
+    clickDetails(1);
+    app.click("Previous");
+    EXPECT_LE(app.server.requests().count("tourneyGetLeaderboard"), before + 1);
+
+    app.advance(5s);
+    EXPECT_EQ(app.server.requests().count("tourneyGetLeaderboard"), before + 2);
+    ASSERT_THAT(column("rankText"), SizeIs(7));
+    EXPECT_EQ(column("rankText").first(), namesOnBoard(true).first());
+}
+
 TEST(LeaderboardRowTest, EachScheduleTellsItsEndInItsOwnFormAndInLocalTime)
 {
     const QDateTime sunday = QDateTime({2026, 7, 5}, {9, 5}).toUTC();

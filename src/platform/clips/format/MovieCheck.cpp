@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 namespace spincup {
 namespace {
@@ -19,6 +20,21 @@ bool areSane(std::initializer_list<double> measures)
 bool isSane(const QRectF& rect)
 {
     return areSane({rect.x(), rect.y(), rect.width(), rect.height()}) && rect.isValid();
+}
+
+/// Every jump makes children anew, which may jump too: chains of them could take for ever.
+bool hasChainedJumps(const ClipSymbol& clip)
+{
+    using enum FrameScript::Action;
+    std::set<int> departures;
+    std::set<int> arrivals;
+    for (const FrameScript& script : clip.scripts) {
+        if (script.action != STOP && script.action != SEND && script.targetFrame != script.frame) {
+            departures.insert(script.frame);
+            arrivals.insert(script.targetFrame);
+        }
+    }
+    return std::ranges::any_of(arrivals, [&](int frame) { return departures.contains(frame); });
 }
 
 class Check {
@@ -64,6 +80,7 @@ private:
                 "has a label beyond its frames");
         for (const FrameScript& script : clip.scripts)
             require(exists(script.frame) && exists(script.targetFrame), "has a script beyond its frames");
+        require(!hasChainedJumps(clip), "has a jump that lands on another");
         for (const Placement& placement : clip.placements)
             check(placement);
     }

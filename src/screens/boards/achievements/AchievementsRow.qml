@@ -33,6 +33,16 @@ Item {
         height: 57
         styleName: "tourneySemiTransparentCanvas"
 
+        // The rest of the trophy that the strip cuts through.
+        SmoothImage {
+            x: 5 + row.achievements.winsWidth - row.achievements.winsWidth % 50
+            y: 4
+            width: 50
+            height: 50
+            visible: row.achievements.winsWidth % 50 > 0
+            opacity: 0.22
+            source: row.achievements.trophy
+        }
         Item {
             objectName: row.metal + "BgMask"
             x: 5

@@ -20,7 +20,7 @@ std::shared_ptr<PlayerMessageVO> marketing()
     message->text =
         concat("Find more games at <a href=\"", bundleSetting("portal-url").value_or("").toHtmlEscaped(),
                "\" target=\"_blank\">Harrowfin</a>.");
-    message->url = "/download/korvane/tourney/marketing/sample.rkm";
+    message->url = "/download/korvane/tourney/rkm/marketing.rkm";
     return message;
 }
 

@@ -9,7 +9,7 @@ namespace spincup {
 RankRow::RankRow(QObject* parent) : PlayerLookup(parent)
 {
     connect(this, &RankRow::profileNameChanged, this,
-            [this] { Logging::debug("updateProfileName: ", profileName()); });
+            [this] { Logging::debug(logPrefix_, "updateProfileName: ", profileName()); });
 }
 
 void RankRow::setPlayer(const QString& id, const auto& entry)
@@ -30,6 +30,7 @@ void RankRow::setData(const SpincupRankV21VO& entry)
 
 void RankRow::setData(const SpincupLeaderboardRpcEntryV21VO& entry)
 {
+    logPrefix_ = "SpincupLeaderboardPlayerRenderer.";
     setPlayer(entry.playerID, entry);
     setScore(entry.amount.toString(false));
 }

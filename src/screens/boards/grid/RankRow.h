@@ -27,6 +27,8 @@ public:
 
 private:
     void setPlayer(const QString& id, const auto& entry);
+
+    const char* logPrefix_ = "";
 };
 
 } // namespace spincup

@@ -7,7 +7,7 @@ import Spincup.Widgets
 PagedGrid {
     id: ranking
 
-    property string scoreHeader
+    property alias scoreHeader: scoreColumn.headerText
     // Stands after every score.
     property var scorePicture
     property bool showsStars: false
@@ -22,7 +22,7 @@ PagedGrid {
         },
         DataGridColumn { width: 80 },
         DataGridColumn { objectName: "playerColumn"; headerText: "Player" },
-        DataGridColumn { headerText: ranking.scoreHeader; width: 220; headerAlignment: Qt.AlignRight },
+        DataGridColumn { id: scoreColumn; width: 220; headerAlignment: Qt.AlignRight },
         DataGridColumn { width: ranking.scorePicture ? 64 : 16 }
     ]
     delegate: DataGridRow {
@@ -32,21 +32,9 @@ PagedGrid {
 
         highlighted: modelData.isOwn
 
-        RankCell { rank: row.modelData.rank }
+        SpincupNumberRenderer { rank: row.modelData.rank }
         MedalCell { rank: row.modelData.rank }
-        PlayerCell {
-            entry: row.modelData
-            nameOffset: ranking.showsStars ? 90 : 70
-
-            LeaderboardStars {
-                x: 55
-                anchors.verticalCenter: parent.verticalCenter
-                visible: ranking.showsStars
-                gold: row.modelData.wonGoldLB
-                silver: row.modelData.wonSilverLB
-                bronze: row.modelData.wonBronzeLB
-            }
-        }
+        SpincupLeaderboardPlayerRenderer { entry: row.modelData; showsStars: ranking.showsStars }
         Label {
             objectName: "score"
             styleName: "helvroundBoldYellow24"
