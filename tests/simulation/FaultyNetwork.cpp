@@ -53,7 +53,7 @@ void FaultyNetwork::start(HttpExchange& exchange)
 FaultyNetwork::Fate FaultyNetwork::drawFate(const WebRequest& request)
 {
     using enum Fate;
-    if (!dice_.chance(faultRate_))
+    if (!goesWrong())
         return SOUND;
     ++reach_["network faults"];
     if (mayLie_ && isTask(request) && dice_.chance(0.6))
@@ -64,7 +64,7 @@ FaultyNetwork::Fate FaultyNetwork::drawFate(const WebRequest& request)
 
 Milliseconds FaultyNetwork::drawDelay()
 {
-    if (dice_.chance(faultRate_))
+    if (goesWrong())
         return dice_.time(300ms, dice_.chance(0.1) ? 40s : 6s);
     return dice_.time(0ms, 150ms);
 }

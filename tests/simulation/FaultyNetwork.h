@@ -19,7 +19,7 @@ public:
     void start(HttpExchange& exchange) override;
 
     /// What is under way keeps its fate.
-    void heal() { faultRate_ = 0; }
+    void setHealed(bool isHealed) { isHealed_ = isHealed; }
     /// Whether a reply was changed so that it may still be read, and believed.
     bool hasLied() const { return hasLied_; }
     /// The session ids, tokens and signed records that have passed.
@@ -38,6 +38,7 @@ private:
         FIELD_LOST
     };
 
+    bool goesWrong() { return !isHealed_ && dice_.chance(faultRate_); }
     Fate drawFate(const practice::WebRequest& request);
     Milliseconds drawDelay();
     practice::WebReply serve(const practice::WebRequest& request);
@@ -52,8 +53,9 @@ private:
     Books& books_;
     Reach& reach_;
     Dice dice_;
-    double faultRate_;
+    const double faultRate_;
     const bool mayLie_;
+    bool isHealed_ = false;
     bool hasLied_ = false;
     std::set<QString> secrets_;
 };

@@ -1,5 +1,6 @@
 #include "simulation/Simulation.h"
 
+#include "platform/clips/Clip.h"
 #include "platform/device/Device.h"
 #include "practice/contest/Entries.h"
 #include "practice/players/Accounts.h"
@@ -33,6 +34,13 @@ std::unique_ptr<Scheduler> makeClock(Dice& dice)
     return std::make_unique<SteppedScheduler>(dice.next(), start);
 }
 
+bool isInBonusGame()
+{
+    const auto* machine = dynamic_cast<const Clip*>(tourneyServer().slotGUI());
+    const Clip* game = machine ? machine->child("slotmachineHolder.toppanel.bonusgameMC") : nullptr;
+    return game && game->visible();
+}
+
 PlayerId playerId()
 {
     return mainModel().playerID().toLongLong();
@@ -53,6 +61,7 @@ Simulation::Simulation(int seed)
 ApplicationSetup Simulation::drawSetup(int seed)
 {
     ApplicationSetup setup{.size = {640, 450}, .offerId = dice_.chance(0.1) ? 1.0 : 0.0};
+    setup.settings["testMode"] = toText(dice_.chance(0.1));
     setup.backend.seed = seed;
     setup.backend.offersEveryTitle = false;
     setup.backend.clock = [this] { return Time(toDelay(scheduler().nowMsecs())) + skew_; };
@@ -88,6 +97,8 @@ void Simulation::run()
     for (int move = 0; move < MOVES; ++move) {
         player_.move();
         meddle();
+        if (app_.page() == SpincupModel::SPINCUP_PLAY_SCREEN && dice_.chance(isInBonusGame() ? 0.15 : 0.02))
+            clearUpBriefly();
     }
     heal();
     if (app_.page() == SpincupModel::SPINCUP_PLAY_SCREEN && !network_.hasLied())
@@ -151,10 +162,22 @@ void Simulation::transact(const std::function<void(World&)>& work)
     app_.server.backend().transact(work);
 }
 
+/// A player who leaves a machine would hide that it was stuck, so that is looked for along the way too.
+void Simulation::clearUpBriefly()
+{
+    if (network_.hasLied())
+        return;
+    narrate("the weather clears for a while");
+    ++reach_["looks at a running machine"];
+    network_.setHealed(true);
+    expectPlayToGoOn();
+    network_.setHealed(false);
+}
+
 void Simulation::heal()
 {
     narrate("the weather clears");
-    network_.heal();
+    network_.setHealed(true);
     for (const Step step : STORE_STEPS)
         app_.store.arrange(step, Mishap::NONE);
     app_.store.resume();

@@ -30,6 +30,7 @@ private:
     void transact(const std::function<void(practice::World&)>& work);
 
     // Afterwards.
+    void clearUpBriefly();
     void heal();
     void expectPlayToGoOn();
     void expectNothingBusy();

@@ -182,6 +182,15 @@ TEST_F(PlayTest, ABonusGameIsSavedWhilePicksRemainAndAFailedPickIsGivenBack)
     EXPECT_EQ(status().winnings(), AmountVO(900));
 }
 
+TEST_F(PlayTest, ABonusGameThatTheServerNoLongerHasIsClosed)
+{
+    status().setBonusGameState({{.remainingClickCount = 2}});
+    server.clickBonusField(0);
+    wire.take<SpincupBonusClickRequest>().answer(TaskResult::NO_BONUS_GAME);
+    EXPECT_EQ(machine->settledGames, 1);
+    EXPECT_FALSE(status().bonusGameState());
+}
+
 TEST_F(PlayTest, ASpinDuringAPurchaseWaitsForItsEndUnlessNuclearWasBought)
 {
     auto endings = mishaps();

@@ -79,7 +79,7 @@ public:
     void destroy() override {}
     void setProgressive(AmountVO) override {}
     void setBonusServer(IBonusServer*) override {}
-    void nuclearResult(AmountVO) override {}
+    void nuclearResult(AmountVO) override { ++settledGames; }
     void initBonusGame(const std::optional<SlotBonusClickResultVO>&) override {}
     void playAndInit() override {}
     void resumeAfterBonusGame() override {}
@@ -89,6 +89,7 @@ public:
     AmountVO credits;
     int freeSpins = 0;
     int autoSpins = 0;
+    int settledGames = 0;
     std::map<QString, QString> properties;
     std::vector<SpinResultPtr> results;
     std::vector<SlotBonusClickResultVO> picks;

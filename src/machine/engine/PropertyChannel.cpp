@@ -19,6 +19,12 @@ bool toSwitch(Text value, bool current)
     return value == "true" || (current && value != "false");
 }
 
+/// A batch would take the picks of a bonus game out of the player's hands.
+bool allowsNuclear(const MachineModel& model)
+{
+    return model.credits().cents >= 2 * model.bet().total().cents && !model.bonusDue();
+}
+
 } // namespace
 
 PropertyChannel::PropertyChannel(MachineParts& parts, const MachineControls& controls) : parts_(parts)
@@ -81,7 +87,7 @@ void PropertyChannel::addGetters()
         {COINS, [&] { return toText(model.bet().coins); }},
         {PAYLINES, [&] { return toText(model.bet().payLines); }},
         {ALLOW_NUDGE, [this] { return toText(allowsNudge()); }},
-        {ALLOW_NUCLEAR, [&] { return toText(model.credits().cents >= 2 * model.bet().total().cents); }},
+        {ALLOW_NUCLEAR, [&] { return toText(allowsNuclear(model)); }},
     };
 }
 

@@ -160,7 +160,24 @@ private:
                                          reply.winTotalSpincup, request().tourneyPlayerID);
     }
 
-    void refused(const TaskResponse&) override {}
+    void refused(const TaskResponse& response) override
+    {
+        if (response.result == TaskResult::NO_BONUS_GAME)
+            closeSettledGame();
+    }
+
+    /// A batch or a late spin has overtaken the game, and the server has made its picks. Left open, it would
+    /// keep the machine from spinning for good.
+    void closeSettledGame() const
+    {
+        SpincupServer& server = tourneyServer();
+        if (const auto status = server.statusOf(request().tourneyPlayerID))
+            status->setBonusGameState(std::nullopt);
+        if (server.isActive(request().tourneyPlayerID) && server.slotBonusGUI())
+            server.slotBonusGUI()->nuclearResult({});
+        server.tourneys().requestMyTourneyList();
+    }
+
     void faulted(const Fault& fault) override { logFault(fault); }
 
     void failed(const QString& message) override

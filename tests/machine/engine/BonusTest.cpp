@@ -140,6 +140,7 @@ TEST_F(Bonus, AGameThatOpensAsABatchBeginsIsStillCountedUp)
 {
     m.pressSpin();
     m.answer(m.bonusTrigger());
+    EXPECT_EQ(m.slot().getProperty(SlotProperty::ALLOW_NUCLEAR), "false");
     set(SlotProperty::NUCLEAR_MODE, "true");
     m.runUntil([&] { return m.bonusGame().fields().find(0) != nullptr; });
     set(SlotProperty::NUCLEAR_MODE, "false");

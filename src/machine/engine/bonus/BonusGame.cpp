@@ -103,6 +103,7 @@ void BonusGame::nuclearResult(AmountVO result)
     winTotalBonusGame_ = result;
     clickResult_.reset();
     showResults(nuclearMillis_);
+    slotSound().stop("bonusAmbient");
     slotSound().play("nuclearBonus");
 }
 
