@@ -71,7 +71,6 @@ private:
     std::vector<QQuickItem*> strips_;
 };
 
-/// Goal: a 99th percentile under 10 ms, and at most three times that of the bare items.
 void machineFrameWhileFiveReelsSpin(benchmark::State& state)
 {
     const ProcessScope scope(std::make_unique<SteppedScheduler>());
@@ -94,6 +93,8 @@ void machineFrameWhileFiveReelsSpin(benchmark::State& state)
     frames.report(state);
     bareFrames.report(state, "bare_");
     state.counters["p99_to_bare"] = frames.percentile(99) / bareFrames.percentile(99);
+    judge(state, frames.percentile(99) < std::min(10.0, 3 * bareFrames.percentile(99)),
+          "99th percentile under 10 ms, and at most three times that of bare items");
 }
 BENCHMARK(machineFrameWhileFiveReelsSpin)->Iterations(1000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -113,7 +114,6 @@ void loadToFirstFrame(const titles::Title& title, const MachineConfig& config, S
     stage.settle();
 }
 
-/// Goal: under 150 ms.
 void machineLoadToFirstFrame(benchmark::State& state, const titles::Title& title)
 {
     const ProcessScope scope(std::make_unique<SteppedScheduler>());
@@ -130,6 +130,7 @@ void machineLoadToFirstFrame(benchmark::State& state, const titles::Title& title
         stage.settle();
     }
     loads.report(state);
+    judge(state, loads.percentile(100) < 150, "under 150 ms");
 }
 
 [[maybe_unused]] const bool REGISTERED = [] {

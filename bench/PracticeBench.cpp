@@ -50,7 +50,7 @@ QByteArray postAndWait(const QString& url, const QByteArray& packet)
     return reply;
 }
 
-/// Through the client's own HTTP stack. Goal: a 99th percentile under 20 ms.
+/// Through the client's own HTTP stack.
 void spinRoundTripSavedToDisk(benchmark::State& state)
 {
     const ProcessScope scope(std::make_unique<SystemScheduler>());
@@ -65,6 +65,7 @@ void spinRoundTripSavedToDisk(benchmark::State& state)
     for (auto _ : state)
         samples.measure([&] { player.ask(player.openingSpin()); });
     samples.report(state);
+    judge(state, samples.percentile(99) < 20, "99th percentile under 20 ms");
 }
 BENCHMARK(spinRoundTripSavedToDisk)->Iterations(1000)->UseRealTime()->Unit(benchmark::kMillisecond);
 

@@ -1,6 +1,7 @@
 #include "EmbeddedBackend.h"
 #include "Options.h"
 
+#include "common/Heap.h"
 #include "core/SHAEncoder.h"
 #include "platform/runtime/ProcessScope.h"
 #include "platform/runtime/Scheduler.h"
@@ -68,6 +69,8 @@ int play(const Options& options)
 
     SpincupMobile window(options.windowSize().value_or(defaultWindowSize()), options.offerId());
     window.setIcon(QIcon(Folders::getInstance().applicationFolder() + "/ui/icons/application.png"));
+    if (backend)
+        backend->connectClient();
     window.show();
     return QGuiApplication::exec();
 }
@@ -76,6 +79,7 @@ int play(const Options& options)
 
 int main(int argc, char** argv)
 {
+    shareOneHeap();
     const Options options(argc, argv);
     const QGuiApplication application(argc, argv);
     const ProcessScope scope(std::make_unique<SystemScheduler>());

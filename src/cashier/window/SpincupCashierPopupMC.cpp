@@ -44,7 +44,6 @@ Owned<SpincupCashierPopupMC> SpincupCashierPopupMC::create()
     try {
         QFile file(Folders::getInstance().applicationFolder() + MOVIE);
         const auto movie = Movie::create(decodeMovie(file.open(QIODevice::ReadOnly) ? file.readAll() : ""));
-        movie->warmUp();
         if (Owned<Clip> root = movie->createRoot(); qobject_cast<SpincupCashierPopupMC*>(root.get()))
             return Owned<SpincupCashierPopupMC>(static_cast<SpincupCashierPopupMC*>(root.release()));
     } catch (const DamagedMovie& damage) {

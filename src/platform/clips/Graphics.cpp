@@ -40,7 +40,7 @@ private:
     std::shared_ptr<QSGTexture> texture_;
 };
 
-QImage snapshot(const DisplayObject& object, const QRectF& area, QSizeF density)
+QImage snapshot(const std::function<void(QPainter&)>& paint, const QRectF& area, QSizeF density)
 {
     QImage image(qRound(area.width() * density.width()), qRound(area.height() * density.height()),
                  QImage::Format_ARGB32_Premultiplied);
@@ -51,8 +51,15 @@ QImage snapshot(const DisplayObject& object, const QRectF& area, QSizeF density)
     painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
     painter.scale(image.width() / area.width(), image.height() / area.height());
     painter.translate(-area.topLeft());
-    object.paint(painter);
+    paint(painter);
     return image;
+}
+
+QSizeF densityFor(const QRectF& area)
+{
+    const bool large = area.width() * area.height() > LARGE_AREA;
+    const double density = large ? LARGE_AREA_DENSITY : PictureSymbol::DENSITY;
+    return {density, density};
 }
 
 /// Each row becomes the mean of the `rows` rows around it.
@@ -84,6 +91,14 @@ QImage smeared(const QImage& source, int rows)
 QPen roundPen(const QColor& color, double width)
 {
     return {color, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin};
+}
+
+void drawStrokes(const std::vector<Shape::Stroke>& strokes, QPainter& painter)
+{
+    for (const auto& [points, width, color] : strokes) {
+        painter.setPen(roundPen(color, width));
+        painter.drawPolyline(points);
+    }
 }
 
 QFont masterFont(const TextSymbol& format)
@@ -139,9 +154,7 @@ Graphic::Graphic()
 Picture Graphic::rasterize() const
 {
     const QRectF area = bounds();
-    const bool large = area.width() * area.height() > LARGE_AREA;
-    const double density = large ? LARGE_AREA_DENSITY : PictureSymbol::DENSITY;
-    return {snapshot(*this, area, {density, density}), area.size()};
+    return {snapshot(std::bind_front(&Graphic::paint, this), area, densityFor(area)), area.size()};
 }
 
 void Graphic::redraw()
@@ -152,20 +165,43 @@ void Graphic::redraw()
 
 void Graphic::itemChange(ItemChange change, const ItemChangeData& data)
 {
-    if (change == ItemVisibleHasChanged)
+    if (change == ItemSceneChange) {
+        windowSize_.clear();
+        if (data.window) {
+            for (const auto resized : {&QWindow::widthChanged, &QWindow::heightChanged})
+                windowSize_.add(connect(data.window, resized, this, &QQuickItem::polish));
+        }
+    }
+    if (change == ItemVisibleHasChanged || change == ItemSceneChange ||
+        change == ItemDevicePixelRatioHasChanged)
         polish();
     DisplayObject::itemChange(change, data);
 }
 
 void Graphic::updatePolish()
 {
-    if (assign(shown_, isVisible() ? rasterize() : Picture()))
+    const bool isAnother = assign(shown_, isVisible() ? rasterize() : Picture());
+    if (assign(detail_, neededDetail()) || isAnother)
         update();
+    shown_.prepare(detail_); // all that the frame needs side by side, before it waits for the first
+}
+
+/// By the scale of the whole movie, so that a tween does not change it.
+Picture::Detail Graphic::neededDetail() const
+{
+    const DisplayObject* root = this;
+    while (const auto* parent = qobject_cast<DisplayObject*>(root->parentItem()))
+        root = parent;
+    const QSizeF unit = root->toParent().mapRect(QRectF(0, 0, 1, 1)).size();
+    double scale = std::max(unit.width(), unit.height()) * window()->effectiveDevicePixelRatio();
+    for (const QQuickItem* host = root->parentItem(); host; host = host->parentItem())
+        scale *= std::max(host->scale(), 1.0); // one that shrinks it may be zooming in
+    return scale <= 1 ? Picture::Detail::COARSE : Picture::Detail::FULL;
 }
 
 QSGNode* Graphic::updatePaintNode(QSGNode* node, UpdatePaintNodeData*)
 {
-    std::shared_ptr<QSGTexture> texture = shown_.texture(*window());
+    std::shared_ptr<QSGTexture> texture = shown_.texture(*window(), detail_);
     if (!texture) {
         delete node;
         return nullptr;
@@ -187,7 +223,7 @@ Owned<Bitmap> verticallyBlurred(const DisplayObject& source, int amount)
     // A smear has no fine detail along its length, so half the rows are enough.
     constexpr double ROW_DENSITY = 0.5;
     const QRectF area = source.bounds().adjusted(0, -amount / 2.0, 0, amount / 2.0).toAlignedRect();
-    const QImage sharp = snapshot(source, area, {1, ROW_DENSITY});
+    const QImage sharp = snapshot(std::bind_front(&DisplayObject::paint, &source), area, {1, ROW_DENSITY});
     const QImage blurred = sharp.isNull() ? sharp : smeared(sharp, std::max(1, qRound(amount * ROW_DENSITY)));
     return makeOwned<Bitmap>(Picture(blurred, area.size()), area.topLeft());
 }
@@ -243,10 +279,16 @@ QRectF Shape::bounds() const
 
 void Shape::paint(QPainter& painter) const
 {
-    for (const auto& [points, width, color] : strokes_) {
-        painter.setPen(roundPen(color, width));
-        painter.drawPolyline(points);
-    }
+    drawStrokes(strokes_, painter);
+}
+
+Picture Shape::rasterize() const
+{
+    const QRectF area = bounds();
+    return {[paint = std::bind_front(drawStrokes, strokes_), area] {
+                return snapshot(paint, area, densityFor(area));
+            },
+            area.size()};
 }
 
 } // namespace spincup

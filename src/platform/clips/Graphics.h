@@ -3,6 +3,7 @@
 #include "platform/clips/DisplayObject.h"
 #include "platform/clips/Picture.h"
 #include "platform/runtime/Lifetime.h"
+#include "platform/runtime/Observable.h"
 
 #include <QPainterPath>
 #include <QPolygonF>
@@ -24,8 +25,11 @@ private:
     void itemChange(ItemChange change, const ItemChangeData& data) override;
     void updatePolish() override;
     QSGNode* updatePaintNode(QSGNode* node, UpdatePaintNodeData*) override;
+    Picture::Detail neededDetail() const;
 
     Picture shown_;
+    Picture::Detail detail_ = Picture::Detail::FULL;
+    Watches windowSize_;
 };
 
 /// A smoothed picture.
@@ -84,6 +88,10 @@ public:
 
     QRectF bounds() const override;
     void paint(QPainter& painter) const override;
+
+protected:
+    /// Long lines are slow to draw, so that is left to another thread.
+    Picture rasterize() const override;
 
 private:
     std::vector<Stroke> strokes_;

@@ -5,8 +5,6 @@
 #include "platform/runtime/Logging.h"
 #include "platform/runtime/ProcessScope.h"
 
-#include <QThreadPool>
-
 namespace spincup {
 
 ClassRegistry& ClassRegistry::getInstance()
@@ -79,27 +77,6 @@ QByteArray Movie::sound(const QString& name) const
 {
     const auto* sound = find<SoundSymbol>(name);
     return sound ? sound->encoded : QByteArray();
-}
-
-void Movie::warmUp() const
-{
-    warmUp(data_.root);
-    for (const auto& [name, picture] : pictures_) {
-        if (!name.startsWith(MovieData::UNNAMED))
-            warmUp(name);
-    }
-}
-
-void Movie::warmUp(const QString& name) const
-{
-    if (const auto* clip = find<ClipSymbol>(name)) {
-        for (const Placement& placement : clip->placements) {
-            if (placement.visible && placement.spans(1))
-                warmUp(placement.symbol);
-        }
-    } else if (const Picture pixels = picture(name); !pixels.isNull()) {
-        QThreadPool::globalInstance()->start([pixels] { pixels.image(); });
-    }
 }
 
 } // namespace spincup

@@ -49,13 +49,8 @@ public:
     Picture picture(const QString& name) const;
     QByteArray sound(const QString& name) const;
 
-    /// Decodes, on other threads, the pictures that the first frame shows and those that code can ask for.
-    void warmUp() const;
-
 private:
     Movie(MovieData data, QUrl url);
-
-    void warmUp(const QString& name) const;
 
     template <typename Kind>
     const Kind* find(const QString& name) const;

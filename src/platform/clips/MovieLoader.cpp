@@ -29,9 +29,7 @@ void MovieLoader::load(const QUrl& address, Loaded onLoaded, Failed onFailed)
         auto outcome = movieIn(file);
         if (const auto* reason = std::get_if<QString>(&outcome))
             return onFailed(*reason);
-        const auto movie = Movie::create(std::get<MovieData>(std::move(outcome)), address);
-        movie->warmUp();
-        onLoaded(movie->createRoot());
+        onLoaded(Movie::create(std::get<MovieData>(std::move(outcome)), address)->createRoot());
     });
 }
 

@@ -4,51 +4,88 @@
 
 #include <QQuickWindow>
 #include <QSGTexture>
+#include <QThreadPool>
 
+#include <atomic>
 #include <mutex>
 
 namespace spincup {
+namespace {
 
-struct Picture::Pixels {
-    QSizeF size;
-    QByteArray encoded;
+/// A picture in one degree of detail.
+struct Rendition {
+    std::function<QImage()> make;
     QImage image;
-    std::once_flag decoded;
+    std::atomic<bool> wanted = false;
+    std::once_flag made;
     std::mutex texturesMutex;
     std::map<const QQuickWindow*, std::weak_ptr<QSGTexture>> textures;
 };
 
-Picture::Picture(QImage image, QSizeF size) : pixels_(new Pixels{.size = size, .image = std::move(image)}) {}
+QImage readyToDraw(QImage image)
+{
+    image.convertTo(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    return image;
+}
+
+} // namespace
+
+struct Picture::Pixels {
+    QSizeF size;
+    Rendition full;
+    std::optional<Rendition> coarse;
+
+    Rendition& in(Detail detail) { return detail == Detail::COARSE && coarse ? *coarse : full; }
+};
+
+Picture::Picture(QImage image, QSizeF size) : pixels_(new Pixels{.size = size})
+{
+    pixels_->full.image = std::move(image);
+    pixels_->full.wanted = true;
+}
 
 Picture::Picture(QByteArray encoded, QSizeF size)
-    : pixels_(new Pixels{.size = size, .encoded = std::move(encoded)})
-{}
+    : Picture([encoded] { return readyToDraw(decodePicture(encoded)); }, size)
+{
+    pixels_->coarse.emplace().make = [encoded, size] { return readyToDraw(decodePicture(encoded, size)); };
+}
+
+Picture::Picture(std::function<QImage()> draw, QSizeF size) : pixels_(new Pixels{.size = size})
+{
+    pixels_->full.make = std::move(draw);
+}
 
 QSizeF Picture::size() const
 {
     return pixels_ ? pixels_->size : QSizeF(0, 0);
 }
 
-QImage Picture::image() const
+void Picture::prepare(Detail detail) const
+{
+    if (pixels_ && !pixels_->in(detail).wanted.exchange(true))
+        QThreadPool::globalInstance()->start([picture = *this, detail] { picture.image(detail); });
+}
+
+QImage Picture::image(Detail detail) const
 {
     if (!pixels_)
         return {};
-    std::call_once(pixels_->decoded, [&image = pixels_->image, &encoded = pixels_->encoded] {
-        if (encoded.isEmpty())
-            return;
-        image = decodePicture(encoded);
-        image.convertTo(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    Rendition& rendition = pixels_->in(detail);
+    std::call_once(rendition.made, [&rendition] {
+        if (const auto make = std::exchange(rendition.make, nullptr))
+            rendition.image = make();
     });
-    return pixels_->image;
+    return rendition.image;
 }
 
-std::shared_ptr<QSGTexture> Picture::texture(QQuickWindow& window) const
+std::shared_ptr<QSGTexture> Picture::texture(QQuickWindow& window, Detail detail) const
 {
-    const QImage pixels = image();
+    const QImage pixels = image(detail);
     if (pixels.isNull())
         return nullptr;
-    const std::scoped_lock lock(pixels_->texturesMutex);
-    std::weak_ptr<QSGTexture>& known = pixels_->textures[&window];
+    Rendition& rendition = pixels_->in(detail);
+    const std::scoped_lock lock(rendition.texturesMutex);
+    std::weak_ptr<QSGTexture>& known = rendition.textures[&window];
     std::shared_ptr<QSGTexture> texture = known.lock();
     if (!texture) {
         texture.reset(window.createTextureFromImage(pixels));

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QSizeF>
 
+#include <functional>
 #include <memory>
 
 class QQuickWindow;
@@ -10,21 +11,29 @@ class QSGTexture;
 
 namespace spincup {
 
-/// Pixels with a design size, shared by all copies and decoded when they are first needed.
+/// Pixels with a design size, shared by all copies and made when they are first needed.
 class Picture {
 public:
+    /// `COARSE` is for a picture that is shown at its design size or smaller. Art, which has twice the
+    /// pixels each way, then takes a quarter of the memory.
+    enum class Detail { COARSE, FULL };
+
     Picture() = default;
     Picture(QImage image, QSizeF size);
     Picture(QByteArray encoded, QSizeF size);
+    /// `draw` is called at most once, on any thread.
+    Picture(std::function<QImage()> draw, QSizeF size);
 
     bool isNull() const { return !pixels_; }
     QSizeF size() const;
 
+    /// Begins to make the pixels on another thread.
+    void prepare(Detail detail = Detail::FULL) const;
     /// May be called from any thread.
-    QImage image() const;
+    QImage image(Detail detail = Detail::FULL) const;
 
     /// One texture for all who show this picture in `window`. For the rendering thread.
-    std::shared_ptr<QSGTexture> texture(QQuickWindow& window) const;
+    std::shared_ptr<QSGTexture> texture(QQuickWindow& window, Detail detail) const;
 
     bool operator==(const Picture&) const = default;
 

@@ -31,6 +31,21 @@ void fetch(const QString& url, const QObject* owner, DataCallback callback)
     });
 }
 
+/// JPEG's decoder can leave the detail out. PNG's would let transparent pixels darken their neighbours.
+QImage readHalved(QImageReader& reader)
+{
+    const QSize half = reader.size() / 2;
+    if (reader.format() == "jpeg") {
+        reader.setScaledSize(half);
+        return reader.read();
+    }
+    QImage whole = reader.read();
+    if (whole.isNull())
+        return whole;
+    whole.convertTo(whole.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    return whole.scaled(half, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
 LoadedPicture toPicture(const LoadedData& data)
 {
     if (!data.ok())
@@ -48,7 +63,7 @@ DataCallback decodingFor(PictureCallback callback)
 
 } // namespace
 
-QImage decodePicture(QByteArray bytes)
+QImage decodePicture(QByteArray bytes, QSizeF enough)
 {
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
@@ -57,7 +72,11 @@ QImage decodePicture(QByteArray bytes)
         return {};
     QImageReader reader(&buffer, format);
     const QSize size = reader.size();
-    return std::max(size.width(), size.height()) <= MAX_PICTURE_SIDE ? reader.read() : QImage();
+    if (std::max(size.width(), size.height()) > MAX_PICTURE_SIDE)
+        return {};
+    const bool hasTwice = !enough.isEmpty() && size.width() + 1 >= 2 * enough.width() &&
+                          size.height() + 1 >= 2 * enough.height();
+    return hasTwice ? readHalved(reader) : reader.read();
 }
 
 void loadData(const QString& address, const QObject* owner, DataCallback callback)

@@ -32,7 +32,8 @@ using DataCallback = std::function<void(const LoadedData&)>;
 using PictureCallback = std::function<void(const LoadedPicture&)>;
 
 /// Null unless `bytes` are a PNG, JPEG or GIF picture of a sensible size. May be called from any thread.
-QImage decodePicture(QByteArray bytes);
+/// Given the size that is `enough`, it halves a picture that has twice as much.
+QImage decodePicture(QByteArray bytes, QSizeF enough = {});
 
 /// Loads from an http or https address, or from whatever `Folders::localPath` accepts.
 void loadData(const QString& address, const QObject* owner, DataCallback callback);

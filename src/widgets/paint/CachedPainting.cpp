@@ -12,7 +12,7 @@
 namespace spincup {
 namespace {
 
-constexpr qsizetype CACHE_BYTES = 32 << 20;
+constexpr qsizetype CACHE_BYTES = 12 << 20;
 
 struct PaintingCache : QCache<QString, QImage> {
     PaintingCache() : QCache(CACHE_BYTES) {}
@@ -37,6 +37,7 @@ void CachedPainting::itemChange(ItemChange change, const ItemChangeData& data)
     QQuickItem::itemChange(change, data);
     if (change == ItemSceneChange) {
         windowSize_.clear();
+        image_ = {}; // a page that is out of the window holds no pixels
         if (data.window) {
             windowSize_.add(connect(data.window, &QWindow::widthChanged, this, &QQuickItem::polish));
             windowSize_.add(connect(data.window, &QWindow::heightChanged, this, &QQuickItem::polish));

@@ -1,5 +1,6 @@
 #include "widgets/pictures/SmoothImage.h"
 
+#include "platform/clips/Picture.h"
 #include "platform/clips/format/MovieData.h"
 #include "platform/http/Loading.h"
 #include "platform/runtime/Logging.h"
@@ -8,37 +9,42 @@
 #include "widgets/skins/Skins.h"
 
 #include <QCache>
+#include <QFile>
+#include <QImageReader>
 
 namespace spincup {
 namespace {
 
-constexpr qsizetype CACHE_BYTES = 32 << 20;
+constexpr qsizetype CACHE_BYTES = 8 << 20;
 
-/// The pictures of the application's folder that were last shown.
+/// The pictures of the application's folder that were last asked for.
 class ArtCache {
 public:
-    QImage picture(const QString& name)
+    /// Its decoding has begun. Null if there is no such picture.
+    Picture picture(const QString& name)
     {
-        if (const QImage* known = pictures_.object(name))
+        if (const Picture* known = pictures_.object(name))
             return *known;
-        const QImage picture = read(name);
-        pictures_.insert(name, new QImage(picture), picture.sizeInBytes() + 1);
+        const Picture picture = read(name);
+        const QSize pixels = (picture.size() * PictureSymbol::DENSITY).toSize();
+        pictures_.insert(name, new Picture(picture), 4LL * pixels.width() * pixels.height() + 1);
+        picture.prepare();
         return picture;
     }
 
 private:
-    static QImage read(const QString& name)
+    static Picture read(const QString& name)
     {
-        QImage picture;
-        if (const auto path = resolveInside(Folders::getInstance().applicationFolder(), name);
-            path && picture.load(*path))
-            picture.setDevicePixelRatio(PictureSymbol::DENSITY);
-        else
-            Logging::error("SmoothImage.load(): No picture ", name);
-        return picture;
+        const OptionalText path = resolveInside(Folders::getInstance().applicationFolder(), name);
+        if (QFile file(path.value_or(QString())); path && file.open(QIODevice::ReadOnly)) {
+            if (const QSizeF pixels = QImageReader(&file).size(); !pixels.isEmpty() && file.reset())
+                return {file.readAll(), pixels / PictureSymbol::DENSITY};
+        }
+        Logging::error("SmoothImage.load(): No picture ", name);
+        return {};
     }
 
-    QCache<QString, QImage> pictures_{CACHE_BYTES};
+    QCache<QString, Picture> pictures_{CACHE_BYTES};
 };
 
 } // namespace
@@ -63,31 +69,47 @@ void SmoothImage::setSource(const QVariant& source)
 
 void SmoothImage::load(const QString& address)
 {
-    const bool isOnWeb = address.startsWith("http://") || address.startsWith("https://");
-    show(isOnWeb || address.isEmpty() ? QImage() : ProcessScope::instance<ArtCache>().picture(address));
-    if (isOnWeb) {
-        download_ = std::make_unique<QObject>();
-        loadWebPicture(address, download_.get(), [this](const LoadedPicture& loaded) { show(loaded.image); });
-    }
+    if (address.isEmpty())
+        return show({});
+    if (!address.startsWith("http://") && !address.startsWith("https://"))
+        return showArt(address);
+    show({});
+    download_ = std::make_unique<QObject>();
+    loadWebPicture(address, download_.get(), [this](const LoadedPicture& loaded) { show(loaded.image); });
 }
 
 void SmoothImage::show(const QImage& picture)
 {
+    artName_.clear();
     picture_ = picture;
+    setNaturalSize(picture.deviceIndependentSize());
+}
+
+void SmoothImage::showArt(const QString& name)
+{
+    artName_ = name;
+    picture_ = {};
+    setNaturalSize(ProcessScope::instance<ArtCache>().picture(name).size());
+}
+
+void SmoothImage::setNaturalSize(QSizeF size)
+{
+    naturalSize_ = size;
     refresh();
-    setHasPicture(!picture.isNull());
+    setHasPicture(!size.isEmpty());
 }
 
 void SmoothImage::measure()
 {
-    setImplicitSize(picture_.deviceIndependentSize().width(), picture_.deviceIndependentSize().height());
+    setImplicitSize(naturalSize_.width(), naturalSize_.height());
 }
 
 QString SmoothImage::appearance() const
 {
-    if (picture_.isNull())
+    if (naturalSize_.isEmpty())
         return {};
-    return concat("picture|", picture_.cacheKey(), "|", scaleContent_, maintainAspectRatio_, crop_);
+    return concat("picture|", artName_, "|", picture_.cacheKey(), "|", scaleContent_, maintainAspectRatio_,
+                  crop_);
 }
 
 void SmoothImage::paint(QPainter& painter) const
@@ -99,9 +121,11 @@ void SmoothImage::paintPicture(QPainter& painter, const QRectF& area, const QPai
 {
     const QTransform toPixels = painter.transform();
     const QRect pixels = toPixels.mapRect(placedIn(area)).toRect();
-    if (picture_.isNull() || pixels.isEmpty())
+    if (naturalSize_.isEmpty() || pixels.isEmpty())
         return;
-    QImage resampled = picture_.scaled(pixels.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QImage picture =
+        artName_.isEmpty() ? picture_ : ProcessScope::instance<ArtCache>().picture(artName_).image();
+    QImage resampled = picture.scaled(pixels.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     resampled.setDevicePixelRatio(1);
     painter.save();
     painter.resetTransform();
@@ -113,13 +137,12 @@ void SmoothImage::paintPicture(QPainter& painter, const QRectF& area, const QPai
 
 QRectF SmoothImage::placedIn(const QRectF& area) const
 {
-    const QSizeF natural = picture_.deviceIndependentSize();
     if (!scaleContent_)
-        return {area.topLeft(), natural};
+        return {area.topLeft(), naturalSize_};
     if (!maintainAspectRatio_)
         return area;
-    QRectF placed({},
-                  natural.scaled(area.size(), crop_ ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio));
+    QRectF placed(
+        {}, naturalSize_.scaled(area.size(), crop_ ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio));
     placed.moveCenter(area.center());
     return placed;
 }

@@ -36,10 +36,15 @@ private:
     void measure() override;
     void load(const QString& address);
     void show(const QImage& picture);
+    void showArt(const QString& name);
+    void setNaturalSize(QSizeF size);
     QRectF placedIn(const QRectF& area) const;
 
     QVariant source_;
+    /// Art is held by its name alone: its pixels are needed only to paint it.
+    QString artName_;
     QImage picture_;
+    QSizeF naturalSize_{0, 0};
     std::unique_ptr<QObject> download_;
 };
 

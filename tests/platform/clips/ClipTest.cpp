@@ -220,6 +220,24 @@ TEST_F(ShownClipTest, DrawsStretchedTurnedAndMaskedChildren)
     EXPECT_EQ(colorAt(155, 50), Qt::blue);
 }
 
+TEST_F(ShownClipTest, FineDetailComesBackWhenTheMovieGrowsWithItsWindow)
+{
+    QImage hairline(40, 40, QImage::Format_RGB32);
+    hairline.fill(Qt::white);
+    for (int x = 0; x < hairline.width(); ++x)
+        hairline.setPixelColor(x, 20, Qt::black);
+    QBuffer png;
+    hairline.save(&png, "PNG");
+    show({.placements = {{.symbol = "hairline"}}}, {{"hairline", PictureSymbol{{0, 0, 20, 20}, png.data()}}});
+    EXPECT_NEAR(colorAt(10, 10).red(), 127, 2);
+
+    root->setScale(2);
+    window.resize(400, 400);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(colorAt(20, 20), Qt::black);
+    EXPECT_EQ(colorAt(20, 21), Qt::white);
+}
+
 TEST_F(ShownClipTest, AClickIsAPressAndAReleaseOverTheContent)
 {
     showButton();

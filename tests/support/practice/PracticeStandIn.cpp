@@ -56,7 +56,9 @@ void PracticeStandIn::start(HttpExchange& exchange)
     if (name == practice::Backend::PUSH_PATH)
         return exchange.receive(200, amf::encodeEmptyFrame());
 
+    const auto start = std::chrono::steady_clock::now();
     const practice::WebReply reply = backend_->serve(request);
+    servingTime_ += std::chrono::steady_clock::now() - start;
     const bool isLost = !losing_.extract(name).empty();
     scheduler().after(latency_, &exchange, [&exchange, reply, isLost] {
         isLost ? exchange.fail("Connection closed") : exchange.finish(reply.status, reply.body);

@@ -30,6 +30,8 @@ public:
 
     /// What has been asked for so far: a task by its name, anything else by its path.
     const QStringList& requests() const { return requests_; }
+    /// How long the back end has worked on them, in real time.
+    std::chrono::nanoseconds servingTime() const { return servingTime_; }
 
     /// The next request of that name breaks down on its way to the server.
     void failNext(const QString& name) { failing_.insert(name); }
@@ -45,6 +47,7 @@ private:
     practice::BackendOptions options_;
     std::optional<practice::Backend> backend_;
     QStringList requests_;
+    std::chrono::nanoseconds servingTime_{0};
     std::multiset<QString> failing_;
     std::multiset<QString> losing_;
     Milliseconds latency_{0};

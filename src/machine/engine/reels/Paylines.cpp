@@ -47,6 +47,19 @@ void clearFace(QPainter& painter, QPointF face)
     painter.drawEllipse(face, FACE_RADIUS, FACE_RADIUS);
 }
 
+QImage withoutFaces(QImage line, const QRectF& area, const QPolygonF& faces)
+{
+    if (line.isNull())
+        return line;
+    QPainter painter(&line);
+    painter.scale(line.width() / area.width(), line.height() / area.height());
+    painter.translate(-area.topLeft());
+    for (const QPointF face : faces)
+        clearFace(painter, face);
+    painter.end();
+    return line;
+}
+
 } // namespace
 
 Payline::Payline(const PaylineConfig& definition, int numberOfRows, QSize area, QColor color)
@@ -67,17 +80,10 @@ Payline::Payline(const PaylineConfig& definition, int numberOfRows, QSize area, 
 
 Picture Payline::rasterize() const
 {
-    QImage image = Shape::rasterize().image();
-    if (image.isNull())
-        return {};
-    const QRectF area = bounds();
-    QPainter painter(&image);
-    painter.scale(image.width() / area.width(), image.height() / area.height());
-    painter.translate(-area.topLeft());
-    for (const QPointF face : faces_)
-        clearFace(painter, face);
-    painter.end();
-    return {image, area.size()};
+    return {[line = Shape::rasterize(), area = bounds(), faces = faces_] {
+                return withoutFaces(line.image(), area, faces);
+            },
+            bounds().size()};
 }
 
 Paylines::Paylines(const MachineConfig& definition, QSize area)

@@ -1,0 +1,152 @@
+// Page changes, title loads and screens at rest, in the whole application.
+
+#include "application/TimedPlayer.h"
+#include "popups/frame/KVNPopupManager.h"
+#include "support/application/Career.h"
+
+#include <QMetaEnum>
+
+namespace spincup {
+namespace {
+
+using Page = SpincupModel::Page;
+
+/// Keeps the longest turn of the event loop, and where it was.
+class Stalls {
+public:
+    void add(const QString& place, const std::vector<TimedPlayer::Frame>& frames)
+    {
+        const auto wall = [](const TimedPlayer::Frame& frame) { return frame.longestTurn.wall; };
+        const Cost longest = std::ranges::max(frames, {}, wall).longestTurn;
+        if (longest.wall > stalls_.percentile(100))
+            worst_ = place;
+        stalls_.add(longest);
+    }
+
+    void report(benchmark::State& state)
+    {
+        state.counters["median_ms"] = stalls_.percentile(50);
+        state.counters["longest_ms"] = stalls_.percentile(100);
+        state.counters["longest_cpu_ms"] = stalls_.percentile(100, &Cost::cpu);
+        judge(state, stalls_.percentile(100) < 50, "under 50 ms; longest at " + worst_.toStdString());
+    }
+
+private:
+    Samples stalls_;
+    QString worst_;
+};
+
+QString nameOf(Page page)
+{
+    return QString(QMetaEnum::fromType<Page>().valueToKey(page))
+        .remove("SPINCUP_")
+        .remove("_SCREEN")
+        .toLower();
+}
+
+/// A player with a result to look at, and a tournament in view.
+struct Tourist : TimedPlayer {
+    Tourist() : TimedPlayer(4 * 24h + 58min)
+    {
+        enterTourney(*this, static_cast<int>(Practice::FIVE_REELS), 1);
+        advance(3min);
+        closePopups();
+    }
+
+    /// Takes `visit` through every page after the login, with the step that leads there.
+    void tour(const std::function<void(Page, const std::function<void()>&)>& visit)
+    {
+        const auto go = [&](Page page) {
+            visit(page, [page] { tourneyModel().setTourneysUniverseCurrentPage(page); });
+        };
+        const auto pressDetails = [&] { stage.click("detailsButton"); };
+        go(Page::SPINCUP_PLAY_LOBBY_SCREEN);
+        visit(Page::SPINCUP_DETAILS_SCREEN, pressDetails);
+        visit(Page::SPINCUP_PLAY_SCREEN, askToPlay);
+        closePopups();
+        go(Page::SPINCUP_RESULTS_SCREEN);
+        visit(Page::SPINCUP_RESULTS_TOP100_SCREEN, pressDetails);
+        go(Page::SPINCUP_LEADERBOARD_LOBBY_SCREEN);
+        visit(Page::SPINCUP_LEADERBOARD_RANKS_SCREEN, pressDetails);
+        for (const Page page :
+             {Page::SPINCUP_ACHIEVEMENTS_SCREEN, Page::SPINCUP_CASHIER_SCREEN, Page::SPINCUP_HELP_SCREEN,
+              Page::SPINCUP_HARROWFIN_SCREEN, Page::SPINCUP_MAIN_LOBBY_SCREEN})
+            go(page);
+    }
+};
+
+void timeLogin(Stalls& stalls)
+{
+    const SteppedScope scope;
+    RunningApplication app;
+    FrameTimer timer(app);
+    stalls.add("nickname", timer.play(300ms, [&] { app.stage.click("loginButton"); }));
+    app.stage.click("nicknameInput");
+    app.stage.type("Tester");
+    stalls.add("login", timer.play(300ms, [&] { app.stage.click("loginButton2"); }));
+    while (KVNPopupManager::isActive())
+        stalls.add("first lobby", timer.play(300ms, KVNPopupManager::closeCurrentPopup));
+}
+
+void stallOnPageChange(benchmark::State& state)
+{
+    Stalls stalls;
+    for (auto _ : state) {
+        timeLogin(stalls);
+        Tourist app;
+        app.tour([&](Page page, const auto& step) {
+            stalls.add(nameOf(page), app.play(1s, step));
+            if (app.page() != page)
+                state.SkipWithError(qUtf8Printable("Did not get to " + nameOf(page)));
+        });
+    }
+    stalls.report(state);
+}
+BENCHMARK(stallOnPageChange)->Apply(playedOnce);
+
+void stallOnTitleLoad(benchmark::State& state)
+{
+    TimedPlayer app;
+    Stalls stalls;
+    for (auto _ : state) {
+        for (const auto& [title, tourney] : app.tourneysByTitle()) {
+            app.lookAt(title);
+            app.play(100ms);
+            stalls.add(title, app.play(300ms, TimedPlayer::askToPlay));
+            stalls.add(title + "'s first frame", app.play(300ms, KVNPopupManager::closeCurrentPopup));
+            stalls.add(title + "'s first spin", app.play(300ms, [&] { app.pressSpin(); }));
+        }
+    }
+    stalls.report(state);
+}
+BENCHMARK(stallOnTitleLoad)->Apply(playedOnce);
+
+bool showsCountdown(Page page)
+{
+    return page <= Page::SPINCUP_LEADERBOARD_LOBBY_SCREEN || page == Page::SPINCUP_LEADERBOARD_RANKS_SCREEN;
+}
+
+void framesOnStillScreens(benchmark::State& state)
+{
+    constexpr auto WATCHED = 10s;
+    Tourist app;
+    bool isMet = true;
+    for (auto _ : state) {
+        app.tour([&](Page page, const auto& step) {
+            app.play(1s, step);
+            if (page == Page::SPINCUP_HARROWFIN_SCREEN) // its movie never rests
+                return;
+            app.closePopups();
+            app.stage.moveTo({0, app.window.height() - 1});
+            app.play(5s);
+            const auto drawn = std::ranges::count(app.play(WATCHED), true, &TimedPlayer::Frame::isDrawn);
+            state.counters[nameOf(page).toStdString()] = static_cast<double>(drawn);
+            isMet = isMet && drawn <= (showsCountdown(page) ? WATCHED.count() : 0);
+        });
+    }
+    judge(state, isMet, "frames in 10 s: none, or one a second where a countdown shows");
+}
+BENCHMARK(framesOnStillScreens)->Apply(playedOnce);
+
+} // namespace
+} // namespace spincup
