@@ -168,6 +168,7 @@ TEST_F(LobbyTest, ATaskThatRunsOneAtATimeIsFreeAgainAfterEveryOutcome)
 
 TEST_F(LobbyTest, TheListFilesKnownInstancesAndAttachesStatusesThatCameFirst)
 {
+    mainModel().setSessionID(SESSION);
     const double ended = BETA - 600'000;
     list.setDefinitionList({definition(1), definition(2)});
     list.requestMyTourneyList();

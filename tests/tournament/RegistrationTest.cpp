@@ -85,6 +85,19 @@ TEST_F(RegistrationTest, APlayOnWhoseAnswerWasLostIsFoundAtTheNextAttempt)
     EXPECT_EQ(machine->credits, AmountVO(15'000));
 }
 
+TEST_F(RegistrationTest, AnswersThatOutliveTheirSessionDoNotReachTheNextPlayer)
+{
+    const auto registration = startRegistration(ALPHA);
+    list.requestMyTourneyList();
+    mainModel().setSessionID(SESSION + 1);
+    mainModel().setPlayerID("200000000000208");
+
+    registration.succeed({registrationIn(ALPHA), 1, ALPHA});
+    wire.take<SpincupGetMyTourneysRequest>().succeed({{statusIn(BETA)}});
+    EXPECT_THAT(list.playerTourneyList(), IsEmpty());
+    EXPECT_EQ(account(Currency::CASH), FUNDS);
+}
+
 TEST_F(RegistrationTest, ASuccessForAnUnknownInstanceOrTierIsReportedAndChangesNothing)
 {
     play(ALPHA);

@@ -175,6 +175,8 @@ public:
 private:
     void succeeded(const Reply& reply, const TaskResponse&) override
     {
+        if (request().sessionID != mainModel().sessionID())
+            return; // they may be another player's
         if (reply.list.empty()) {
             Logging::debug("SpincupGetMyTourneysCommand.result() - The player has no more active tourneys");
             return tourneys().resetAllPlayerStatusInList();

@@ -43,6 +43,8 @@ private:
 
     void succeeded(const Reply& reply, const TaskResponse&) override
     {
+        if (request().sessionID != mainModel().sessionID())
+            return catchUpInNewSession();
         const TourneyPtr tourney = server_.findTourney(reply.tourneyID);
         const auto balance = tourney ? tourney->calcNewBalance(reply.registerCount) : std::nullopt;
         if (!balance)
@@ -69,6 +71,13 @@ private:
     {
         GetAccountEvent(request().currency).dispatch();
         server_.tourneys().requestMyTourneyList();
+    }
+
+    /// Whoever has logged in since may be another player, to whom the registration does not belong.
+    void catchUpInNewSession() const
+    {
+        if (mainModel().isLoggedIn())
+            catchUp();
     }
 
     void refused(const TaskResponse& response) override
