@@ -33,7 +33,8 @@ constexpr Liking LIKINGS[] = {
     {"regButton",         {60,  1,   3},   1},
     {"btn_spin",          {40,  1,   3},   5},
     {"btn_max",           {4,   1,   1}},
-    {"btnPaytable",       {0.5, 1,   1},   0.2},
+    {"btnPaytable/on",    {10,  1,   1},   100},
+    {"btnPaytable",       {0.5, 1,   1}},
     {"nudge",             {20,  1,   1},   1},
     {"btn_",              {1,   1,   1}},
     {BONUS_GAME,          {10,  1,   1},   1},
@@ -76,6 +77,8 @@ QString nameOf(const QQuickItem& item, const QString& ownerName)
 {
     if (qobject_cast<const BonusGame*>(&item))
         return BONUS_GAME;
+    if (const auto* button = qobject_cast<const McButton*>(&item); button && button->toggled())
+        return item.objectName() + "/on";
     if (ownerName.startsWith(BONUS_GAME) || ownerName.startsWith("hlPowerUp"))
         return item.objectName().isEmpty() ? ownerName : ownerName + '/' + item.objectName();
     return item.objectName().isEmpty() ? ownerName : item.objectName();

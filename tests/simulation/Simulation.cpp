@@ -211,6 +211,11 @@ bool Simulation::showsServersCredits()
 bool Simulation::pressOnUntil(const std::function<bool()>& condition)
 {
     constexpr int patience = 200;
+    // In test mode, buttons scale the view out of the window, and a failed social login leaves a report on
+    // top.
+    app_.window.mainView().fitTo(app_.window.size());
+    for (auto reports = app_.stage.findAll("socialFailureBox").size(); reports > 0; --reports)
+        app_.stage.doubleClick("socialFailureBox");
     for (int move = 0; move < patience && !condition(); ++move)
         player_.pressOn();
     return condition();
