@@ -55,6 +55,17 @@ QImage snapshot(const std::function<void(QPainter&)>& paint, const QRectF& area,
     return image;
 }
 
+double scaleOf(const QTransform& transform)
+{
+    const QSizeF unit = transform.mapRect(QRectF(0, 0, 1, 1)).size();
+    return std::max(unit.width(), unit.height());
+}
+
+Picture::Detail detailFor(double scale)
+{
+    return scale <= 1 + 1e-6 ? Picture::Detail::COARSE : Picture::Detail::FULL;
+}
+
 QSizeF densityFor(const QRectF& area)
 {
     const bool large = area.width() * area.height() > LARGE_AREA;
@@ -192,11 +203,10 @@ Picture::Detail Graphic::neededDetail() const
     const DisplayObject* root = this;
     while (const auto* parent = qobject_cast<DisplayObject*>(root->parentItem()))
         root = parent;
-    const QSizeF unit = root->toParent().mapRect(QRectF(0, 0, 1, 1)).size();
-    double scale = std::max(unit.width(), unit.height()) * window()->effectiveDevicePixelRatio();
+    double scale = scaleOf(root->toParent()) * window()->effectiveDevicePixelRatio();
     for (const QQuickItem* host = root->parentItem(); host; host = host->parentItem())
         scale *= std::max(host->scale(), 1.0); // one that shrinks it may be zooming in
-    return scale <= 1 ? Picture::Detail::COARSE : Picture::Detail::FULL;
+    return detailFor(scale);
 }
 
 QSGNode* Graphic::updatePaintNode(QSGNode* node, UpdatePaintNodeData*)
@@ -215,7 +225,7 @@ Bitmap::Bitmap(Picture picture, QPointF topLeft) : picture_(std::move(picture)),
 
 void Bitmap::paint(QPainter& painter) const
 {
-    painter.drawImage(bounds(), picture_.image());
+    painter.drawImage(bounds(), picture_.image(detailFor(scaleOf(painter.transform()))));
 }
 
 Owned<Bitmap> verticallyBlurred(const DisplayObject& source, int amount)
