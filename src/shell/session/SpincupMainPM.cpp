@@ -57,6 +57,7 @@ void SpincupMainPM::initPlayer()
 {
     if (mainModel().playerID() == MainModel::NOBODY) {
         resetAccounts();
+        tourneyServer().tourneys().resetAllPlayerStatusInList(); // the next player's may be slow to come
         return;
     }
     initTourneyList();
