@@ -77,8 +77,8 @@ QString nameOf(const QQuickItem& item, const QString& ownerName)
 {
     if (qobject_cast<const BonusGame*>(&item))
         return BONUS_GAME;
-    if (const auto* button = qobject_cast<const McButton*>(&item); button && button->toggled())
-        return item.objectName() + "/on";
+    if (item.objectName() == "btnPaytable" && dynamic_cast<const McButton&>(item).toggled())
+        return "btnPaytable/on";
     if (ownerName.startsWith(BONUS_GAME) || ownerName.startsWith("hlPowerUp"))
         return item.objectName().isEmpty() ? ownerName : ownerName + '/' + item.objectName();
     return item.objectName().isEmpty() ? ownerName : item.objectName();

@@ -285,18 +285,19 @@ void Simulation::expectTourneysToBePlayable()
     expectPlayToGoOn();
 }
 
-/// The first visit to the cashier after a login recovers one purchase.
+/// The first visit to the cashier after a login finishes one purchase, which the store may have let go of
+/// already.
 void Simulation::expectPurchasesCreditedOnce()
 {
-    for (auto visits = app_.store.owned().size(); visits > 0; --visits) {
+    for (auto visits = app_.store.sales().size(); visits > 0 && !app_.store.owned().empty(); --visits) {
         narrate("the player goes to the cashier");
         const auto owned = app_.store.owned().size();
         logIn();
         app_.closePopups();
         app_.navigateTo(SpincupModel::SPINCUP_CASHIER_SCREEN);
-        EXPECT_TRUE(pressOnUntil([&] { return app_.store.owned().size() < owned; }))
-            << "A purchase is not recovered";
+        pressOnUntil([&] { return app_.store.owned().size() < owned; });
     }
+    EXPECT_TRUE(app_.store.owned().empty()) << "A purchase is not recovered";
     Books::Sum sold;
     for (const QString& item : app_.store.sales())
         sold.add(findItem(item).value().money);
