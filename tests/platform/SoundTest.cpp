@@ -98,13 +98,20 @@ TEST(SoundDeathTest, EndsOnTimeWithoutADevice)
         qputenv("ALSOFT_DRIVERS", "none");
         const CapturedLog log;
         const ProcessScope scope(std::make_unique<SteppedScheduler>());
-        Sound::fromBytes(wave(500)).play(qApp, {}, [] { std::_Exit(0); });
+        static bool hasEnded = false;
+        Sound::fromBytes(wave(500)).play(qApp, {}, [] { hasEnded = true; });
         for (const QDeadlineTimer patience(60s); !log.contains("No sound device");
              std::this_thread::yield()) {
             if (patience.hasExpired())
                 return;
         }
-        static_cast<SteppedScheduler&>(scheduler()).advance(500ms);
+        auto& clock = static_cast<SteppedScheduler&>(scheduler());
+        clock.advance(499ms);
+        if (hasEnded)
+            std::_Exit(2);
+        clock.advance(1ms);
+        if (hasEnded)
+            std::_Exit(0);
     };
     EXPECT_EXIT(run(), testing::ExitedWithCode(0), "");
 }
