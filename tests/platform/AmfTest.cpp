@@ -166,6 +166,11 @@ TEST(AmfPacket, CarriesACallAndItsResult)
     EXPECT_FALSE(answer.statusOf(call));
     for (qsizetype size = 0; size < request.size(); ++size)
         EXPECT_THROW(decodePacket(request.first(size)), FormatError);
+
+    const QByteArray deepOlderBody = bytes("0003 0000 0001 0001'a' 0001'b' 00000000") +
+                                     bytes("0a 00000001").repeated(100'000) + bytes("05");
+    EXPECT_THAT([&] { decodePacket(deepOlderBody); },
+                ThrowsMessage<FormatError>(HasSubstr("nested too deeply")));
 }
 
 TEST(AmfPacket, ReadsHeadersUnknownLengthsAndTheOlderEncoding)
