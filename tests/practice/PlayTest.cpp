@@ -267,6 +267,21 @@ TEST_F(PlayTest, ANudgeMovesOneReelByOneRowForNothing)
     }
 }
 
+TEST_F(PlayTest, ANudgeBoughtBeforeABatchIsStillOfferedAfterItsWins)
+{
+    join(HARVEST_HOUR);
+    spinUntilLoss();
+    buy(PowerUpIds::NUDGE);
+    std::vector<Result> batch;
+    while (batch.empty() || batch.back().wins.empty()) {
+        ASSERT_EQ(buy(PowerUpIds::NUCLEAR), TaskResult::OK);
+        batch = player.ask(batchOf(1)).list.value();
+    }
+    const Result nudged = player.ask(nudgeOf(0, false)).result.value();
+    EXPECT_EQ(nudged.reels[2], batch.back().reels[2]);
+    EXPECT_THAT(player.status()->powerUps(), IsEmpty());
+}
+
 TEST_F(PlayTest, FreeSpinsThatTheMachineForgotAreGivenAgain)
 {
     join(JUNGLE_CROWN);

@@ -38,13 +38,15 @@ Spin Game::nudge(const Bet& bet, int reel, bool up)
 std::vector<Spin> Game::nuclear(const Bet& bet, int spins)
 {
     require(seat_.useUp(PowerUpIds::NUCLEAR), TaskResult::POWERUP_NOT_AVAILABLE);
+    const bool offersNudge = seat_.has(PowerUpIds::NUDGE) || seat_.has(PowerUpIds::NUDGEUP);
     int paidLeft = std::min(std::max(spins, 0) - seat_.freeSpins, PowerUpIds::MAX_NUCLEAR_SPINS);
     std::vector<Spin> batch;
     while (canSpin(bet) && (seat_.freeSpins > 0 || paidLeft-- > 0))
         batch.push_back(spinUnattended(bet));
     require(!batch.empty(), TaskResult::NOT_ENOUGH_CREDIT);
-    // After a batch a machine offers whatever it offered before it.
+    // After a batch a machine offers whatever it offered before it: its holds, and a nudge that it showed.
     seat_.last.mayHold = true;
+    seat_.last.mayNudge = seat_.last.mayNudge || offersNudge;
     return batch;
 }
 
