@@ -5,11 +5,14 @@
 namespace spincup {
 namespace {
 
+using testing::Each;
 using testing::ElementsAre;
+using testing::Eq;
 using testing::IsEmpty;
 
 /// Longer than any game's animation of a pick.
 constexpr Milliseconds LONG_WHILE = 8s;
+const QString NO_SOUND = "SlotSoundCollection.play(): No sound ";
 
 std::vector<std::string> fiveReelTitles()
 {
@@ -26,7 +29,16 @@ protected:
     enum class Answer { INSIDE_THE_CALL, SOON, LATE };
 
     EveryBonusGame() { m.start(); }
-    void TearDown() override { EXPECT_THAT(log.lines().filter("ERROR "), IsEmpty()); }
+    void TearDown() override
+    {
+        EXPECT_THAT(log.lines().filter("ERROR "), IsEmpty());
+        // A sound that the game asks for and the configuration lacks would stay silent. Nuclear play may do
+        // without its own reel stop, for which the plain one stands in.
+        QStringList unknownSounds;
+        for (const QString& line : log.lines().filter(NO_SOUND))
+            unknownSounds.append(line.section(NO_SOUND, 1));
+        EXPECT_THAT(unknownSounds, Each(Eq(QString("nuclearReelStop"))));
+    }
 
     void enterGame()
     {

@@ -50,7 +50,9 @@ void SlotSoundCollection::addSound(const QString& id, Sound sound, SoundSettings
 bool SlotSoundCollection::play(const QString& id, const SlotSound::Completion& onComplete)
 {
     SlotSound* sound = find(id);
-    if (sound && !destroyed_)
+    if (!sound)
+        Logging::debug("SlotSoundCollection.play(): No sound ", id);
+    else if (!destroyed_)
         sound->play(onComplete);
     return sound != nullptr;
 }
