@@ -85,7 +85,8 @@ constexpr auto CONTROLS = R"(SpincupBgSkin {
     }
 })";
 
-constexpr auto SKINS = R"(SpincupBgSkin {
+constexpr auto SKINS = R"(import QtQuick.Templates as T
+SpincupBgSkin {
     anchors.fill: parent
     Column {
         id: sheet
@@ -126,6 +127,31 @@ constexpr auto SKINS = R"(SpincupBgSkin {
         Samples { names: ["scrollTrack", "scrollArrow", "gridSeparator"]; size: Qt.size(10, 38) }
         Samples { names: ["tourneyGradientBordersCanvas", "tourneySemiTransparentCanvas", "tourneyDataGrid", "toolTip", "card", "darkWell"] }
         Samples { names: ["BG", "Gold", "Silver", "Bronze"].map(name => "tourneyAchievementBonusBar" + name) }
+        Row {
+            Repeater {
+                model: [{ name: "up" }, { name: "over" }, { name: "down", down: true },
+                        { name: "disabled", enabled: false }, { name: "selected", checked: true },
+                        { name: "disabledAndSelected", checked: true, enabled: false }]
+                Column {
+                    id: tabSample
+                    required property var modelData
+                    width: 125
+                    T.AbstractButton {
+                        id: tab
+                        objectName: "tab-" + tabSample.modelData.name
+                        width: 112; height: 38; text: "Tab"; hoverEnabled: true
+                        down: tabSample.modelData.down ?? false
+                        checked: tabSample.modelData.checked ?? false
+                        enabled: tabSample.modelData.enabled ?? true
+                        background: SpincupCustomTabBarButtonSkin {
+                            host: tab; styleName: "tourneyTab"; cornerRadius: 12
+                            opacity: tab.enabled ? 1 : 0.5
+                        }
+                    }
+                    Label { width: 118; height: 22; styleName: "helvroundBoldWhite12"; text: tabSample.modelData.name }
+                }
+            }
+        }
     }
 })";
 
@@ -138,8 +164,9 @@ const Gallery::Entry widgets("widgets", [](Gallery& gallery) {
         gallery.expect(stage.isShown("toolTip"), "a tooltip");
         gallery.save(QString("widgets/controls-%1").arg(size.width()), stage.grab());
     }
-    Stage stage({1280, 900});
+    Stage stage({1280, 960});
     stage.showQml(SKINS);
+    stage.hover("tab-over");
     gallery.save("widgets/skins", stage.grab());
 });
 

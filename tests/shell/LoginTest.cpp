@@ -81,6 +81,7 @@ TEST_F(LoginTest, ASocialLoginBringsTheProfileAndALogoutForgetsIt)
     EXPECT_TRUE(email.contains('@'));
     EXPECT_FALSE(log.contains(email));
     EXPECT_FALSE(log.contains(mainModel().accessToken().value()));
+    EXPECT_FALSE(log.contains(ApplicationInfo::getInstance().uniqueDeviceId()));
 
     app.advance(30s);
     app.closePopups();
