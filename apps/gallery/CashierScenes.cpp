@@ -1,5 +1,6 @@
 #include "Gallery.h"
 
+#include "platform/device/DesktopDevice.h"
 #include "support/application/RunningApplication.h"
 
 namespace spincup {
@@ -50,6 +51,28 @@ void drawRecovery(Gallery& gallery)
     gallery.save("cashier/recover-2400x1080", app.stage.grab());
 }
 
+/// The page while the store is slow to list its products, and the list that iOS offers.
+void drawWaitingAndIos(Gallery& gallery)
+{
+    ProcessScope::provide<ApplicationInfo>(std::make_unique<IosStandInApplicationInfo>());
+    RunningApplication app;
+    app.logIn();
+    app.store.arrange(practice::PracticeStore::Step::PRODUCTS, practice::PracticeStore::Mishap::STALL);
+    app.click("cashButton");
+    app.advance(1s);
+    gallery.expect(app.stage.isShown("busy"), "the wait for the products");
+    gallery.save("cashier/waiting", app.stage.grab());
+    app.store.resume();
+    app.advance();
+    app.finishZoom();
+    gallery.expect(app.stage.isShown("productButton4") && !app.stage.isShown("productButton5"),
+                   "the products that iOS offers");
+    gallery.save("cashier/products-ios", app.stage.grab());
+    app.click("productButton4");
+    gallery.save("cashier/confirm-ios", app.stage.grab());
+}
+
+const Gallery::Entry waiting("cashier-waiting", drawWaitingAndIos);
 const Gallery::Entry purchase("cashier-purchase", drawPurchase);
 const Gallery::Entry recovery("cashier-recovery", drawRecovery);
 
