@@ -50,6 +50,26 @@ void drawThreeReels(Gallery& gallery)
     gallery.save("play/power-up-owned", app.stage.grab());
 }
 
+/// The note lies over the machine, where a player sees it, for the two seconds after a play-on of its own.
+void drawAutoRebuy(Gallery& gallery)
+{
+    TourneyPlayer app({.size = {1280, 800}});
+    app.openDetails(app.listed(Practice::THREE_REELS));
+    app.buyIn("Auto Rebuy  "); // the label ends in two blanks
+    app.awaitMachine();
+    const auto noted = [&] { return app.stage.isShown("autoRebuy"); };
+    for (int spins = 0; spins < 500 && !noted(); ++spins) {
+        app.pressSpin();
+        app.await("a rest or a play-on", [&] {
+            app.closePopups();
+            return noted() || app.isAtRest();
+        });
+    }
+    gallery.expect(noted(), "the auto-rebuy note");
+    app.advance(500ms);
+    gallery.save("popups/auto-rebuy", app.stage.grab());
+}
+
 void drawFiveReels(Gallery& gallery)
 {
     TourneyPlayer app;
@@ -71,6 +91,7 @@ void drawFiveReels(Gallery& gallery)
 const Gallery::Entry details("play-details", drawDetails);
 const Gallery::Entry threeReels("play-three-reels", drawThreeReels);
 const Gallery::Entry fiveReels("play-five-reels", drawFiveReels);
+const Gallery::Entry autoRebuy("play-auto-rebuy", drawAutoRebuy);
 
 } // namespace
 } // namespace spincup

@@ -8,7 +8,6 @@
 #include "popups/tournament/offers/SpincupSpecialOfferPopupFB.h"
 #include "popups/tournament/offers/SpincupUpgradeNeededPopupFB.h"
 #include "popups/tournament/purchases/PurchasePopups.h"
-#include "popups/tournament/purchases/SpincupAutoRebuyPopupFB.h"
 #include "popups/tournament/purchases/SpincupRegisterPopupFB.h"
 #include "server/model/MainModel.h"
 #include "support/application/RunningApplication.h"
@@ -105,7 +104,6 @@ const Gallery::Entry purchases("popup-purchases", [](Gallery& gallery) {
         shots.awaitLoad([&] { return !shots.app.stage.isShown("spinner"); });
         shots.save(name);
     }
-    shots.take<SpincupAutoRebuyPopupFB>("auto-rebuy", AmountVO(100'000), QPointF(110, 600));
 });
 
 void showRewards(PopupShots& shots)

@@ -94,6 +94,26 @@ TEST_F(PopupFrameTest, CancelTheBackKeyAndTheTimeOutCloseWithoutTheAction)
     }
 }
 
+TEST_F(PopupFrameTest, APopupThatIsStillOpeningCanClose)
+{
+    const std::vector<std::function<void(Popup&)>> ways{
+        [](Popup&) { EXPECT_TRUE(KVNPopupManager::closeCurrentPopup()); },
+        [](Popup& popup) { popup.close(); }};
+    for (const auto& way : ways) {
+        events.clear();
+        const QPointer popup = openPopup<Question>(stage, events);
+        clock.advanceFrames(2);
+        ASSERT_LT(stage.property("popup", "scale").toDouble(), 1);
+        way(*popup);
+        EXPECT_THAT(events, ElementsAre("closed"));
+        EXPECT_FALSE(stage.isShown("popup"));
+        EXPECT_TRUE(stage.isShown("mainContainer"));
+        clock.advanceFrames(PopupWindow::ZOOM_FRAMES);
+        EXPECT_FALSE(popup);
+        EXPECT_FALSE(KVNPopupManager::isActive());
+    }
+}
+
 TEST_F(PopupFrameTest, OnlyTheNewestShowsAndCoveredOnesLiveOn)
 {
     openPopup<GenericMsgPopupFB>("first", "News");

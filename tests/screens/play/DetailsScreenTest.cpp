@@ -18,6 +18,19 @@ TEST_F(DetailsScreenTest, ItsFirstShowHasTheChartAndTheTerms)
     EXPECT_EQ(app.stage.texts("Top 3 prize"), QStringList({"Top 3 prize", "1,500", "10"}));
 }
 
+TEST_F(DetailsScreenTest, EachVisitShowsTheTermsFromTheTop)
+{
+    const auto scrolled = [&] { return app.stage.property("detailsList", "contentY").toDouble(); };
+    app.openDetails(app.listed(Practice::THREE_REELS));
+    app.stage.wheel("detailsList", 3);
+    ASSERT_GT(scrolled(), 0);
+
+    app.navigateTo(LOBBY);
+    app.openDetails(app.listed(Practice::TWO_MINUTES));
+    EXPECT_EQ(scrolled(), 0);
+    EXPECT_TRUE(app.stage.isShown("Time left"));
+}
+
 TEST_F(DetailsScreenTest, WarnsFromTwoMinutesBeforeTheEnd)
 {
     app.openDetails(app.listed(Practice::THREE_REELS));

@@ -24,9 +24,18 @@ Item {
         anchors { topMargin: Theme.gap; bottomMargin: Theme.margin }
 
         DetailsList {
+            id: details
             objectName: "detailsList"
             anchors { fill: parent; margins: Theme.gap }
             rows: page.viewModel.rows
+        }
+        // Each visit starts with the time left, the buy-in and the players, whatever was read last time.
+        Connections {
+            target: page.viewModel
+            function onShown() {
+                details.cancelFlick()
+                details.contentY = 0
+            }
         }
     }
 
