@@ -19,7 +19,7 @@ public:
     {
         StyleSheet::getInstance(); // made first, so that it outlives the engine
         engine_.addImportPath("qrc:/qml");
-        loadFonts();
+        startLoadingFonts(); // while the first views compile
     }
 
     QQmlEngine& engine() { return engine_; }
@@ -49,6 +49,7 @@ QQmlEngine& qmlEngine()
 
 QQuickItem* createView(QQmlComponent& component, QQuickItem* parent, QVariantMap properties)
 {
+    loadFonts(); // views measure their text as they are made
     properties.insert("parent", QVariant::fromValue(parent));
     QObject* view = component.isReady() ? component.createWithInitialProperties(properties) : nullptr;
     if (view)
