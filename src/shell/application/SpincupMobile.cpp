@@ -47,8 +47,9 @@ private:
 
 } // namespace
 
-SpincupMobile::SpincupMobile(QSize size, double offerId)
-    : offerId_(offerId), background_(createView("Spincup.Widgets/SpincupBgSkin", contentItem()))
+SpincupMobile::SpincupMobile(QSize size, double offerId, std::function<void()> beforeStartUp)
+    : offerId_(offerId), beforeStartUp_(std::move(beforeStartUp)),
+      background_(createView("Spincup.Widgets/SpincupBgSkin", contentItem()))
 {
     setTitle("Spincup");
     setColor(BACKGROUND_COLOR);
@@ -67,7 +68,11 @@ void SpincupMobile::startUp()
 {
     const auto showPage = [this] { mainView_.tourneyContainer()->viewstack().commitProperties(); };
     loader_.start({
-        [this] { mainView_.preInit(); },
+        [this] {
+            if (const auto prepare = std::exchange(beforeStartUp_, nullptr))
+                prepare();
+            mainView_.preInit();
+        },
         [this] { mainView_.tourneyContainerInitialize(offerId_); },
         showPage,
         [this] { mainView_.tourneyContainer()->init(); },

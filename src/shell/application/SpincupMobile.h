@@ -6,6 +6,8 @@
 #include <QPointer>
 #include <QQuickWindow>
 
+#include <functional>
+
 namespace spincup {
 
 /// The application, in the window that stands for the device's screen. Once shown it starts up, takes the
@@ -15,8 +17,9 @@ class SpincupMobile final : public QQuickWindow {
     Q_OBJECT
 
 public:
-    /// `offerId` is the launch parameter "offerid".
-    explicit SpincupMobile(QSize size, double offerId = 0);
+    /// `offerId` is the launch parameter "offerid". `beforeStartUp`, if given, runs once the first frame is
+    /// shown, ahead of everything that reads the settings: it may wait there for what they are to point at.
+    explicit SpincupMobile(QSize size, double offerId = 0, std::function<void()> beforeStartUp = {});
 
     SpincupMobileMainView& mainView() { return mainView_; }
     bool isComplete() const { return complete_; }
@@ -34,6 +37,7 @@ private:
     bool event(QEvent* event) override;
 
     double offerId_;
+    std::function<void()> beforeStartUp_;
     bool complete_ = false;
     std::unique_ptr<QQuickItem> background_;
     SpincupMobileMainView mainView_{contentItem()};
