@@ -14,6 +14,15 @@ namespace {
 
 constexpr QRgb BACKGROUND_COLOR = 0x1B1B1B;
 
+/// The views that start-up makes, in the order that it makes them: the backdrop, the preloader, the top menu,
+/// the main lobby and the login screen.
+const QStringList STARTUP_VIEWS = {"Spincup.Widgets/SpincupBgSkin", "Spincup.Shell/SpincupPreloaderClip",
+                                   "Spincup.Shell/SpincupTopMenuView", "Spincup.Screens.Play/MainLobbyPage",
+                                   "Spincup.Shell/SpincupLoginView"};
+/// The largest pictures that it shows, the preloader's logo and the login screen's, which take the longest to
+/// decode.
+const QStringList STARTUP_ART = {"ui/logo-small.png", "ui/logo.png"};
+
 std::optional<HardwareKey> hardwareKeyOf(int key)
 {
     switch (key) {
@@ -48,9 +57,11 @@ private:
 } // namespace
 
 SpincupMobile::SpincupMobile(QSize size, double offerId, std::function<void()> beforeStartUp)
-    : offerId_(offerId), beforeStartUp_(std::move(beforeStartUp)),
-      background_(createView("Spincup.Widgets/SpincupBgSkin", contentItem()))
+    : offerId_(offerId), beforeStartUp_(std::move(beforeStartUp))
 {
+    prepareViews(STARTUP_VIEWS); // each compiles while the ones before it are made and shown
+    startUpArt_.emplace(STARTUP_ART);
+    background_.reset(createView("Spincup.Widgets/SpincupBgSkin", contentItem()));
     setTitle("Spincup");
     setColor(BACKGROUND_COLOR);
     resize(size);
@@ -84,6 +95,7 @@ void SpincupMobile::startUp()
 void SpincupMobile::appCompleteHandler()
 {
     delete preloaderClip_;
+    startUpArt_.reset();
     complete_ = true;
     try {
         SystemServices::getInstance().setKeepAwake(true);

@@ -2,11 +2,13 @@
 
 #include "shell/application/SpincupMobileMainView.h"
 #include "shell/application/SpincupPreloaderView.h"
+#include "widgets/pictures/SmoothImage.h"
 
 #include <QPointer>
 #include <QQuickWindow>
 
 #include <functional>
+#include <optional>
 
 namespace spincup {
 
@@ -44,6 +46,7 @@ private:
     StartupLoader loader_;
     SpincupPreloaderView preloader_{loader_};
     QPointer<QQuickItem> preloaderClip_;
+    std::optional<PreparedArt> startUpArt_;
 };
 
 } // namespace spincup
