@@ -63,6 +63,7 @@ int play(const Options& options)
     const QDir dataFolder(options.dataFolder());
     prepareFolders(dataFolder);
     startLoadingFonts(); // while the rest starts
+    SpincupMobile::prepareStartUp();
     const QString secret = signingSecret(dataFolder);
     std::optional<EmbeddedBackend> backend;
     if (setting("data-server-url").isEmpty())

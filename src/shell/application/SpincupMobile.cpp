@@ -15,7 +15,8 @@ namespace {
 constexpr QRgb BACKGROUND_COLOR = 0x1B1B1B;
 
 /// The views that start-up makes, in the order that it makes them: the backdrop, the preloader, the top menu,
-/// the main lobby and the login screen.
+/// the main lobby and the login screen. Asked for all at once, each compiles while the ones before it are
+/// made and shown.
 const QStringList STARTUP_VIEWS = {"Spincup.Widgets/SpincupBgSkin", "Spincup.Shell/SpincupPreloaderClip",
                                    "Spincup.Shell/SpincupTopMenuView", "Spincup.Screens.Play/MainLobbyPage",
                                    "Spincup.Shell/SpincupLoginView"};
@@ -59,7 +60,7 @@ private:
 SpincupMobile::SpincupMobile(QSize size, double offerId, std::function<void()> beforeStartUp)
     : offerId_(offerId), beforeStartUp_(std::move(beforeStartUp))
 {
-    prepareViews(STARTUP_VIEWS); // each compiles while the ones before it are made and shown
+    prepareStartUp();
     startUpArt_.emplace(STARTUP_ART);
     background_.reset(createView("Spincup.Widgets/SpincupBgSkin", contentItem()));
     setTitle("Spincup");
@@ -73,6 +74,11 @@ SpincupMobile::SpincupMobile(QSize size, double offerId, std::function<void()> b
     connect(&preloader_, &SpincupPreloaderView::complete, this, &SpincupMobile::appCompleteHandler);
     const auto onceOnThisThread = Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection);
     connect(this, &QQuickWindow::frameSwapped, this, &SpincupMobile::startUp, onceOnThisThread);
+}
+
+void SpincupMobile::prepareStartUp()
+{
+    prepareViews(STARTUP_VIEWS);
 }
 
 void SpincupMobile::startUp()

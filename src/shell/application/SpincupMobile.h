@@ -23,6 +23,10 @@ public:
     /// shown, ahead of everything that reads the settings: it may wait there for what they are to point at.
     explicit SpincupMobile(QSize size, double offerId = 0, std::function<void()> beforeStartUp = {});
 
+    /// Begins to compile the views that start-up makes, on the engine's own thread. The window does it
+    /// itself, and a program may do it sooner, so that the compilation runs while the window is being made.
+    static void prepareStartUp();
+
     SpincupMobileMainView& mainView() { return mainView_; }
     bool isComplete() const { return complete_; }
 
