@@ -3,6 +3,7 @@
 
 #include "common/Heap.h"
 #include "core/SHAEncoder.h"
+#include "platform/clips/Fonts.h"
 #include "platform/runtime/ProcessScope.h"
 #include "platform/runtime/Scheduler.h"
 #include "platform/storage/Folders.h"
@@ -61,16 +62,25 @@ int play(const Options& options)
 {
     const QDir dataFolder(options.dataFolder());
     prepareFolders(dataFolder);
+    startLoadingFonts(); // while the rest starts
+    SpincupMobile::prepareStartUp();
     const QString secret = signingSecret(dataFolder);
     std::optional<EmbeddedBackend> backend;
     if (setting("data-server-url").isEmpty())
         backend.emplace(dataFolder, secret);
     practice::PracticeStore::install(dataFolder.filePath("practice"), secret); // a desktop has no store
 
-    SpincupMobile window(options.windowSize().value_or(defaultWindowSize()), options.offerId());
+    // The back end starts while the window shows its first frame, and is waited for only then.
+    const auto connectClient = [&] {
+        try {
+            backend->connectClient();
+        } catch (const std::runtime_error& failure) {
+            options.fail(failure.what());
+        }
+    };
+    SpincupMobile window(options.windowSize().value_or(defaultWindowSize()), options.offerId(),
+                         backend ? std::function<void()>(connectClient) : nullptr);
     window.setIcon(QIcon(Folders::getInstance().applicationFolder() + "/ui/icons/application.png"));
-    if (backend)
-        backend->connectClient();
     window.show();
     return QGuiApplication::exec();
 }

@@ -22,5 +22,18 @@ TEST_F(ViewsTest, InputReachesAViewThatIsLaidOutInAScaledWindow)
     EXPECT_EQ(stage.find("area")->mapToScene({}), QPointF(0, 48));
 }
 
+// Made at once, the type is still compiling on the engine's thread: making it waits for that compilation.
+TEST_F(ViewsTest, AViewWhoseTypeIsPreparedIsMadeWholeWhetherOrNotItHasCompiled)
+{
+    QQuickItem parent;
+    prepareViews({"Spincup.Widgets/SpincupBgSkin", "Spincup.Shell/SpincupTopMenuView"});
+    const std::unique_ptr<QQuickItem> first(createView("Spincup.Widgets/SpincupBgSkin", &parent));
+    const std::unique_ptr<QQuickItem> second(createView("Spincup.Widgets/SpincupBgSkin", &parent));
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(first->objectName(), "CustomBgSkin");
+    EXPECT_NE(first->findChild<QQuickItem*>("contentGroup"), nullptr);
+    EXPECT_EQ(first->parentItem(), &parent);
+}
+
 } // namespace
 } // namespace spincup

@@ -14,6 +14,16 @@ namespace {
 
 constexpr QRgb BACKGROUND_COLOR = 0x1B1B1B;
 
+/// The views that start-up makes, in the order that it makes them: the backdrop, the preloader, the top menu,
+/// the main lobby and the login screen. Asked for all at once, each compiles while the ones before it are
+/// made and shown.
+const QStringList STARTUP_VIEWS = {"Spincup.Widgets/SpincupBgSkin", "Spincup.Shell/SpincupPreloaderClip",
+                                   "Spincup.Shell/SpincupTopMenuView", "Spincup.Screens.Play/MainLobbyPage",
+                                   "Spincup.Shell/SpincupLoginView"};
+/// The largest pictures that it shows, the preloader's logo and the login screen's, which take the longest to
+/// decode.
+const QStringList STARTUP_ART = {"ui/logo-small.png", "ui/logo.png"};
+
 std::optional<HardwareKey> hardwareKeyOf(int key)
 {
     switch (key) {
@@ -47,9 +57,12 @@ private:
 
 } // namespace
 
-SpincupMobile::SpincupMobile(QSize size, double offerId)
-    : offerId_(offerId), background_(createView("Spincup.Widgets/SpincupBgSkin", contentItem()))
+SpincupMobile::SpincupMobile(QSize size, double offerId, std::function<void()> beforeStartUp)
+    : offerId_(offerId), beforeStartUp_(std::move(beforeStartUp))
 {
+    prepareStartUp();
+    startUpArt_.emplace(STARTUP_ART);
+    background_.reset(createView("Spincup.Widgets/SpincupBgSkin", contentItem()));
     setTitle("Spincup");
     setColor(BACKGROUND_COLOR);
     resize(size);
@@ -63,11 +76,20 @@ SpincupMobile::SpincupMobile(QSize size, double offerId)
     connect(this, &QQuickWindow::frameSwapped, this, &SpincupMobile::startUp, onceOnThisThread);
 }
 
+void SpincupMobile::prepareStartUp()
+{
+    prepareViews(STARTUP_VIEWS);
+}
+
 void SpincupMobile::startUp()
 {
     const auto showPage = [this] { mainView_.tourneyContainer()->viewstack().commitProperties(); };
     loader_.start({
-        [this] { mainView_.preInit(); },
+        [this] {
+            if (const auto prepare = std::exchange(beforeStartUp_, nullptr))
+                prepare();
+            mainView_.preInit();
+        },
         [this] { mainView_.tourneyContainerInitialize(offerId_); },
         showPage,
         [this] { mainView_.tourneyContainer()->init(); },
@@ -79,6 +101,7 @@ void SpincupMobile::startUp()
 void SpincupMobile::appCompleteHandler()
 {
     delete preloaderClip_;
+    startUpArt_.reset();
     complete_ = true;
     try {
         SystemServices::getInstance().setKeepAwake(true);

@@ -2,9 +2,13 @@
 
 #include "shell/application/SpincupMobileMainView.h"
 #include "shell/application/SpincupPreloaderView.h"
+#include "widgets/pictures/SmoothImage.h"
 
 #include <QPointer>
 #include <QQuickWindow>
+
+#include <functional>
+#include <optional>
 
 namespace spincup {
 
@@ -15,8 +19,13 @@ class SpincupMobile final : public QQuickWindow {
     Q_OBJECT
 
 public:
-    /// `offerId` is the launch parameter "offerid".
-    explicit SpincupMobile(QSize size, double offerId = 0);
+    /// `offerId` is the launch parameter "offerid". `beforeStartUp`, if given, runs once the first frame is
+    /// shown, ahead of everything that reads the settings: it may wait there for what they are to point at.
+    explicit SpincupMobile(QSize size, double offerId = 0, std::function<void()> beforeStartUp = {});
+
+    /// Begins to compile the views that start-up makes, on the engine's own thread. The window does it
+    /// itself, and a program may do it sooner, so that the compilation runs while the window is being made.
+    static void prepareStartUp();
 
     SpincupMobileMainView& mainView() { return mainView_; }
     bool isComplete() const { return complete_; }
@@ -34,12 +43,14 @@ private:
     bool event(QEvent* event) override;
 
     double offerId_;
+    std::function<void()> beforeStartUp_;
     bool complete_ = false;
     std::unique_ptr<QQuickItem> background_;
     SpincupMobileMainView mainView_{contentItem()};
     StartupLoader loader_;
     SpincupPreloaderView preloader_{loader_};
     QPointer<QQuickItem> preloaderClip_;
+    std::optional<PreparedArt> startUpArt_;
 };
 
 } // namespace spincup

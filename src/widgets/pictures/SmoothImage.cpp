@@ -25,12 +25,24 @@ public:
     {
         if (const Picture* known = pictures_.object(name))
             return *known;
-        const Picture picture = read(name);
+        const Picture picture = prepared_.contains(name) ? prepared_.take(name) : read(name);
         const QSize pixels = (picture.size() * PictureSymbol::DENSITY).toSize();
         pictures_.insert(name, new Picture(picture), 4LL * pixels.width() * pixels.height() + 1);
         picture.prepare();
         return picture;
     }
+
+    /// Holds it apart from the others, so that it stays until it is asked for.
+    void prepare(const QString& name)
+    {
+        if (pictures_.contains(name) || prepared_.contains(name))
+            return;
+        const Picture picture = read(name);
+        picture.prepare();
+        prepared_.insert(name, picture);
+    }
+
+    void forget(const QString& name) { prepared_.remove(name); }
 
 private:
     static Picture read(const QString& name)
@@ -45,6 +57,7 @@ private:
     }
 
     QCache<QString, Picture> pictures_{CACHE_BYTES};
+    QHash<QString, Picture> prepared_;
 };
 
 } // namespace
@@ -145,6 +158,18 @@ QRectF SmoothImage::placedIn(const QRectF& area) const
         {}, naturalSize_.scaled(area.size(), crop_ ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio));
     placed.moveCenter(area.center());
     return placed;
+}
+
+PreparedArt::PreparedArt(const QStringList& names) : names_(names)
+{
+    for (const QString& name : names)
+        ProcessScope::instance<ArtCache>().prepare(name);
+}
+
+PreparedArt::~PreparedArt()
+{
+    for (const QString& name : names_)
+        ProcessScope::instance<ArtCache>().forget(name);
 }
 
 RoundBorderImage::RoundBorderImage(QQuickItem* parent) : SmoothImage(parent)

@@ -48,6 +48,19 @@ private:
     std::unique_ptr<QObject> download_;
 };
 
+/// Pictures of the application's folder, named as a `SmoothImage`'s source, that begin to decode at once
+/// because they are soon to be shown. Each is held until an image shows it, or until this ends.
+class PreparedArt {
+public:
+    explicit PreparedArt(const QStringList& names);
+    ~PreparedArt();
+    PreparedArt(const PreparedArt&) = delete;
+    PreparedArt& operator=(const PreparedArt&) = delete;
+
+private:
+    QStringList names_;
+};
+
 /// A picture cut to a rounded rectangle inside a gradient border.
 /// Styles: "cornerRadius", "borderThickness", "borderColors" or "borderColor", "borderAlpha".
 class RoundBorderImage : public SmoothImage {

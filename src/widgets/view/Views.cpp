@@ -19,18 +19,34 @@ public:
     {
         StyleSheet::getInstance(); // made first, so that it outlives the engine
         engine_.addImportPath("qrc:/qml");
-        loadFonts();
+        startLoadingFonts(); // while the first views compile
     }
 
     QQmlEngine& engine() { return engine_; }
 
+    void prepare(const QString& type)
+    {
+        const auto [entry, fresh] = components_.try_emplace(type, &engine_);
+        if (fresh || entry->second.isLoading())
+            entry->second.loadUrl(addressOf(type), QQmlComponent::Asynchronous);
+    }
+
     QQmlComponent& component(const QString& type)
     {
-        const QUrl address("qrc:/qml/" + QString(type).replace('.', '/') + ".qml");
-        return components_.try_emplace(type, &engine_, address).first->second;
+        const auto [entry, fresh] = components_.try_emplace(type, &engine_);
+        // A type that is still compiling is the same type to the engine: the load waits for the compilation
+        // under way instead of beginning another.
+        if (fresh || entry->second.isLoading())
+            entry->second.loadUrl(addressOf(type));
+        return entry->second;
     }
 
 private:
+    static QUrl addressOf(const QString& type)
+    {
+        return QUrl("qrc:/qml/" + QString(type).replace('.', '/') + ".qml");
+    }
+
     QQmlEngine engine_;
     std::map<QString, QQmlComponent> components_;
 };
@@ -44,11 +60,20 @@ double designScale(QSizeF windowSize)
 
 QQmlEngine& qmlEngine()
 {
-    return ProcessScope::instance<ViewFactory>().engine();
+    QQmlEngine& engine = ProcessScope::instance<ViewFactory>().engine();
+    loadFonts();
+    return engine;
+}
+
+void prepareViews(const QStringList& types)
+{
+    for (const QString& type : types)
+        ProcessScope::instance<ViewFactory>().prepare(type);
 }
 
 QQuickItem* createView(QQmlComponent& component, QQuickItem* parent, QVariantMap properties)
 {
+    loadFonts(); // views measure their text as they are made
     properties.insert("parent", QVariant::fromValue(parent));
     QObject* view = component.isReady() ? component.createWithInitialProperties(properties) : nullptr;
     if (view)

@@ -15,6 +15,10 @@ double designScale(QSizeF windowSize);
 /// The one engine of the process. It knows our modules, and our fonts are loaded.
 QQmlEngine& qmlEngine();
 
+/// Begins to compile the QML types `types` on the engine's own thread, in this order, so that making them
+/// later waits less. Meant for the views that are about to be made, as at start-up.
+void prepareViews(const QStringList& types);
+
 /// Makes the QML type `type`, such as "Spincup.Shell/LoginScreen", as a child of `parent`, which owns it.
 /// Null, with a warning, when the type is faulty.
 QQuickItem* createView(const QString& type, QQuickItem* parent, const QVariantMap& properties = {});
