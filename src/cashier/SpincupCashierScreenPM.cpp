@@ -59,6 +59,11 @@ void SpincupCashierScreenPM::pauseService()
     log("stopping billing service...");
     visit_.reset();
     isInquiring_ = hasRestored_ = false;
+    // The store's answer to a restore goes with the visit, so the next visit offers the recovery again.
+    if (restoreInProgress()) {
+        setRestoreInProgress(false);
+        offersRecovery_ = true;
+    }
     if (billing_)
         billing_->release();
     if (popup_)

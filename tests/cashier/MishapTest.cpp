@@ -1,6 +1,7 @@
 #include "Shopper.h"
 
 #include "core/SHAEncoder.h"
+#include "shell/session/PlayerMessageChain.h"
 
 namespace spincup {
 namespace {
@@ -181,10 +182,13 @@ protected:
     /// Does no more than a player would: comes back to the cashier, and accepts what it offers.
     void recover(Return when)
     {
-        if (when == Return::NEXT_RUN)
+        if (when == Return::NEXT_RUN) {
             shopper.restart();
-        else if (shopper.isInCashier())
+        } else if (shopper.isInCashier()) {
             shopper.leave();
+            shopper.app->advance(PlayerMessageChain::POLL_PERIOD + 1s);
+            EXPECT_FALSE(shopper.isInCashier()) << "The player is called back to the cashier";
+        }
         shopper.enter();
         if (!shopper.sees("recoverBtn"))
             return;
