@@ -192,18 +192,19 @@ void Graphic::itemChange(ItemChange change, const ItemChangeData& data)
 void Graphic::updatePolish()
 {
     const bool isAnother = assign(shown_, isVisible() ? rasterize() : Picture());
-    if (assign(detail_, neededDetail()) || isAnother)
+    if (assign(detail_, detailShownIn(*this)) || isAnother)
         update();
     shown_.prepare(detail_); // all that the frame needs side by side, before it waits for the first
 }
 
 /// By the scale of the whole movie, so that a tween does not change it.
-Picture::Detail Graphic::neededDetail() const
+Picture::Detail detailShownIn(const DisplayObject& item)
 {
-    const DisplayObject* root = this;
+    const DisplayObject* root = &item;
     while (const auto* parent = qobject_cast<DisplayObject*>(root->parentItem()))
         root = parent;
-    double scale = scaleOf(root->toParent()) * window()->effectiveDevicePixelRatio();
+    double scale =
+        scaleOf(root->toParent()) * (item.window() ? item.window()->effectiveDevicePixelRatio() : 1);
     for (const QQuickItem* host = root->parentItem(); host; host = host->parentItem())
         scale *= std::max(host->scale(), 1.0); // one that shrinks it may be zooming in
     return detailFor(scale);

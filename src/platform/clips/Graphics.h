@@ -10,6 +10,9 @@
 
 namespace spincup {
 
+/// The detail that pictures in `item`'s movie need, by the scale of the whole movie on the screen.
+Picture::Detail detailShownIn(const DisplayObject& item);
+
 /// A leaf of the tree. It becomes pixels only while it can be seen.
 class Graphic : public DisplayObject {
     Q_OBJECT
@@ -25,7 +28,6 @@ private:
     void itemChange(ItemChange change, const ItemChangeData& data) override;
     void updatePolish() override;
     QSGNode* updatePaintNode(QSGNode* node, UpdatePaintNodeData*) override;
-    Picture::Detail neededDetail() const;
 
     Picture shown_;
     Picture::Detail detail_ = Picture::Detail::FULL;

@@ -48,6 +48,8 @@ public:
     Owned<DisplayObject> createInstance(const QString& name) const;
     Picture picture(const QString& name) const;
     QByteArray sound(const QString& name) const;
+    /// Begins to make, on other threads, the pixels of every picture that any frame of `clip` shows.
+    void prepareArtOf(const ClipSymbol& clip, Picture::Detail detail) const;
 
 private:
     Movie(MovieData data, QUrl url);

@@ -221,6 +221,7 @@ bool BonusGame::begin()
     winTotalBonusGame_ = {};
     picksLeft_ = ALLOWED_CLICK_COUNT;
     setVisible(true);
+    prepareArt(); // the intro leaves time to decode what the picks and the results show
     gotoAndStop(1);
     return true;
 }
