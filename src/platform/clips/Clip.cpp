@@ -29,10 +29,10 @@ Clip::Clip(ClipArt art) : art_(std::move(art)), instances_(symbol().placements.s
     goTo(1, true);
 }
 
-void Clip::prepareArt() const
+void Clip::prepareArt(const QString& label) const
 {
-    if (art_.movie && art_.symbol)
-        art_.movie->prepareArtOf(*art_.symbol, detailShownIn(*this));
+    if (const std::optional<int> frame = frameOf(label); frame && art_.movie && art_.symbol)
+        art_.movie->prepareArtOf(*art_.symbol, *frame, detailShownIn(*this));
 }
 
 const ClipSymbol& Clip::symbol() const

@@ -75,7 +75,7 @@ Picture Movie::picture(const QString& name) const
     return found == pictures_.end() ? Picture() : found->second;
 }
 
-void Movie::prepareArtOf(const ClipSymbol& clip, Picture::Detail detail) const
+void Movie::prepareArtOf(const ClipSymbol& clip, int frame, Picture::Detail detail) const
 {
     std::set<const ClipSymbol*> seen{&clip};
     std::vector<const ClipSymbol*> unvisited{&clip};
@@ -83,6 +83,8 @@ void Movie::prepareArtOf(const ClipSymbol& clip, Picture::Detail detail) const
         const ClipSymbol* next = unvisited.back();
         unvisited.pop_back();
         for (const Placement& placement : next->placements) {
+            if (next == &clip && !placement.spans(frame))
+                continue;
             if (const auto found = pictures_.find(placement.symbol); found != pictures_.end())
                 found->second.prepare(detail);
             else if (const auto* inner = find<ClipSymbol>(placement.symbol);

@@ -221,7 +221,7 @@ bool BonusGame::begin()
     winTotalBonusGame_ = {};
     picksLeft_ = ALLOWED_CLICK_COUNT;
     setVisible(true);
-    prepareArt(); // the intro leaves time to decode what the picks and the results show
+    prepareArt("results"); // the intro and the picks leave time to decode the largest picture, the total's
     gotoAndStop(1);
     return true;
 }
