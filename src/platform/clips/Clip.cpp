@@ -1,5 +1,6 @@
 #include "platform/clips/Clip.h"
 
+#include "platform/clips/Graphics.h"
 #include "platform/clips/Movie.h"
 #include "platform/runtime/Observable.h"
 
@@ -26,6 +27,12 @@ Clip::Clip(ClipArt art) : art_(std::move(art)), instances_(symbol().placements.s
     setMask(symbol().mask);
     setMouseEnabled(symbol().solid);
     goTo(1, true);
+}
+
+void Clip::prepareArt(const QString& label) const
+{
+    if (const std::optional<int> frame = frameOf(label); frame && art_.movie && art_.symbol)
+        art_.movie->prepareArtOf(*art_.symbol, *frame, detailShownIn(*this));
 }
 
 const ClipSymbol& Clip::symbol() const

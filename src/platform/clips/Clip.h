@@ -29,6 +29,9 @@ public:
 
     /// Null for a clip that code has made from nothing.
     const Movie* movie() const { return art_.movie.get(); }
+    /// Begins to decode, on other threads, the pictures that the frame with that label shows, so that it
+    /// does not wait for them when it comes.
+    void prepareArt(const QString& label) const;
 
     // The timeline. Frames count from 1 and wrap. A goto builds the frame and runs its scripts before it
     // returns; one to the current frame runs no script again, and one to a missing label does nothing at all.

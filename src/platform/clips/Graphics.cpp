@@ -104,6 +104,14 @@ QPen roundPen(const QColor& color, double width)
     return {color, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin};
 }
 
+/// `path` is the outline of the letters of `format`.
+void drawText(const QPainterPath& path, const TextSymbol& format, QPainter& painter)
+{
+    if (format.outlineWidth > 0)
+        painter.strokePath(path, roundPen(format.outlineColor, 2 * format.outlineWidth));
+    painter.fillPath(path, format.color);
+}
+
 void drawStrokes(const std::vector<Shape::Stroke>& strokes, QPainter& painter)
 {
     for (const auto& [points, width, color] : strokes) {
@@ -189,21 +197,34 @@ void Graphic::itemChange(ItemChange change, const ItemChangeData& data)
     DisplayObject::itemChange(change, data);
 }
 
+void Graphic::redrawAhead()
+{
+    redraw();
+    if (isVisible() && window()) {
+        ahead_ = rasterize();
+        ahead_.prepare(detail_);
+    }
+}
+
 void Graphic::updatePolish()
 {
-    const bool isAnother = assign(shown_, isVisible() ? rasterize() : Picture());
-    if (assign(detail_, neededDetail()) || isAnother)
+    Picture next = std::exchange(ahead_, {});
+    if (next.isNull() && isVisible())
+        next = rasterize();
+    const bool isAnother = assign(shown_, isVisible() ? next : Picture());
+    if (assign(detail_, detailShownIn(*this)) || isAnother)
         update();
     shown_.prepare(detail_); // all that the frame needs side by side, before it waits for the first
 }
 
 /// By the scale of the whole movie, so that a tween does not change it.
-Picture::Detail Graphic::neededDetail() const
+Picture::Detail detailShownIn(const DisplayObject& item)
 {
-    const DisplayObject* root = this;
+    const DisplayObject* root = &item;
     while (const auto* parent = qobject_cast<DisplayObject*>(root->parentItem()))
         root = parent;
-    double scale = scaleOf(root->toParent()) * window()->effectiveDevicePixelRatio();
+    double scale =
+        scaleOf(root->toParent()) * (item.window() ? item.window()->effectiveDevicePixelRatio() : 1);
     for (const QQuickItem* host = root->parentItem(); host; host = host->parentItem())
         scale *= std::max(host->scale(), 1.0); // one that shrinks it may be zooming in
     return detailFor(scale);
@@ -243,15 +264,21 @@ TextField::TextField(TextSymbol format) : format_(std::move(format)) {}
 void TextField::setText(const QString& text)
 {
     if (assign(format_.text, text))
-        redraw();
+        redrawAhead(); // what is done till the frame is drawn need not wait for the letters
 }
 
 void TextField::paint(QPainter& painter) const
 {
-    const QPainterPath path = outline();
-    if (format_.outlineWidth > 0)
-        painter.strokePath(path, roundPen(format_.outlineColor, 2 * format_.outlineWidth));
-    painter.fillPath(path, format_.color);
+    drawText(outline(), format_, painter);
+}
+
+Picture TextField::rasterize() const
+{
+    const QRectF area = bounds();
+    return {[path = outline(), format = format_, area] {
+                return snapshot(std::bind_front(drawText, path, format), area, densityFor(area));
+            },
+            area.size()};
 }
 
 QPainterPath TextField::outline() const

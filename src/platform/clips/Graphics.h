@@ -10,6 +10,9 @@
 
 namespace spincup {
 
+/// The detail that pictures in `item`'s movie need, by the scale of the whole movie on the screen.
+Picture::Detail detailShownIn(const DisplayObject& item);
+
 /// A leaf of the tree. It becomes pixels only while it can be seen.
 class Graphic : public DisplayObject {
     Q_OBJECT
@@ -20,14 +23,17 @@ protected:
     /// The pixels that fill `bounds`; by default, what `paint` draws. `redraw` asks for them again.
     virtual Picture rasterize() const;
     void redraw();
+    /// Also begins to make the pixels on another thread now, for a `rasterize` that leaves the work to one
+    /// and depends on nothing but what the caller redraws after each change.
+    void redrawAhead();
 
 private:
     void itemChange(ItemChange change, const ItemChangeData& data) override;
     void updatePolish() override;
     QSGNode* updatePaintNode(QSGNode* node, UpdatePaintNodeData*) override;
-    Picture::Detail neededDetail() const;
 
     Picture shown_;
+    Picture ahead_;
     Picture::Detail detail_ = Picture::Detail::FULL;
     Watches windowSize_;
 };
@@ -65,6 +71,10 @@ public:
 
     QRectF bounds() const override { return format_.box; }
     void paint(QPainter& painter) const override;
+
+protected:
+    /// An outlined text is slow to fill, so that is left to another thread.
+    Picture rasterize() const override;
 
 private:
     QPainterPath outline() const;

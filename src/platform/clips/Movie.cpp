@@ -5,6 +5,8 @@
 #include "platform/runtime/Logging.h"
 #include "platform/runtime/ProcessScope.h"
 
+#include <set>
+
 namespace spincup {
 
 ClassRegistry& ClassRegistry::getInstance()
@@ -71,6 +73,25 @@ Picture Movie::picture(const QString& name) const
 {
     const auto found = pictures_.find(name);
     return found == pictures_.end() ? Picture() : found->second;
+}
+
+void Movie::prepareArtOf(const ClipSymbol& clip, int frame, Picture::Detail detail) const
+{
+    std::set<const ClipSymbol*> seen{&clip};
+    std::vector<const ClipSymbol*> unvisited{&clip};
+    while (!unvisited.empty()) {
+        const ClipSymbol* next = unvisited.back();
+        unvisited.pop_back();
+        for (const Placement& placement : next->placements) {
+            if (next == &clip && !placement.spans(frame))
+                continue;
+            if (const auto found = pictures_.find(placement.symbol); found != pictures_.end())
+                found->second.prepare(detail);
+            else if (const auto* inner = find<ClipSymbol>(placement.symbol);
+                     inner && seen.insert(inner).second)
+                unvisited.push_back(inner);
+        }
+    }
 }
 
 QByteArray Movie::sound(const QString& name) const

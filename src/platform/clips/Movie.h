@@ -48,6 +48,9 @@ public:
     Owned<DisplayObject> createInstance(const QString& name) const;
     Picture picture(const QString& name) const;
     QByteArray sound(const QString& name) const;
+    /// Begins to make, on other threads, the pixels of every picture that `clip` shows on `frame`, with all
+    /// that its children show on any of theirs.
+    void prepareArtOf(const ClipSymbol& clip, int frame, Picture::Detail detail) const;
 
 private:
     Movie(MovieData data, QUrl url);

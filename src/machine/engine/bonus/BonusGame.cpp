@@ -221,6 +221,7 @@ bool BonusGame::begin()
     winTotalBonusGame_ = {};
     picksLeft_ = ALLOWED_CLICK_COUNT;
     setVisible(true);
+    prepareArt("results"); // the intro and the picks leave time to decode the largest picture, the total's
     gotoAndStop(1);
     return true;
 }
