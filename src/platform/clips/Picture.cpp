@@ -2,6 +2,7 @@
 
 #include "platform/http/Loading.h"
 
+#include <QCoreApplication>
 #include <QQuickWindow>
 #include <QSGTexture>
 #include <QThreadPool>
@@ -26,6 +27,19 @@ QImage readyToDraw(QImage image)
 {
     image.convertTo(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
     return image;
+}
+
+/// The threads that make pixels ahead. They are not the global pool's, which Qt's painting splits its large
+/// fills, blends and scalings over while the event loop's thread waits: there a fill would queue behind
+/// whole decodes. Like the global pool, it has finished when the application object ends.
+QThreadPool& pictureMakers()
+{
+    static QThreadPool& pool = []() -> QThreadPool& {
+        static QThreadPool made;
+        qAddPostRoutine([] { made.waitForDone(); });
+        return made;
+    }();
+    return pool;
 }
 
 } // namespace
@@ -63,7 +77,7 @@ QSizeF Picture::size() const
 void Picture::prepare(Detail detail) const
 {
     if (pixels_ && !pixels_->in(detail).wanted.exchange(true))
-        QThreadPool::globalInstance()->start([picture = *this, detail] { picture.image(detail); });
+        pictureMakers().start([picture = *this, detail] { picture.image(detail); });
 }
 
 QImage Picture::image(Detail detail) const
