@@ -2,10 +2,10 @@
 
 #include "machine/engine/bonus/BonusGame.h"
 #include "machine/engine/controls/McButton.h"
+#include "platform/clips/Picture.h"
 #include "simulation/Diary.h"
 
 #include <QScopedValueRollback>
-#include <QThreadPool>
 
 namespace spincup {
 namespace {
@@ -134,7 +134,7 @@ void RandomPlayer::wait(Milliseconds duration)
     constexpr Milliseconds turn = 250ms;
     for (; duration >= 0ms; duration -= turn) {
         static_cast<SteppedScheduler&>(scheduler()).advance(std::min(duration, turn));
-        QThreadPool::globalInstance()->clear(); // it unpacks pictures that are hardly ever drawn
+        Picture::dropPreparations(); // it unpacks pictures that are hardly ever drawn
         QCoreApplication::sendPostedEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }

@@ -80,6 +80,11 @@ void Picture::prepare(Detail detail) const
         pictureMakers().start([picture = *this, detail] { picture.image(detail); });
 }
 
+void Picture::dropPreparations()
+{
+    pictureMakers().clear();
+}
+
 QImage Picture::image(Detail detail) const
 {
     if (!pixels_)

@@ -29,6 +29,8 @@ public:
 
     /// Begins to make the pixels on another thread.
     void prepare(Detail detail = Detail::FULL) const;
+    /// Lets go of the pictures that wait to be begun; each is made when it is first needed.
+    static void dropPreparations();
     /// May be called from any thread.
     QImage image(Detail detail = Detail::FULL) const;
 
