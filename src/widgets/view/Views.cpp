@@ -26,8 +26,8 @@ public:
 
     void prepare(const QString& type)
     {
-        const auto [entry, fresh] = components_.try_emplace(type, &engine_);
-        if (fresh || entry->second.isLoading())
+        // A type asked for again, or made already, is left as it is.
+        if (const auto [entry, fresh] = components_.try_emplace(type, &engine_); fresh)
             entry->second.loadUrl(addressOf(type), QQmlComponent::Asynchronous);
     }
 
