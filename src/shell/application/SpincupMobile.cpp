@@ -7,6 +7,7 @@
 #include "shell/application/SpincupMainContainer.h"
 #include "shell/exit/ExitPopups.h"
 #include "shell/login/SpincupLoginScreen.h"
+#include "widgets/style/StyleSheet.h"
 #include "widgets/view/Views.h"
 
 namespace spincup {
@@ -20,9 +21,13 @@ constexpr QRgb BACKGROUND_COLOR = 0x1B1B1B;
 const QStringList STARTUP_VIEWS = {"Spincup.Widgets/SpincupBgSkin", "Spincup.Shell/SpincupPreloaderClip",
                                    "Spincup.Shell/SpincupTopMenuView", "Spincup.Screens.Play/MainLobbyPage",
                                    "Spincup.Shell/SpincupLoginView"};
-/// The largest pictures that it shows, the preloader's logo and the login screen's, which take the longest to
-/// decode.
-const QStringList STARTUP_ART = {"ui/logo-small.png", "ui/logo.png"};
+/// The largest pictures that it shows, which take the longest to decode: the backdrop, the preloader's logo
+/// and the login screen's.
+QStringList startUpArt()
+{
+    return {StyleSheet::getInstance().style("application").text("backgroundImage"), "ui/logo-small.png",
+            "ui/logo.png"};
+}
 
 std::optional<HardwareKey> hardwareKeyOf(int key)
 {
@@ -61,7 +66,7 @@ SpincupMobile::SpincupMobile(QSize size, double offerId, std::function<void()> b
     : offerId_(offerId), beforeStartUp_(std::move(beforeStartUp))
 {
     prepareStartUp();
-    startUpArt_.emplace(STARTUP_ART);
+    startUpArt_.emplace(startUpArt());
     background_.reset(createView("Spincup.Widgets/SpincupBgSkin", contentItem()));
     setTitle("Spincup");
     setColor(BACKGROUND_COLOR);

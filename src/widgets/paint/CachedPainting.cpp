@@ -14,7 +14,7 @@ namespace {
 
 constexpr qsizetype CACHE_BYTES = 12 << 20;
 
-struct PaintingCache : QCache<QString, QImage> {
+struct PaintingCache : QCache<QString, Picture> {
     PaintingCache() : QCache(CACHE_BYTES) {}
 };
 
@@ -55,46 +55,53 @@ void CachedPainting::updatePolish()
     const double scale = designScale(window()->size()) * window()->effectiveDevicePixelRatio();
     const QTransform toPixels = QTransform::fromScale(scale, scale);
     const QRect pixels = toPixels.mapRect(paintedArea()).toAlignedRect();
-    const qint64 before = image_.cacheKey();
-    image_ = size().isEmpty() || pixels.isEmpty() ? QImage() : render(pixels, scale);
+    const Picture before =
+        std::exchange(image_, size().isEmpty() || pixels.isEmpty() ? Picture() : render(pixels, scale));
     imageArea_ = toPixels.inverted().mapRect(QRectF(pixels));
-    if (image_.cacheKey() != before)
+    image_.prepare();
+    if (image_ != before)
         update();
 }
 
-QImage CachedPainting::render(QRect pixels, double scale) const
+Picture CachedPainting::render(QRect pixels, double scale) const
 {
     const QString look = appearance();
     if (look.isEmpty())
         return {};
     const QString key = concat(look, "|", width(), "|", height(), "|", scale);
     auto& cache = ProcessScope::instance<PaintingCache>();
-    if (const QImage* known = cache.object(key))
+    if (const Picture* known = cache.object(key))
         return *known;
 
-    QImage image(pixels.size(), QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    {
-        QPainter painter(&image);
-        painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-        painter.translate(-pixels.topLeft());
-        painter.scale(scale, scale);
-        paint(painter);
-    }
-    cache.insert(key, new QImage(image), image.sizeInBytes());
-    return image;
+    const Picture picture(
+        [pixels, scale, paint = painting()] {
+            QImage image(pixels.size(), QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            {
+                QPainter painter(&image);
+                painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+                painter.translate(-pixels.topLeft());
+                painter.scale(scale, scale);
+                paint(painter);
+            }
+            return image;
+        },
+        size());
+    cache.insert(key, new Picture(picture), qsizetype(pixels.width()) * pixels.height() * 4);
+    return picture;
 }
 
 QSGNode* CachedPainting::updatePaintNode(QSGNode* node, UpdatePaintNodeData*)
 {
     delete node;
-    if (image_.isNull())
+    const QImage image = image_.image();
+    if (image.isNull())
         return nullptr;
     QSGImageNode* fresh = window()->createImageNode();
-    fresh->setTexture(window()->createTextureFromImage(image_, QQuickWindow::TextureCanUseAtlas));
+    fresh->setTexture(window()->createTextureFromImage(image, QQuickWindow::TextureCanUseAtlas));
     fresh->setOwnsTexture(true);
     fresh->setFiltering(QSGTexture::Linear);
-    fresh->setSourceRect(image_.rect());
+    fresh->setSourceRect(image.rect());
     fresh->setRect(imageArea_);
     return fresh;
 }

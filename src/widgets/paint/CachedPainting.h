@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/clips/Picture.h"
 #include "widgets/view/Input.h"
 
 #include <QImage>
@@ -11,7 +12,8 @@ class QPainter;
 namespace spincup {
 
 /// An item that is painted once, at the resolution that the window shows it in, and then only copied.
-/// Items that look alike share one image.
+/// Items that look alike share one image. The paintings that a frame brings are made side by side on other
+/// threads, and the frame waits for them only when it makes their textures.
 class CachedPainting : public QQuickItem {
     Q_OBJECT
     QML_ANONYMOUS
@@ -21,9 +23,10 @@ protected:
 
     /// Tells one look from another, the size apart. Empty when there is nothing to paint.
     virtual QString appearance() const = 0;
-    /// Paints in the item's own coordinates.
-    virtual void paint(QPainter& painter) const = 0;
-    /// Where `paint` may leave marks.
+    /// Paints in the item's own coordinates, on any thread: it holds copies of all that it paints from.
+    using Painting = std::function<void(QPainter&)>;
+    virtual Painting painting() const = 0;
+    /// Where the painting may leave marks.
     virtual QRectF paintedArea() const { return boundingRect(); }
 
     /// Runs `handler` after each of the `changes` of `source`.
@@ -39,10 +42,11 @@ private:
     void updatePolish() override;
     QSGNode* updatePaintNode(QSGNode* node, UpdatePaintNodeData*) override;
 
-    QImage render(QRect pixels, double scale) const;
+    Picture render(QRect pixels, double scale) const;
 
     Watches windowSize_;
-    QImage image_;
+    /// Made by the time the frame is drawn.
+    Picture image_;
     QRectF imageArea_;
 };
 

@@ -125,27 +125,36 @@ QString SmoothImage::appearance() const
                   crop_);
 }
 
-void SmoothImage::paint(QPainter& painter) const
+CachedPainting::Painting SmoothImage::painting() const
 {
-    paintPicture(painter, boundingRect(), roundedRect(boundingRect(), 0));
+    return paintingIn(boundingRect());
 }
 
-void SmoothImage::paintPicture(QPainter& painter, const QRectF& area, const QPainterPath& outline) const
+CachedPainting::Painting SmoothImage::paintingIn(const QRectF& area, const QPainterPath& outline) const
 {
-    const QTransform toPixels = painter.transform();
-    const QRect pixels = toPixels.mapRect(placedIn(area)).toRect();
-    if (naturalSize_.isEmpty() || pixels.isEmpty())
-        return;
-    const QImage picture =
-        artName_.isEmpty() ? picture_ : ProcessScope::instance<ArtCache>().picture(artName_).image();
-    QImage resampled = picture.scaled(pixels.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    resampled.setDevicePixelRatio(1);
-    painter.save();
-    painter.resetTransform();
-    painter.setClipRect(pixels);
-    painter.setBrushOrigin(pixels.topLeft());
-    painter.fillPath(toPixels.map(outline), resampled);
-    painter.restore();
+    if (naturalSize_.isEmpty())
+        return [](QPainter&) {};
+    const Picture art = artName_.isEmpty() ? Picture() : ProcessScope::instance<ArtCache>().picture(artName_);
+    return [art, picture = picture_, area, placed = placedIn(area), outline](QPainter& painter) {
+        const QTransform toPixels = painter.transform();
+        const QRect pixels = toPixels.mapRect(placed).toRect();
+        if (pixels.isEmpty())
+            return;
+        const QImage shown = art.isNull() ? picture : art.image();
+        QImage resampled = shown.scaled(pixels.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        resampled.setDevicePixelRatio(1);
+        painter.save();
+        painter.resetTransform();
+        painter.setClipRect(pixels);
+        if (outline.isEmpty()) { // a plain copy, much quicker than a fill
+            painter.setClipRect(toPixels.mapRect(area).toAlignedRect(), Qt::IntersectClip);
+            painter.drawImage(pixels.topLeft(), resampled);
+        } else {
+            painter.setBrushOrigin(pixels.topLeft());
+            painter.fillPath(toPixels.map(outline), resampled);
+        }
+        painter.restore();
+    };
 }
 
 QRectF SmoothImage::placedIn(const QRectF& area) const
@@ -183,14 +192,17 @@ QString RoundBorderImage::appearance() const
     return concat("border|", styleKey(), "|", SmoothImage::appearance());
 }
 
-void RoundBorderImage::paint(QPainter& painter) const
+CachedPainting::Painting RoundBorderImage::painting() const
 {
     const Radii radii = style().number("cornerRadius");
     const int thickness = style().whole("borderThickness");
     const QRectF inner = inset(boundingRect(), thickness);
     const Fill border{borderColorsOf(style()), {style().number("borderAlpha", 1)}};
-    painter.fillPath(roundedRect(boundingRect(), radii), border.vertical(boundingRect()));
-    paintPicture(painter, inner, roundedRect(inner, radii - thickness));
+    return [frame = roundedRect(boundingRect(), radii), fill = border.vertical(boundingRect()),
+            picture = paintingIn(inner, roundedRect(inner, radii - thickness))](QPainter& painter) {
+        painter.fillPath(frame, fill);
+        picture(painter);
+    };
 }
 
 } // namespace spincup

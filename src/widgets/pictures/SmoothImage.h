@@ -2,6 +2,8 @@
 
 #include "widgets/style/StyledPainting.h"
 
+#include <QPainterPath>
+
 namespace spincup {
 
 /// A picture, resampled smoothly to the size that it is shown in. Its `source` is a path in the application's
@@ -28,9 +30,9 @@ Q_SIGNALS:
 
 protected:
     QString appearance() const override;
-    void paint(QPainter& painter) const override;
-    /// Fills `outline` with the picture, laid out in `area`.
-    void paintPicture(QPainter& painter, const QRectF& area, const QPainterPath& outline) const;
+    Painting painting() const override;
+    /// Fills `outline`, or else the whole of `area`, with the picture laid out in `area`.
+    Painting paintingIn(const QRectF& area, const QPainterPath& outline = {}) const;
 
 private:
     void measure() override;
@@ -72,7 +74,7 @@ public:
 
 private:
     QString appearance() const override;
-    void paint(QPainter& painter) const override;
+    Painting painting() const override;
 };
 
 } // namespace spincup

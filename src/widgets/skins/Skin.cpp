@@ -23,13 +23,16 @@ QString Skin::appearance() const
     return skinClass_ ? concat("skin|", styleKey(), "|", stateName_, "|", emphasized_) : QString();
 }
 
-void Skin::paint(QPainter& painter) const
+CachedPainting::Painting Skin::painting() const
 {
-    const auto draw = [this](QPainter& target) { skinClass_->draw(target, host()); };
-    if (const auto dropShadow = shadow())
-        dropShadow->castBy(painter, draw);
-    else
-        draw(painter);
+    return [skin = skinClass_, style = style(), state = stateName_, bounds = boundingRect(),
+            emphasized = emphasized_, dropShadow = shadow()](QPainter& painter) {
+        const auto draw = [&](QPainter& target) { skin->draw(target, {style, state, bounds, emphasized}); };
+        if (dropShadow)
+            dropShadow->castBy(painter, draw);
+        else
+            draw(painter);
+    };
 }
 
 QRectF Skin::paintedArea() const

@@ -18,7 +18,7 @@ public:
 private:
     void measure() override;
     QString appearance() const override;
-    void paint(QPainter& painter) const override;
+    Painting painting() const override;
     QRectF paintedArea() const override;
 
     SkinHost host() const { return {style(), stateName_, boundingRect(), emphasized_}; }

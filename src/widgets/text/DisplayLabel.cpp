@@ -19,6 +19,61 @@ constexpr double OVERHANG = 0.3;
 
 } // namespace
 
+/// What a painting of the label is made from, worked out on the item's thread. The glyphs are outlined,
+/// stroked and filled from it on any thread.
+struct DisplayLabel::Lettering {
+    struct Line {
+        QString text;
+        QRectF capitals;
+        double scale = 1;
+        double outline = 0;
+        double drop = 0;
+    };
+
+    QString family;
+    int weight = QFont::Normal;
+    std::vector<Line> lines;
+    QColor outlineColor;
+    Colors colors;
+    std::optional<QColor> shadowColor;
+
+    void paint(QPainter& painter) const
+    {
+        // A font of its own: a shared one would resolve its engine on two threads at once.
+        QFont font(family);
+        font.setPixelSize(SHAPING_SIZE);
+        font.setWeight(QFont::Weight(weight));
+        font.setHintingPreference(QFont::PreferNoHinting);
+        const auto draw = [&](QPainter& target) {
+            for (const Line& line : lines)
+                paintLine(target, font, line);
+        };
+        if (shadowColor)
+            DropShadow{.distance = 1, .angle = 90, .color = *shadowColor}.castBy(painter, draw);
+        else
+            draw(painter);
+    }
+
+    void paintLine(QPainter& painter, const QFont& font, const Line& line) const
+    {
+        QPainterPath glyphs;
+        glyphs.setFillRule(Qt::WindingFill);
+        glyphs.addText(0, 0, font, line.text);
+        glyphs = QTransform(line.scale, 0, 0, line.scale, line.capitals.left(), line.capitals.bottom())
+                     .map(glyphs);
+        if (line.outline > 0) {
+            // Stroked once, and filled where it lies and a little below it, in one pass.
+            QPainterPathStroker stroker(
+                QPen(Qt::black, 2 * line.outline, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            const QPainterPath rim = stroker.createStroke(glyphs);
+            QPainterPath rims = rim.translated(0, line.drop);
+            rims.addPath(rim);
+            painter.fillPath(rims, outlineColor);
+        }
+        painter.fillPath(glyphs, Fill{colors}.vertical(line.capitals));
+    }
+};
+
 DisplayLabel::DisplayLabel(QQuickItem* parent) : StyledPainting("displayWhite", parent)
 {
     onChange(this, &DisplayLabel::refresh, &DisplayLabel::textChanged, &DisplayLabel::fontSizeChanged,
@@ -45,43 +100,39 @@ QString DisplayLabel::appearance() const
                   text_);
 }
 
-void DisplayLabel::paint(QPainter& painter) const
+CachedPainting::Painting DisplayLabel::painting() const
 {
-    const auto draw = [this](QPainter& target) {
-        const double step = emSize() * LINE_HEIGHT * shrinkage();
-        double middle = (height() - step * (lines().size() - 1)) / 2;
-        for (const QString& line : lines())
-            paintLine(target, line, std::exchange(middle, middle + step));
-    };
-    if (style().has("labelShadowColor"))
-        DropShadow{.distance = 1, .angle = 90, .color = style().color("labelShadowColor")}.castBy(painter,
-                                                                                                  draw);
-    else
-        draw(painter);
+    return [lettering = lettering()](QPainter& painter) { lettering.paint(painter); };
 }
 
-void DisplayLabel::paintLine(QPainter& painter, const QString& line, double middle) const
+DisplayLabel::Lettering DisplayLabel::lettering() const
 {
+    Lettering lettering{.family = font_.family(),
+                        .weight = font_.weight(),
+                        .outlineColor = style().color("outlineColor"),
+                        .colors = style().colors("color", {Qt::white})};
+    if (style().has("labelShadowColor"))
+        lettering.shadowColor = style().color("labelShadowColor");
     const double size = emSize() * shrinkage();
-    const double outline = outlineWidth() * shrinkage();
-    const double scale = size / SHAPING_SIZE;
-    const bool isCut = overflow_ == Elide && naturalWidth(line) > width();
-    const QString shown =
-        isCut ? QFontMetricsF(font_).elidedText(line, Qt::ElideRight, (width() - 2 * outline) / scale) : line;
-    const QRectF capitals(alignedX(naturalWidth(shown) * shrinkage()) + outline,
-                          middle - size * CAP_HEIGHT / 2, 0, size * CAP_HEIGHT);
-
-    QPainterPath glyphs;
-    glyphs.setFillRule(Qt::WindingFill);
-    glyphs.addText(0, 0, font_, shown);
-    glyphs = QTransform(scale, 0, 0, scale, capitals.left(), capitals.bottom()).map(glyphs);
-    if (outline > 0) {
-        const QPen pen(style().color("outlineColor"), 2 * outline, Qt::SolidLine, Qt::RoundCap,
-                       Qt::RoundJoin);
-        painter.strokePath(glyphs.translated(0, size * OUTLINE_DROP), pen);
-        painter.strokePath(glyphs, pen);
+    const double step = size * LINE_HEIGHT;
+    double middle = (height() - step * (lines().size() - 1)) / 2;
+    for (const QString& line : lines()) {
+        const double outline = outlineWidth() * shrinkage();
+        const double scale = size / SHAPING_SIZE;
+        const bool isCut = overflow_ == Elide && naturalWidth(line) > width();
+        const QString shown =
+            isCut ? QFontMetricsF(font_).elidedText(line, Qt::ElideRight, (width() - 2 * outline) / scale)
+                  : line;
+        const QRectF capitals(alignedX(naturalWidth(shown) * shrinkage()) + outline,
+                              middle - size * CAP_HEIGHT / 2, 0, size * CAP_HEIGHT);
+        lettering.lines.push_back({.text = shown,
+                                   .capitals = capitals,
+                                   .scale = scale,
+                                   .outline = outline,
+                                   .drop = size * OUTLINE_DROP});
+        middle += step;
     }
-    painter.fillPath(glyphs, Fill{style().colors("color", {Qt::white})}.vertical(capitals));
+    return lettering;
 }
 
 QRectF DisplayLabel::paintedArea() const

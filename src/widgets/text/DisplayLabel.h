@@ -31,10 +31,11 @@ public:
 private:
     void measure() override;
     QString appearance() const override;
-    void paint(QPainter& painter) const override;
+    Painting painting() const override;
     QRectF paintedArea() const override;
 
-    void paintLine(QPainter& painter, const QString& line, double middle) const;
+    struct Lettering;
+    Lettering lettering() const;
     QStringList lines() const { return text_.split('\n'); }
     double emSize() const;
     double outlineWidth() const;

@@ -27,12 +27,13 @@ private:
 
     QRectF paintedArea() const override { return shadow_.around(boundingRect()); }
 
-    void paint(QPainter& painter) const override
+    Painting painting() const override
     {
-        const QPainterPath card = roundedRect(boundingRect(), CARD_RADIUS);
-        shadow_.castBy(painter, [&](QPainter& layer) { layer.fillPath(card, Qt::black); });
-        painter.setCompositionMode(QPainter::CompositionMode_Clear);
-        painter.fillPath(card, Qt::black);
+        return [shadow = shadow_, card = roundedRect(boundingRect(), CARD_RADIUS)](QPainter& painter) {
+            shadow.castBy(painter, [&](QPainter& layer) { layer.fillPath(card, Qt::black); });
+            painter.setCompositionMode(QPainter::CompositionMode_Clear);
+            painter.fillPath(card, Qt::black);
+        };
     }
 
     DropShadow shadow_;
