@@ -2,7 +2,6 @@
 
 #include "platform/http/Loading.h"
 
-#include <QCoreApplication>
 #include <QQuickWindow>
 #include <QSGTexture>
 #include <QThreadPool>
@@ -19,6 +18,7 @@ struct Rendition {
     QImage image;
     std::atomic<bool> wanted = false;
     std::once_flag made;
+    std::atomic<bool> isMade = false;
     std::mutex texturesMutex;
     std::map<const QQuickWindow*, std::weak_ptr<QSGTexture>> textures;
 };
@@ -29,18 +29,13 @@ QImage readyToDraw(QImage image)
     return image;
 }
 
-/// The threads that make pixels ahead. They are not the global pool's, which Qt's painting splits its large
-/// fills, blends and scalings over while the event loop's thread waits: there a fill would queue behind
-/// whole decodes. Like the global pool, it has finished when the application object ends.
-QThreadPool& pictureMakers()
-{
-    static QThreadPool& pool = []() -> QThreadPool& {
-        static QThreadPool made;
-        qAddPostRoutine([] { made.waitForDone(); });
-        return made;
-    }();
-    return pool;
-}
+/// Pixels are made ahead on the global pool's threads, where Qt's painting does its work in line instead of
+/// splitting its large fills, blends and scalings over the pool. They come after the splitting that the event
+/// loop's own painting does, so that it never queues behind whole decodes.
+constexpr int PREPARATION_PRIORITY = -1;
+
+/// Preparations begun before a drop are left undone.
+std::atomic<int> preparationRound = 0;
 
 } // namespace
 
@@ -56,6 +51,7 @@ Picture::Picture(QImage image, QSizeF size) : pixels_(new Pixels{.size = size})
 {
     pixels_->full.image = std::move(image);
     pixels_->full.wanted = true;
+    pixels_->full.isMade = true;
 }
 
 Picture::Picture(QByteArray encoded, QSizeF size)
@@ -77,12 +73,17 @@ QSizeF Picture::size() const
 void Picture::prepare(Detail detail) const
 {
     if (pixels_ && !pixels_->in(detail).wanted.exchange(true))
-        pictureMakers().start([picture = *this, detail] { picture.image(detail); });
+        QThreadPool::globalInstance()->start(
+            [picture = *this, detail, round = preparationRound.load()] {
+                if (round == preparationRound)
+                    picture.image(detail);
+            },
+            PREPARATION_PRIORITY);
 }
 
 void Picture::dropPreparations()
 {
-    pictureMakers().clear();
+    ++preparationRound;
 }
 
 QImage Picture::image(Detail detail) const
@@ -93,8 +94,14 @@ QImage Picture::image(Detail detail) const
     std::call_once(rendition.made, [&rendition] {
         if (const auto make = std::exchange(rendition.make, nullptr))
             rendition.image = make();
+        rendition.isMade = true;
     });
     return rendition.image;
+}
+
+bool Picture::isMade(Detail detail) const
+{
+    return !pixels_ || pixels_->in(detail).isMade;
 }
 
 std::shared_ptr<QSGTexture> Picture::texture(QQuickWindow& window, Detail detail) const
