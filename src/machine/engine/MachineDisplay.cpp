@@ -38,6 +38,12 @@ void MachineDisplay::setStatusText(const QString& text)
     showField("buttonpanel.statusText", text);
 }
 
+void MachineDisplay::setStatusShownWhenMade(bool shownWhenMade)
+{
+    if (auto* field = art_.optional<TextField>("buttonpanel.statusText"))
+        field->setShownWhenMade(shownWhenMade);
+}
+
 bool MachineDisplay::showFreeSpins(int count)
 {
     setStatusText({});

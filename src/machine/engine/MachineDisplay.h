@@ -13,6 +13,9 @@ public:
     MachineDisplay(const MachineArt& art, const MachineLayout& layout, const MachineModel& model);
 
     void setStatusText(const QString& text);
+    /// While set, a new status line appears in the first frame after it is drawn instead of holding that
+    /// frame back.
+    void setStatusShownWhenMade(bool shownWhenMade);
     /// Clears the status line too. True if the free-spin animation shows.
     bool showFreeSpins(int count);
     /// False if the art has no such animation.

@@ -232,6 +232,10 @@ Picture::Detail detailShownIn(const DisplayObject& item)
 
 QSGNode* Graphic::updatePaintNode(QSGNode* node, UpdatePaintNodeData*)
 {
+    if (shownWhenMade_ && !shown_.isMade(detail_)) {
+        QMetaObject::invokeMethod(this, &QQuickItem::update, Qt::QueuedConnection); // another look next frame
+        return node;
+    }
     std::shared_ptr<QSGTexture> texture = shown_.texture(*window(), detail_);
     if (!texture) {
         delete node;

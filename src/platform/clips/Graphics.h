@@ -27,6 +27,11 @@ protected:
     /// and depends on nothing but what the caller redraws after each change.
     void redrawAhead();
 
+public:
+    /// While set, new pixels appear in the first frame after they are made instead of holding that frame
+    /// back; until then it shows what it showed before.
+    void setShownWhenMade(bool shownWhenMade) { shownWhenMade_ = shownWhenMade; }
+
 private:
     void itemChange(ItemChange change, const ItemChangeData& data) override;
     void updatePolish() override;
@@ -36,6 +41,7 @@ private:
     Picture ahead_;
     Picture::Detail detail_ = Picture::Detail::FULL;
     Watches windowSize_;
+    bool shownWhenMade_ = false;
 };
 
 /// A smoothed picture.

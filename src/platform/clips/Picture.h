@@ -33,6 +33,8 @@ public:
     static void dropPreparations();
     /// May be called from any thread.
     QImage image(Detail detail = Detail::FULL) const;
+    /// Whether `image` would answer at once.
+    bool isMade(Detail detail = Detail::FULL) const;
 
     /// One texture for all who show this picture in `window`. For the rendering thread.
     std::shared_ptr<QSGTexture> texture(QQuickWindow& window, Detail detail) const;

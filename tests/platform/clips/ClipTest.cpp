@@ -6,6 +6,8 @@
 #include <QQuickWindow>
 #include <QTest>
 
+#include <future>
+
 namespace spincup {
 namespace {
 
@@ -236,6 +238,25 @@ TEST_F(ShownClipTest, FineDetailComesBackWhenTheMovieGrowsWithItsWindow)
     QCoreApplication::processEvents();
     EXPECT_EQ(colorAt(20, 20), Qt::black);
     EXPECT_EQ(colorAt(20, 21), Qt::white);
+}
+
+TEST_F(ShownClipTest, APictureShownWhenMadeHoldsNoFrameBack)
+{
+    show({});
+    std::promise<void> release;
+    const Picture slow(
+        [drawn = release.get_future().share()] {
+            drawn.wait_for(2s); // a frame that waits for it would wait this long
+            QImage red(20, 20, QImage::Format_RGB32);
+            red.fill(Qt::red);
+            return red;
+        },
+        {20, 20});
+    root->addChild(makeOwned<Bitmap>(slow, QPointF(40, 40)))->setShownWhenMade(true);
+    EXPECT_EQ(colorAt(50, 50), Qt::white);
+
+    release.set_value();
+    QTRY_COMPARE(colorAt(50, 50), QColor(Qt::red));
 }
 
 TEST_F(ShownClipTest, AClickIsAPressAndAReleaseOverTheContent)

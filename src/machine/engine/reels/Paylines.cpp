@@ -117,6 +117,12 @@ void Paylines::removePaylines()
         line->setVisible(false);
 }
 
+void Paylines::setShownWhenMade(bool shownWhenMade)
+{
+    for (Payline* line : paylines_)
+        line->setShownWhenMade(shownWhenMade);
+}
+
 const PaylineConfig& Paylines::getDefinition(int paylineID) const
 {
     return paylines_.at(static_cast<std::size_t>(paylineID - 1))->definition();

@@ -33,6 +33,8 @@ public:
     void showPayline(int index, Milliseconds duration = DEFAULT_DURATION);
     void showPaylineClear(int index, Milliseconds duration = DEFAULT_DURATION);
     void removePaylines();
+    /// While set, a line appears in the first frame after it is drawn instead of holding that frame back.
+    void setShownWhenMade(bool shownWhenMade);
     /// The course of the line with that number, from 1, which has to exist.
     const PaylineConfig& getDefinition(int paylineID) const;
 

@@ -29,6 +29,9 @@ void BatchPlay::enter()
 {
     parts_.showFreeSpins(0);
     parts_.holds.disable();
+    // Results follow each other faster than the eye: what changes with each need not hold a frame back.
+    parts_.winLoop.setLinesShownWhenMade(true);
+    parts_.display.setStatusShownWhenMade(true);
     parts_.display.showNuclearAnim(true);
     parts_.slotSound.play("nuclearAlarm");
     parts_.slotSound.stop("bonusAmbient");
@@ -37,6 +40,8 @@ void BatchPlay::enter()
 void BatchPlay::leave()
 {
     parts_.holds.changeCoinSizeOrCoins(parts_.model.bet());
+    parts_.winLoop.setLinesShownWhenMade(false);
+    parts_.display.setStatusShownWhenMade(false);
     parts_.slotSound.stop("nuclearAlarm");
     parts_.slotSound.stop("payoutLoop");
     if (parts_.display.showNuclearAnim(false))

@@ -57,6 +57,12 @@ void WinLoop::showBatchResult(const SlotSpinResultVO& result)
         paylines_->showPayline(win.payline - 1);
 }
 
+void WinLoop::setLinesShownWhenMade(bool shownWhenMade)
+{
+    if (paylines_)
+        paylines_->setShownWhenMade(shownWhenMade);
+}
+
 void WinLoop::loopWin()
 {
     const std::size_t turn = winShowCounter_++ % (result_->wins.size() + 1);

@@ -22,6 +22,8 @@ public:
     /// These two stop the loop, and show lines for a while.
     void showActiveLines(int count);
     void showBatchResult(const SlotSpinResultVO& result);
+    /// While set, a line appears in the first frame after it is drawn instead of holding that frame back.
+    void setLinesShownWhenMade(bool shownWhenMade);
 
 private:
     void loopWin();
