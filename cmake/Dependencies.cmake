@@ -2,6 +2,7 @@
 
 find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui Network Qml Quick Test)
 find_package(ZLIB REQUIRED)
+find_package(PNG REQUIRED)
 find_package(SQLite3 REQUIRED)
 find_package(pugixml REQUIRED)
 find_package(GTest REQUIRED)

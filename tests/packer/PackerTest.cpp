@@ -84,12 +84,15 @@ TEST_F(PackerTest, NamesAFaultAndItsPlace)
 TEST_F(PackerTest, DrawsAtTwiceTheSizeAndAgainWhenTheSourceChanges)
 {
     for (const QByteArray color : {"#ff0000", "#0000ff"}) {
-        pack("ui/a.svg", "<svg width='10' height='40'><rect width='5' height='40' fill='vertical(" + color +
-                             " .5, #000)'/></svg>");
+        pack("ui/a.svg", "<svg width='15' height='40'><rect width='5' height='40' fill='vertical(" + color +
+                             " .5, #000)'/><rect x='10' width='5' height='40' fill='" + color +
+                             "' fill-opacity='.5'/></svg>");
         const QImage image(folder.filePath("out/ui/a.png"));
-        EXPECT_EQ(image.size(), QSize(20, 80));
+        EXPECT_EQ(image.size(), QSize(30, 80));
         EXPECT_EQ(image.pixelColor(2, 2).name(), color);
         EXPECT_EQ(image.pixelColor(15, 2).alpha(), 0);
+        EXPECT_EQ(image.pixelColor(25, 2).name(), color); // stored unpremultiplied
+        EXPECT_NEAR(image.pixelColor(25, 2).alpha(), 128, 1);
     }
 }
 

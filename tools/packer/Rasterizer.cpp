@@ -9,6 +9,8 @@
 
 #include <future>
 
+#include <png.h>
+
 // GLib has members of this name.
 #undef signals
 #include <librsvg/rsvg.h>
@@ -16,8 +18,8 @@
 namespace spincup::packer {
 namespace {
 
-/// Part of every cache key: raise it when the same sketch is to give other pixels.
-constexpr int RENDERING_VERSION = 1;
+/// Part of every cache key: raise it when the same sketch is to give another picture.
+constexpr int RENDERING_VERSION = 2;
 constexpr int JPEG_QUALITY = 90;
 constexpr qsizetype LARGE_PICTURE_BYTES = 400'000;
 /// Filters draw beyond the ink that the renderer measures.
@@ -113,13 +115,46 @@ bool isOpaque(const QImage& image)
     return opaque;
 }
 
+/// Each row is stored as its difference from the pixel to the left. Adaptive filtering, the usual choice,
+/// saves a few per cent of the file but takes its decoder three times as long.
+QByteArray encodePng(const QImage& image)
+{
+    const QImage pixels = image.convertToFormat(QImage::Format_RGBA8888);
+    QByteArray encoded;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    if (!info || setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        throw ArtError("a picture cannot be encoded");
+    }
+    png_set_write_fn(
+        png, &encoded,
+        [](png_structp writer, png_bytep data, size_t length) {
+            static_cast<QByteArray*>(png_get_io_ptr(writer))
+                ->append(reinterpret_cast<const char*>(data), static_cast<qsizetype>(length));
+        },
+        nullptr);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(pixels.width()),
+                 static_cast<png_uint_32>(pixels.height()), 8, PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
+    png_write_info(png, info);
+    for (int y = 0; y < pixels.height(); ++y)
+        png_write_row(png, pixels.constScanLine(y));
+    png_write_end(png, info);
+    png_destroy_write_struct(&png, &info);
+    return encoded;
+}
+
 QByteArray encode(const QImage& image, Sketch::Format format)
 {
     const bool jpeg =
         format == Sketch::Format::JPEG ||
         (format == Sketch::Format::SMALLEST && image.sizeInBytes() > LARGE_PICTURE_BYTES && isOpaque(image));
+    if (!jpeg)
+        return encodePng(image);
     QBuffer buffer;
-    if (!image.save(&buffer, jpeg ? "JPEG" : "PNG", jpeg ? JPEG_QUALITY : -1))
+    if (!image.save(&buffer, "JPEG", JPEG_QUALITY))
         throw ArtError("a picture cannot be encoded");
     return buffer.data();
 }
