@@ -50,9 +50,19 @@ QString errorTextOf(const QNetworkReply& reply)
     return concat("The connection failed (", names.valueToKey(reply.error()), ")");
 }
 
+/// A body without a length ends where the server closes the connection, as a stream does. Qt may call that
+/// a failure: a closed connection, or a request that it found it would have to send again.
+bool endsByClosing(const QNetworkReply& reply)
+{
+    const int status = statusOf(reply);
+    return status >= 200 && status < 300 && !reply.hasRawHeader("Content-Length") &&
+           (reply.error() == QNetworkReply::RemoteHostClosedError ||
+            reply.error() == QNetworkReply::ContentReSendError);
+}
+
 void report(QNetworkReply& reply, HttpExchange& exchange)
 {
-    if (reply.error() == QNetworkReply::NoError || statusOf(reply) >= 400)
+    if (reply.error() == QNetworkReply::NoError || statusOf(reply) >= 400 || endsByClosing(reply))
         exchange.finish(statusOf(reply), reply.readAll());
     else
         exchange.fail(errorTextOf(reply));
