@@ -135,6 +135,16 @@ TEST_F(PlayTest, AFailedSpinCostsOnlyWhatTheServerHasTaken)
     EXPECT_EQ(machine->credits, AmountVO(9'850));
 }
 
+TEST_F(PlayTest, ARefusalAfterTheRegistrationHasLeftTheListStillStopsTheReels)
+{
+    machine->pressSpin();
+    const auto spin = spinCall();
+    server.tourneys().requestMyTourneyList();
+    wire.take<SpincupGetMyTourneysRequest>().succeed({}); // the tournament has ended meanwhile
+    spin.answer(TaskResult::fromCode(801));
+    EXPECT_EQ(machine->spinErrors.size(), 1);
+}
+
 TEST_F(PlayTest, LateAnswersReachTheirOwnInstanceAndLeaveAnotherMachineAlone)
 {
     buy(MULTIBIG);

@@ -209,8 +209,9 @@ void SpincupServer::applyToOtherTourney(const std::shared_ptr<const SpincupSpinR
 
 void SpincupServer::spinError(const QString& message, int tourneyPlayerID)
 {
-    // A machine without a registration asks with the id 0, and has to hear of its failure too.
-    if (slotGUI_ && tourneyPlayerID == this->tourneyPlayerID())
+    // A machine without a registration asks with the id 0, and has to hear of its failure too; so does one
+    // whose registration has left the list while its spin was out, for it waits with its reels turning.
+    if (slotGUI_ && (tourneyPlayerID == this->tourneyPlayerID() || spinningFor_ == tourneyPlayerID))
         slotGUI_->spinError(message);
     else
         endUnseenSpin(tourneyPlayerID);
