@@ -1,4 +1,6 @@
+#include "core/FixedSettings.h"
 #include "server/model/MainModel.h"
+#include "support/RecordingSystemServices.h"
 #include "support/ScopedTest.h"
 #include "support/application/RunningApplication.h"
 
@@ -64,6 +66,18 @@ TEST_F(ApplicationTest, TheProgressIsRoundedUpAndStaysBetweenOneAndAHundred)
         Q_EMIT loader.progress(loaded, total);
         EXPECT_EQ(view.currentFrame(), frame) << loaded << " of " << total;
     }
+}
+
+TEST_F(ApplicationTest, ThePreloadersLogoOpensThePortal)
+{
+    FixedSettings::provide().values["portal-url"] = "https://harrowfin.example/";
+    auto& system = RecordingSystemServices::install();
+    StartupLoader loader;
+    SpincupPreloaderView view(loader);
+    Stage stage;
+    stage.show("Spincup.Shell/SpincupPreloaderClip", &view);
+    stage.click("kvnbutton");
+    EXPECT_THAT(system.links, ElementsAre("https://harrowfin.example/"));
 }
 
 TEST_F(ApplicationTest, ABalanceGlowsOnceForChangesThatComeTogetherAndNotForTheSameText)

@@ -38,14 +38,17 @@ Item {
             text: "Loading"
         }
     }
-    Button {
+    SmoothImage {
         objectName: "kvnbutton"
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
         width: 187
         height: 51
-        styleName: "invisibleButton"
-        onPressed: clip.viewModel.openPortal()
+        source: "ui/harrowfin.png"
 
-        SmoothImage { anchors.fill: parent; source: "ui/harrowfin.png" }
+        MouseArea {
+            anchors.fill: parent
+            cursorShape: Qt.PointingHandCursor
+            onPressed: clip.viewModel.openPortal()
+        }
     }
 }
