@@ -17,6 +17,11 @@ Picture::Detail detailShownIn(const DisplayObject& item);
 class Graphic : public DisplayObject {
     Q_OBJECT
 
+public:
+    /// While set, new pixels appear in the first frame after they are made instead of holding that frame
+    /// back; until then it shows what it showed before.
+    void setShownWhenMade(bool shownWhenMade) { shownWhenMade_ = shownWhenMade; }
+
 protected:
     Graphic();
 
@@ -26,11 +31,6 @@ protected:
     /// Also begins to make the pixels on another thread now, for a `rasterize` that leaves the work to one
     /// and depends on nothing but what the caller redraws after each change.
     void redrawAhead();
-
-public:
-    /// While set, new pixels appear in the first frame after they are made instead of holding that frame
-    /// back; until then it shows what it showed before.
-    void setShownWhenMade(bool shownWhenMade) { shownWhenMade_ = shownWhenMade; }
 
 private:
     void itemChange(ItemChange change, const ItemChangeData& data) override;

@@ -17,6 +17,15 @@ constexpr double OUTLINE_WIDTH = 0.11;
 constexpr double OUTLINE_DROP = 0.05;
 constexpr double OVERHANG = 0.3;
 
+QFont shapingFont(const QString& family, int weight)
+{
+    QFont font(family);
+    font.setPixelSize(SHAPING_SIZE);
+    font.setWeight(QFont::Weight(weight));
+    font.setHintingPreference(QFont::PreferNoHinting);
+    return font;
+}
+
 } // namespace
 
 /// What a painting of the label is made from, worked out on the item's thread. The glyphs are outlined,
@@ -40,10 +49,7 @@ struct DisplayLabel::Lettering {
     void paint(QPainter& painter) const
     {
         // A font of its own: a shared one would resolve its engine on two threads at once.
-        QFont font(family);
-        font.setPixelSize(SHAPING_SIZE);
-        font.setWeight(QFont::Weight(weight));
-        font.setHintingPreference(QFont::PreferNoHinting);
+        const QFont font = shapingFont(family, weight);
         const auto draw = [&](QPainter& target) {
             for (const Line& line : lines)
                 paintLine(target, font, line);
@@ -82,10 +88,7 @@ DisplayLabel::DisplayLabel(QQuickItem* parent) : StyledPainting("displayWhite", 
 
 void DisplayLabel::measure()
 {
-    font_ = QFont(style().text("fontFamily"));
-    font_.setPixelSize(SHAPING_SIZE);
-    font_.setWeight(QFont::Weight(style().whole("fontWeight", QFont::Normal)));
-    font_.setHintingPreference(QFont::PreferNoHinting);
+    font_ = shapingFont(style().text("fontFamily"), style().whole("fontWeight", QFont::Normal));
     textWidth_ = 0;
     for (const QString& line : lines())
         textWidth_ = std::max(textWidth_, naturalWidth(line));
