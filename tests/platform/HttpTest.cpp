@@ -5,6 +5,7 @@
 #include "support/ScopedTest.h"
 #include "support/http/LoopbackServer.h"
 
+#include <QBuffer>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QSslKey>
@@ -207,6 +208,38 @@ TEST_F(HttpTest, PicturesComeFromTheWebOrTheApplicationsFolder)
     EXPECT_EQ(pictureFrom(loadPicture, "app:/b.png").error, LoadedPicture::Error::NOT_LOADED);
     EXPECT_EQ(pictureFrom(loadWebPicture, "file://" + folder.filePath("a.png")).error,
               LoadedPicture::Error::NOT_LOADED);
+}
+
+TEST(PictureSizeTest, IsReadFromTheHeaderOfAPngOrAJpeg)
+{
+    const auto encoded = [](const char* format) {
+        QImage image(300, 70000 / 300, QImage::Format_ARGB32);
+        image.fill(Qt::blue);
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, format);
+        return bytes;
+    };
+    const QByteArray png = encoded("PNG");
+    const QByteArray jpeg = encoded("JPEG");
+    QByteArray padded = jpeg;
+    padded.insert(2, "\xff\xff"); // fill bytes may stand before a marker
+    const struct {
+        QByteArray bytes;
+        QSize size;
+    } cases[] = {
+        {png, {300, 233}},
+        {jpeg, {300, 233}},
+        {padded, {300, 233}},
+        {png.first(23), {}},
+        {jpeg.first(jpeg.indexOf("\xff\xc0") + 6), {}}, // cut inside the frame's header
+        {encoded("BMP"), {}},
+        {"\xff\xd8\xff\xe0\xff\xff", {}}, // a segment longer than the file
+        {{}, {}},
+    };
+    for (const auto& [bytes, size] : cases)
+        EXPECT_EQ(encodedPictureSize(bytes), size) << bytes.left(16).toHex().toStdString();
 }
 
 } // namespace

@@ -63,6 +63,33 @@ DataCallback decodingFor(PictureCallback callback)
 
 } // namespace
 
+QSize encodedPictureSize(QByteArrayView bytes)
+{
+    const auto byteAt = [&](qsizetype at) { return static_cast<unsigned char>(bytes[at]); };
+    const auto wordAt = [&](qsizetype at) { return (byteAt(at) << 8) | byteAt(at + 1); };
+    if (bytes.startsWith("\x89PNG\r\n\x1a\n") && bytes.size() >= 24 && bytes.sliced(12, 4) == "IHDR") {
+        const auto longAt = [&](qsizetype at) { return (wordAt(at) << 16) | wordAt(at + 2); };
+        return {longAt(16), longAt(20)};
+    }
+    if (!bytes.startsWith("\xff\xd8"))
+        return {};
+    // Segments follow, each a marker and its length, up to the frame's header with the size.
+    for (qsizetype at = 2; at + 4 <= bytes.size();) {
+        if (byteAt(at) != 0xff)
+            return {};
+        const int marker = byteAt(at + 1);
+        if (marker == 0xff) { // padding
+            ++at;
+            continue;
+        }
+        const bool frame = marker >= 0xc0 && marker <= 0xcf && marker != 0xc4 && marker != 0xc8 && marker != 0xcc;
+        if (frame)
+            return at + 9 <= bytes.size() ? QSize(wordAt(at + 7), wordAt(at + 5)) : QSize();
+        at += 2 + wordAt(at + 2);
+    }
+    return {};
+}
+
 QImage decodePicture(QByteArray bytes, QSizeF enough)
 {
     QBuffer buffer(&bytes);

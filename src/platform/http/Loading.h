@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QImage>
 #include <QObject>
 
@@ -30,6 +31,10 @@ struct LoadedPicture {
 
 using DataCallback = std::function<void(const LoadedData&)>;
 using PictureCallback = std::function<void(const LoadedPicture&)>;
+
+/// The size in pixels that the header of a PNG or JPEG picture gives, found without decoding it: empty for
+/// any other bytes. May be called from any thread.
+QSize encodedPictureSize(QByteArrayView bytes);
 
 /// Null unless `bytes` are a PNG, JPEG or GIF picture of a sensible size. May be called from any thread.
 /// Given the size that is `enough`, it halves a picture that has twice as much.

@@ -7,6 +7,8 @@
 #include "shell/application/SpincupMainContainer.h"
 #include "shell/exit/ExitPopups.h"
 #include "shell/login/SpincupLoginScreen.h"
+#include "widgets/paint/CachedPainting.h"
+#include "widgets/pictures/SmoothImage.h"
 #include "widgets/style/StyleSheet.h"
 #include "widgets/view/Views.h"
 
@@ -28,6 +30,13 @@ QStringList startUpArt()
     return {StyleSheet::getInstance().style("application").text("backgroundImage"), "ui/logo-small.png",
             "ui/logo.png"};
 }
+
+/// The pictures come first, since the first frame shows them and the views take longer to compile.
+struct StartUpPreparation {
+    StartUpPreparation() { prepareViews(STARTUP_VIEWS); }
+
+    PreparedArt art{startUpArt()};
+};
 
 std::optional<HardwareKey> hardwareKeyOf(int key)
 {
@@ -66,7 +75,6 @@ SpincupMobile::SpincupMobile(QSize size, double offerId, std::function<void()> b
     : offerId_(offerId), beforeStartUp_(std::move(beforeStartUp))
 {
     prepareStartUp();
-    startUpArt_.emplace(startUpArt());
     background_.reset(createView("Spincup.Widgets/SpincupBgSkin", contentItem()));
     setTitle("Spincup");
     setColor(BACKGROUND_COLOR);
@@ -74,6 +82,7 @@ SpincupMobile::SpincupMobile(QSize size, double offerId, std::function<void()> b
     background_->stackBefore(&mainView_);
     preloaderClip_ = createView("Spincup.Shell/SpincupPreloaderClip", contentItem(), &preloader_);
     fitViews();
+    CachedPainting::paintAhead(*contentItem()); // while the window is shown, rather than in its first frame
     ProcessScope::provide<IMainView>(std::make_unique<MainViewAccess>(mainView_));
 
     connect(&preloader_, &SpincupPreloaderView::complete, this, &SpincupMobile::appCompleteHandler);
@@ -83,7 +92,7 @@ SpincupMobile::SpincupMobile(QSize size, double offerId, std::function<void()> b
 
 void SpincupMobile::prepareStartUp()
 {
-    prepareViews(STARTUP_VIEWS);
+    ProcessScope::instance<StartUpPreparation>();
 }
 
 void SpincupMobile::startUp()
@@ -106,7 +115,6 @@ void SpincupMobile::startUp()
 void SpincupMobile::appCompleteHandler()
 {
     delete preloaderClip_;
-    startUpArt_.reset();
     complete_ = true;
     try {
         SystemServices::getInstance().setKeepAwake(true);

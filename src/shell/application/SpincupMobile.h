@@ -2,13 +2,11 @@
 
 #include "shell/application/SpincupMobileMainView.h"
 #include "shell/application/SpincupPreloaderView.h"
-#include "widgets/pictures/SmoothImage.h"
 
 #include <QPointer>
 #include <QQuickWindow>
 
 #include <functional>
-#include <optional>
 
 namespace spincup {
 
@@ -23,8 +21,9 @@ public:
     /// shown, ahead of everything that reads the settings: it may wait there for what they are to point at.
     explicit SpincupMobile(QSize size, double offerId = 0, std::function<void()> beforeStartUp = {});
 
-    /// Begins to compile the views that start-up makes, on the engine's own thread. The window does it
-    /// itself, and a program may do it sooner, so that the compilation runs while the window is being made.
+    /// Begins to decode the pictures that start-up shows first, on other threads, and to compile the views
+    /// that it makes, on the engine's own thread. The window does it itself, and a program may do it sooner,
+    /// so that both run while the window is being made.
     static void prepareStartUp();
 
     SpincupMobileMainView& mainView() { return mainView_; }
@@ -50,7 +49,6 @@ private:
     StartupLoader loader_;
     SpincupPreloaderView preloader_{loader_};
     QPointer<QQuickItem> preloaderClip_;
-    std::optional<PreparedArt> startUpArt_;
 };
 
 } // namespace spincup

@@ -48,6 +48,14 @@ void CachedPainting::itemChange(ItemChange change, const ItemChangeData& data)
         polish();
 }
 
+void CachedPainting::paintAhead(QQuickItem& root)
+{
+    if (auto* painting = qobject_cast<CachedPainting*>(&root); painting && painting->window())
+        painting->updatePolish();
+    for (QQuickItem* child : root.childItems())
+        paintAhead(*child);
+}
+
 void CachedPainting::updatePolish()
 {
     if (!isVisible())

@@ -18,6 +18,10 @@ class CachedPainting : public QQuickItem {
     Q_OBJECT
     QML_ANONYMOUS
 
+public:
+    /// Begins the paintings of the items that `root` shows, ahead of the frame that is to show them.
+    static void paintAhead(QQuickItem& root);
+
 protected:
     explicit CachedPainting(QQuickItem* parent);
 

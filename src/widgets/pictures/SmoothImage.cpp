@@ -8,6 +8,7 @@
 #include "platform/storage/Folders.h"
 #include "widgets/skins/Skins.h"
 
+#include <QBuffer>
 #include <QCache>
 #include <QFile>
 #include <QImageReader>
@@ -49,11 +50,22 @@ private:
     {
         const OptionalText path = resolveInside(Folders::getInstance().applicationFolder(), name);
         if (QFile file(path.value_or(QString())); path && file.open(QIODevice::ReadOnly)) {
-            if (const QSizeF pixels = QImageReader(&file).size(); !pixels.isEmpty() && file.reset())
-                return {file.readAll(), pixels / PictureSymbol::DENSITY};
+            QByteArray encoded = file.readAll();
+            if (const QSizeF pixels = sizeOf(encoded); !pixels.isEmpty())
+                return {std::move(encoded), pixels / PictureSymbol::DENSITY};
         }
         Logging::error("SmoothImage.load(): No picture ", name);
         return {};
+    }
+
+    /// Read from the header where it can be: asking a decoder would load every decoder there is.
+    static QSize sizeOf(QByteArray encoded)
+    {
+        if (const QSize size = encodedPictureSize(encoded); !size.isEmpty())
+            return size;
+        QBuffer buffer(&encoded);
+        buffer.open(QIODevice::ReadOnly);
+        return QImageReader(&buffer).size();
     }
 
     QCache<QString, Picture> pictures_{CACHE_BYTES};
