@@ -4,10 +4,16 @@
 
 namespace spincup {
 
-void Screen::enter(QQuickItem& stack)
+void Screen::enter(QQuickItem& stack, bool buildsView)
 {
     setSize(stack.size());
     setParentItem(&stack);
+    if (buildsView)
+        buildView();
+}
+
+void Screen::buildView()
+{
     if (!view_ && !viewType_.isEmpty())
         view_ = createView(viewType_, this, this, {{"width", width()}, {"height", height()}});
 }

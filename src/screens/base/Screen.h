@@ -10,7 +10,8 @@
 namespace spincup {
 
 /// One page of the application. It is made at start-up and lives for the whole run, but builds its view only
-/// when it is first selected: then the view exists, "show" comes, and last creation complete.
+/// when it is first selected: then the view exists, "show" comes, and last creation complete. A page that is
+/// selected while its stack holds the views back builds its view when it is told to.
 /// Each event goes to the handler first and to the signal's listeners after it.
 class Screen : public QQuickItem {
     Q_OBJECT
@@ -32,8 +33,11 @@ public:
     /// Hands `action` to the top menu bar.
     void dispatchAction(TopMenuAction action) { Q_EMIT topMenuBarAction({action}); }
 
+    /// Builds the view, if there is none yet.
+    void buildView();
+
     /// For the screen stack, in the order of a switch.
-    void enter(QQuickItem& stack);
+    void enter(QQuickItem& stack, bool buildsView);
     void notifyHidden();
     void notifyShown();
 

@@ -17,12 +17,12 @@ namespace {
 
 constexpr QRgb BACKGROUND_COLOR = 0x1B1B1B;
 
-/// The views that start-up makes, in the order that it makes them: the backdrop, the preloader, the top menu,
-/// the main lobby and the login screen. Asked for all at once, each compiles while the ones before it are
-/// made and shown.
+/// The views that start-up makes, in the order that it makes them: the backdrop, the preloader, the top menu
+/// and the login screen; then the main lobby, which start-up passes through unseen and the player sees next.
+/// Asked for all at once, each compiles while the ones before it are made and shown.
 const QStringList STARTUP_VIEWS = {"Spincup.Widgets/SpincupBgSkin", "Spincup.Shell/SpincupPreloaderClip",
-                                   "Spincup.Shell/SpincupTopMenuView", "Spincup.Screens.Play/MainLobbyPage",
-                                   "Spincup.Shell/SpincupLoginView"};
+                                   "Spincup.Shell/SpincupTopMenuView", "Spincup.Shell/SpincupLoginView",
+                                   "Spincup.Screens.Play/MainLobbyPage"};
 /// The largest pictures that it shows, which take the longest to decode: the backdrop, the preloader's logo
 /// and the login screen's.
 QStringList startUpArt()
@@ -31,11 +31,16 @@ QStringList startUpArt()
             "ui/logo.png"};
 }
 
-/// The pictures come first, since the first frame shows them and the views take longer to compile.
+/// The views begin to compile first, since the engine's thread takes the longest, and the pictures to decode
+/// while it works.
 struct StartUpPreparation {
-    StartUpPreparation() { prepareViews(STARTUP_VIEWS); }
+    StartUpPreparation()
+    {
+        prepareViews(STARTUP_VIEWS);
+        art.emplace(startUpArt());
+    }
 
-    PreparedArt art{startUpArt()};
+    std::optional<PreparedArt> art;
 };
 
 std::optional<HardwareKey> hardwareKeyOf(int key)
@@ -104,11 +109,18 @@ void SpincupMobile::startUp()
                 prepare();
             mainView_.preInit();
         },
-        [this] { mainView_.tourneyContainerInitialize(offerId_); },
+        [this] {
+            mainView_.tourneyContainerInitialize(offerId_);
+            // The pages that start-up passes through are not seen: their views are built after its end.
+            mainView_.tourneyContainer()->viewstack().setViewsHeld(true);
+        },
         showPage,
         [this] { mainView_.tourneyContainer()->init(); },
         showPage,
-        [this] { mainView_.initWindow(); },
+        [this] {
+            mainView_.tourneyContainer()->viewstack().setViewsHeld(false);
+            mainView_.initWindow();
+        },
     });
 }
 
@@ -123,7 +135,17 @@ void SpincupMobile::appCompleteHandler()
     }
     fitViews();
     Logging::info("SpincupMobile.appCompleteHandler(): Scaling = ", mainView_.scale());
+    connect(this, &QQuickWindow::frameSwapped, this, &SpincupMobile::buildPassedViews,
+            Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
     Q_EMIT applicationComplete();
+}
+
+void SpincupMobile::buildPassedViews()
+{
+    for (Screen* screen : mainView_.tourneyContainer()->viewstack().content()) {
+        if (screen->isCreationComplete())
+            screen->buildView();
+    }
 }
 
 void SpincupMobile::fitViews()

@@ -35,6 +35,8 @@ Q_SIGNALS:
 private:
     void startUp();
     void appCompleteHandler();
+    /// The pages that start-up passed through unseen, once the login screen has been drawn.
+    void buildPassedViews();
     void fitViews();
     /// After the item that has the focus, so that typing works. An accepted key is kept from the system.
     void handleKeys(QKeyEvent& event);

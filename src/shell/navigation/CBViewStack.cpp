@@ -62,7 +62,7 @@ void CBViewStack::switchTo(int index)
 
     if (leaving)
         leaving->setParentItem(nullptr);
-    entering->enter(*this);
+    entering->enter(*this, !viewsHeld_);
     Q_EMIT selectedChildChanged();
     Logging::debug("CBViewStack.indexChangeHandler(): Old index=", oldIndex, ", new index=", index);
     Q_EMIT indexChanged(oldIndex, index);
@@ -70,6 +70,13 @@ void CBViewStack::switchTo(int index)
     if (leaving)
         leaving->notifyHidden();
     entering->notifyShown();
+}
+
+void CBViewStack::setViewsHeld(bool held)
+{
+    viewsHeld_ = held;
+    if (Screen* screen = selectedChild(); screen && !held)
+        screen->buildView();
 }
 
 void CBViewStack::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry)

@@ -31,6 +31,10 @@ public:
     /// Carries out a waiting switch now.
     void commitProperties();
 
+    /// While the views are held, a screen that is selected builds none; when they are let go, the one that is
+    /// selected then builds its own. For a time when nothing could show them.
+    void setViewsHeld(bool held);
+
 Q_SIGNALS:
     void contentChanged();
     void selectedIndexChanged();
@@ -45,6 +49,7 @@ private:
     std::vector<Screen*> content_;
     int shownIndex_ = NONE;
     int pendingIndex_ = NONE;
+    bool viewsHeld_ = false;
 };
 
 } // namespace spincup

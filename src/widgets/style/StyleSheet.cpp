@@ -46,35 +46,47 @@ StyleSheet* StyleSheet::create(QQmlEngine*, QJSEngine*)
     return &getInstance();
 }
 
-StyleSheet::StyleSheet()
-{
-    for (QDirIterator files(":/qml", {"*.css"}, QDir::Files, QDirIterator::Subdirectories);
-         files.hasNext();) {
-        if (QFile file(files.next()); file.open(QIODevice::ReadOnly))
-            addRules(QString::fromUtf8(file.readAll()));
-    }
-}
+StyleSheet::StyleSheet() = default;
 
 void StyleSheet::addRules(QString text)
+{
+    addRulesTo(styles(), std::move(text));
+}
+
+QVariantMap StyleSheet::values(const QString& styleName) const
+{
+    const Styles& styles = this->styles();
+    QVariantMap merged;
+    for (const QString& name : styleName.split(' ', Qt::SkipEmptyParts)) {
+        if (!styles.contains(name))
+            qWarning() << "There is no style named" << name;
+        merged.insert(styles.value(name));
+    }
+    return merged;
+}
+
+StyleSheet::Styles& StyleSheet::styles() const
+{
+    if (!styles_) {
+        styles_.emplace();
+        for (QDirIterator files(":/qml", {"*.css"}, QDir::Files, QDirIterator::Subdirectories);
+             files.hasNext();) {
+            if (QFile file(files.next()); file.open(QIODevice::ReadOnly))
+                addRulesTo(*styles_, QString::fromUtf8(file.readAll()));
+        }
+    }
+    return *styles_;
+}
+
+void StyleSheet::addRulesTo(Styles& styles, QString text)
 {
     static const QRegularExpression comment(R"((?s)/\*.*?\*/)");
     static const QRegularExpression rule(R"(([^{}]+)\{([^}]*)\})");
     for (const QRegularExpressionMatch& match : rule.globalMatch(text.remove(comment))) {
         const QVariantMap values = parseDeclarations(match.captured(2));
         for (const QString& selector : match.captured(1).split(','))
-            styles_[selector.trimmed().mid(1)].insert(values);
+            styles[selector.trimmed().mid(1)].insert(values);
     }
-}
-
-QVariantMap StyleSheet::values(const QString& styleName) const
-{
-    QVariantMap merged;
-    for (const QString& name : styleName.split(' ', Qt::SkipEmptyParts)) {
-        if (!styles_.contains(name))
-            qWarning() << "There is no style named" << name;
-        merged.insert(styles_.value(name));
-    }
-    return merged;
 }
 
 } // namespace spincup

@@ -6,6 +6,8 @@
 #include <QObject>
 #include <QQmlEngine>
 
+#include <optional>
+
 namespace spincup {
 
 /// The named styles, read from the .css files of all QML modules. A rule is `.name, .other { key: value; }`;
@@ -30,7 +32,12 @@ private:
     friend class ProcessScope;
     StyleSheet();
 
-    QHash<QString, QVariantMap> styles_;
+    using Styles = QHash<QString, QVariantMap>;
+    /// The files are read when a style is first asked for, so that the sheet costs nothing to make.
+    Styles& styles() const;
+    static void addRulesTo(Styles& styles, QString text);
+
+    mutable std::optional<Styles> styles_;
 };
 
 } // namespace spincup

@@ -28,7 +28,10 @@ SpincupBonusBox::SpincupBonusBox(QQuickItem* parent)
 void SpincupBonusBox::componentComplete()
 {
     QQuickItem::componentComplete();
-    connect(lobby_, &Screen::creationComplete, this, &SpincupBonusBox::initHandler);
+    if (lobby_->isCreationComplete()) // the lobby was passed through before anything could show it
+        initHandler();
+    else
+        connect(lobby_, &Screen::creationComplete, this, &SpincupBonusBox::initHandler);
 }
 
 void SpincupBonusBox::initHandler()
