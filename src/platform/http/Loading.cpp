@@ -82,7 +82,8 @@ QSize encodedPictureSize(QByteArrayView bytes)
             ++at;
             continue;
         }
-        const bool frame = marker >= 0xc0 && marker <= 0xcf && marker != 0xc4 && marker != 0xc8 && marker != 0xcc;
+        const bool frame =
+            marker >= 0xc0 && marker <= 0xcf && marker != 0xc4 && marker != 0xc8 && marker != 0xcc;
         if (frame)
             return at + 9 <= bytes.size() ? QSize(wordAt(at + 7), wordAt(at + 5)) : QSize();
         at += 2 + wordAt(at + 2);
