@@ -11,6 +11,8 @@
 
 namespace spincup {
 
+struct OpenAl;
+
 /// The sound device, through OpenAL. Its calls may take a while. Without a device they do nothing.
 class Mixer {
 public:
@@ -39,10 +41,11 @@ private:
     using Buffers = std::map<std::int64_t, ALuint>;
 
     ALuint bufferFor(const std::shared_ptr<const SoundData>& sound, double startTime);
-    static void deleteBuffers(const Buffers& buffers);
+    void deleteBuffers(const Buffers& buffers) const;
     void dropFinishedSources();
     void dropOrphanedBuffers();
 
+    const OpenAl* al_;
     ALCdevice* device_ = nullptr;
     ALCcontext* context_ = nullptr;
     std::map<VoiceId, Source> sources_;

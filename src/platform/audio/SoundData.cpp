@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include <sndfile.h>
+#include "platform/audio/SoundLibraries.h"
 
 namespace spincup {
 namespace {
@@ -16,16 +16,19 @@ class SoundFile {
 public:
     explicit SoundFile(QByteArrayView bytes) : bytes_(bytes)
     {
+        if (!sf_)
+            return;
         SF_VIRTUAL_IO io{
             .get_filelen = [](void* file) -> sf_count_t { return self(file).bytes_.size(); },
             .seek = [](sf_count_t offset, int whence, void* file) { return self(file).seek(offset, whence); },
             .read = [](void* target, sf_count_t count, void* file) { return self(file).read(target, count); },
             .tell = [](void* file) { return self(file).position_; },
         };
-        handle_.reset(sf_open_virtual(&io, SFM_READ, &info_, this));
+        handle_.reset(sf_->openVirtual(&io, SFM_READ, &info_, this));
     }
 
     SNDFILE* handle() const { return handle_.get(); }
+    const SndFile& library() const { return *sf_; }
     const SF_INFO& info() const { return info_; }
 
 private:
@@ -46,10 +49,16 @@ private:
         return count;
     }
 
+    struct Closing {
+        const SndFile* sf;
+        void operator()(SNDFILE* handle) const { sf->close(handle); }
+    };
+
+    const SndFile* sf_ = SndFile::library();
     QByteArrayView bytes_;
     sf_count_t position_ = 0;
     SF_INFO info_{};
-    std::unique_ptr<SNDFILE, decltype(&sf_close)> handle_{nullptr, sf_close};
+    std::unique_ptr<SNDFILE, Closing> handle_{nullptr, Closing{sf_}};
 };
 
 /// Lossy formats overshoot, which libsndfile's own conversion would wrap around into clicks.
@@ -72,11 +81,12 @@ std::shared_ptr<const SoundData> SoundData::open(const QByteArray& bytes)
 std::vector<std::int16_t> SoundData::decode(std::int64_t firstFrame) const
 {
     const SoundFile file(bytes);
-    if (!file.handle() || firstFrame >= frames || sf_seek(file.handle(), firstFrame, SEEK_SET) < 0)
+    if (!file.handle() || firstFrame >= frames ||
+        file.library().seek(file.handle(), firstFrame, SEEK_SET) < 0)
         return {};
     std::vector<float> decoded(static_cast<std::size_t>((frames - firstFrame) * channels));
-    decoded.resize(
-        static_cast<std::size_t>(sf_read_float(file.handle(), decoded.data(), std::ssize(decoded))));
+    decoded.resize(static_cast<std::size_t>(
+        file.library().readFloat(file.handle(), decoded.data(), std::ssize(decoded))));
     std::vector<std::int16_t> samples(decoded.size());
     std::ranges::transform(decoded, samples.begin(), toInteger16);
     return samples;
