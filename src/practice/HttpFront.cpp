@@ -3,8 +3,6 @@
 #include "platform/amf/Packet.h"
 #include "practice/web/Services.h"
 
-#include <httplib.h>
-
 namespace spincup::practice {
 
 namespace {
@@ -19,70 +17,52 @@ constexpr Duration HEARTBEAT = 10s;
 } // namespace
 
 HttpFront::HttpFront(Backend& backend, int port)
-    : backend_(backend), server_(std::make_unique<httplib::Server>())
+    : backend_(backend), server_(LoopbackServer::make({
+                             .streamPath = Backend::PUSH_PATH,
+                             .stream = std::bind_front(&HttpFront::stream, this),
+                             .request = std::bind_front(&HttpFront::forward, this),
+                             .threads = THREADS,
+                             .maxRequestSize = MAX_REQUEST_SIZE,
+                         }))
 {
-    configure();
-    const int bound = port == 0                               ? server_->bind_to_any_port(LOOPBACK)
-                      : server_->bind_to_port(LOOPBACK, port) ? port
-                                                              : -1;
+    const int bound = server_->bind(port);
     if (bound < 0)
         throw std::runtime_error(concat("cannot listen on port ", port).toStdString());
     origin_ = concat("http://", LOOPBACK, ":", bound);
-    listening_ = std::async(std::launch::async, [this] { return server_->listen_after_bind(); });
+    listening_ = std::async(std::launch::async, [this] { return server_->listen(); });
 }
 
 HttpFront::~HttpFront()
 {
     pushHub_.close();
     // A server that has not begun to listen would miss the stop.
-    while (!server_->is_running() && listening_.wait_for(1ms) == std::future_status::timeout) {
+    while (!server_->isRunning() && listening_.wait_for(1ms) == std::future_status::timeout) {
     }
     server_->stop();
     listening_.wait();
 }
 
-void HttpFront::configure()
+LoopbackServer::Reply HttpFront::forward(const std::string& method, const std::string& target,
+                                         const std::string& body)
 {
-    server_->new_task_queue = [] { return new httplib::ThreadPool(THREADS); };
-    // An idle connection would keep a thread, and hold up the end of the program.
-    server_->set_keep_alive_max_count(1);
-    server_->set_tcp_nodelay(true);
-    server_->set_payload_max_length(MAX_REQUEST_SIZE);
-    // The library's own options would let a second server share the port.
-    server_->set_socket_options([](socket_t socket) {
-        const int on = 1;
-        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-    });
-    server_->Post(Backend::PUSH_PATH, std::bind_front(&HttpFront::stream, this));
-    server_->Post("/.{0,100}", std::bind_front(&HttpFront::forward, this));
-    server_->Get("/.{0,100}", std::bind_front(&HttpFront::forward, this));
-}
-
-void HttpFront::forward(const httplib::Request& request, httplib::Response& response)
-{
-    WebRequest forwarded{QUrl(origin_ + QString::fromStdString(request.target))};
-    if (request.method == "POST")
-        forwarded.body = QByteArray::fromStdString(request.body);
+    WebRequest forwarded{QUrl(origin_ + QString::fromStdString(target))};
+    if (method == "POST")
+        forwarded.body = QByteArray::fromStdString(body);
     const WebReply reply = backend_.serve(forwarded);
-    response.status = reply.status;
-    if (!reply.body.isEmpty())
-        response.set_content(reply.body.toStdString(), reply.contentType.toStdString());
+    return {reply.status, reply.contentType.toStdString(), reply.body.toStdString()};
 }
 
-void HttpFront::stream(const httplib::Request& request, httplib::Response& response)
+LoopbackServer::Stream HttpFront::stream(const std::string& body)
 {
-    response.status = HttpStatus::BAD_REQUEST;
-    if (!PushHub::isSubscription(QByteArray::fromStdString(request.body)))
-        return;
+    if (!PushHub::isSubscription(QByteArray::fromStdString(body)))
+        return {HttpStatus::BAD_REQUEST};
     const PushHub::Backlog backlog = pushHub_.subscribe(MAX_STREAMS);
-    response.status = backlog ? HttpStatus::OK : HttpStatus::UNAVAILABLE;
     if (!backlog)
-        return;
-    response.set_chunked_content_provider(
-        amf::CONTENT_TYPE, [this, backlog](std::size_t, httplib::DataSink& sink) {
-            const std::optional<QByteArray> frames = pushHub_.take(backlog, HEARTBEAT);
-            return frames && sink.write(frames->constData(), static_cast<std::size_t>(frames->size()));
-        });
+        return {HttpStatus::UNAVAILABLE};
+    return {HttpStatus::OK, amf::CONTENT_TYPE, [this, backlog]() -> std::optional<std::string> {
+                const std::optional<QByteArray> frames = pushHub_.take(backlog, HEARTBEAT);
+                return frames ? std::optional(frames->toStdString()) : std::nullopt;
+            }};
 }
 
 } // namespace spincup::practice

@@ -1,15 +1,10 @@
 #pragma once
 
 #include "practice/Backend.h"
+#include "practice/web/LoopbackServer.h"
 #include "practice/web/PushHub.h"
 
 #include <future>
-
-namespace httplib {
-class Server;
-struct Request;
-struct Response;
-} // namespace httplib
 
 namespace spincup::practice {
 
@@ -27,14 +22,14 @@ public:
     void push(const QString& text) { pushHub_.broadcast(text); }
 
 private:
-    void configure();
-    void forward(const httplib::Request& request, httplib::Response& response);
-    void stream(const httplib::Request& request, httplib::Response& response);
+    LoopbackServer::Reply forward(const std::string& method, const std::string& target,
+                                  const std::string& body);
+    LoopbackServer::Stream stream(const std::string& body);
 
     Backend& backend_;
     PushHub pushHub_;
     QString origin_;
-    std::unique_ptr<httplib::Server> server_;
+    std::unique_ptr<LoopbackServer> server_;
     std::future<bool> listening_;
 };
 
