@@ -26,6 +26,9 @@ TEST_F(ApplicationTest, StartUpPassesThroughTheMainLobbyToTheLoginScreenAndSends
     EXPECT_FALSE(app.stage.isShown("preloader"));
     EXPECT_TRUE(app.system.keptAwake);
     EXPECT_THAT(app.server.requests(), IsEmpty());
+
+    app.advance();
+    EXPECT_NE(app.screen(SPINCUP_MAIN_LOBBY_SCREEN).view(), nullptr) << "built after the login screen is drawn";
 }
 
 TEST_F(ApplicationTest, TheLoginScreenComesToRest)
