@@ -54,7 +54,6 @@ function(spincup_qml_module name)
     if(CMAKE_BUILD_TYPE STREQUAL "Debug")
         set(compile_at_run_time NO_CACHEGEN)
     endif()
-    set_target_properties(${name} PROPERTIES QT_QMLCACHEGEN_ARGUMENTS --only-bytecode)
     qt_add_qml_module(${name} URI ${arg_URI} VERSION 1.0 RESOURCE_PREFIX /qml NO_PLUGIN NO_LINT ${compile_at_run_time}
                       DEPENDENCIES QtQuick ${arg_USES}
                       QML_FILES ${views} RESOURCES ${style_sheets})
