@@ -56,7 +56,11 @@ function(spincup_qml_module name)
     endif()
     qt_add_qml_module(${name} URI ${arg_URI} VERSION 1.0 RESOURCE_PREFIX /qml NO_PLUGIN NO_LINT ${compile_at_run_time}
                       DEPENDENCIES QtQuick ${arg_USES}
-                      QML_FILES ${views} RESOURCES ${style_sheets})
+                      QML_FILES ${views})
+    # Apart from the views, so that the style sheet reader looks through nothing else.
+    if(style_sheets)
+        qt_add_resources(${name} ${name}_style_sheets PREFIX "/styles/${arg_URI}" FILES ${style_sheets})
+    endif()
     _spincup_link_registration(${name} ${arg_URI})
     _spincup_add_lint(${name} ${arg_URI} "${views}")
 endfunction()

@@ -69,7 +69,7 @@ StyleSheet::Styles& StyleSheet::styles() const
 {
     if (!styles_) {
         styles_.emplace();
-        for (QDirIterator files(":/qml", {"*.css"}, QDir::Files, QDirIterator::Subdirectories);
+        for (QDirIterator files(":/styles", {"*.css"}, QDir::Files, QDirIterator::Subdirectories);
              files.hasNext();) {
             if (QFile file(files.next()); file.open(QIODevice::ReadOnly))
                 addRulesTo(*styles_, QString::fromUtf8(file.readAll()));
