@@ -28,7 +28,8 @@ TEST_F(ApplicationTest, StartUpPassesThroughTheMainLobbyToTheLoginScreenAndSends
     EXPECT_THAT(app.server.requests(), IsEmpty());
 
     app.advance();
-    EXPECT_NE(app.screen(SPINCUP_MAIN_LOBBY_SCREEN).view(), nullptr) << "built after the login screen is drawn";
+    EXPECT_NE(app.screen(SPINCUP_MAIN_LOBBY_SCREEN).view(), nullptr)
+        << "built after the login screen is drawn";
 }
 
 TEST_F(ApplicationTest, TheLoginScreenComesToRest)
