@@ -9,7 +9,7 @@
 
 int main(int argc, char** argv)
 {
-    spincup::shareOneHeap();
+    spincup::shareHeaps();
     benchmark::Initialize(&argc, argv);
     const bool isProbe = argc == 3 && qstrcmp(argv[1], spincup::PROBE_OPTION) == 0;
     if (!isProbe && benchmark::ReportUnrecognizedArguments(argc, argv))

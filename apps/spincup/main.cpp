@@ -89,7 +89,7 @@ int play(const Options& options)
 
 int main(int argc, char** argv)
 {
-    shareOneHeap();
+    shareHeaps();
     const Options options(argc, argv);
     const QGuiApplication application(argc, argv);
     const ProcessScope scope(std::make_unique<SystemScheduler>());
