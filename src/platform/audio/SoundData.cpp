@@ -1,9 +1,9 @@
 #include "platform/audio/SoundData.h"
 
+#include "platform/audio/SoundLibraries.h"
+
 #include <algorithm>
 #include <cmath>
-
-#include "platform/audio/SoundLibraries.h"
 
 namespace spincup {
 namespace {
