@@ -31,7 +31,8 @@ void drawLogin(Gallery& gallery)
     app.click("loginButton");
     gallery.save("shell/login-form", app.stage.grab());
     app.stage.type("Lucky Sevens");
-    app.click("avatar6");
+    app.click("avatar2");
+    app.click("avatar6"); // the avatar chosen before is dimmed
     gallery.save("shell/login-form-filled", app.stage.grab());
 }
 

@@ -129,6 +129,9 @@ void showRewards(PopupShots& shots)
     rank.tourneyID = shots.tourney()->tourneyID();
     shots.post(rank);
     shots.save("message-settled");
+    rank.tourneyID = 999; // of no definition that the lobby knows
+    shots.post(rank);
+    shots.save("message-settled-unknown");
 
     PlayerSpecialBonusMessageVO bonus;
     bonus.headerText = "Happy birthday!";

@@ -33,9 +33,20 @@ TEST_F(LoginTest, ANewPlayerChoosesANicknameAndAnAvatar)
     EXPECT_THAT(app.server.requests(), IsEmpty()) << "an empty nickname never leaves the device";
 
     app.stage.type("Sixteen letters and more");
+    const auto alphas = [&] {
+        QList<double> shown;
+        for (const char* avatar : {"avatar3", "avatar7", "avatar8"})
+            shown.append(app.stage.property(concat(avatar, "/avatarImg"), "opacity").toDouble());
+        return shown;
+    };
+    app.click("avatar3");
+    EXPECT_EQ(alphas(), QList<double>({1, 1, 1})) << "nothing was chosen before";
+    app.click("avatar8");
+    EXPECT_EQ(alphas(), QList<double>({0.5, 1, 1}));
+    app.stage.clickAt(app.stage.find("list")->mapToScene({4, 4}).toPoint());
+    EXPECT_EQ(alphas(), QList<double>({0.5, 1, 0.5})) << "beside the cells";
     app.click("avatar7");
-    EXPECT_EQ(app.stage.property("avatar7/avatarImg", "opacity"), 1);
-    EXPECT_EQ(app.stage.property("avatar8/avatarImg", "opacity"), 0.5);
+    EXPECT_EQ(alphas(), QList<double>({0.5, 1, 0.5}));
     app.key(Qt::Key_Backspace);
     app.key(Qt::Key_Return);
     app.closePopups();

@@ -90,7 +90,10 @@ void MachineDisplay::updateLinesText()
 
 void MachineDisplay::updateTotalBetText()
 {
-    showField(layout_.fields.totalBet, model_.format(model_.bet().total()));
+    SlotBet bet = model_.bet();
+    if (layout_.totalBetPerCoin)
+        bet.coins = 1;
+    showField(layout_.fields.totalBet, model_.format(bet.total()));
 }
 
 void MachineDisplay::updateWinCreditsText()

@@ -54,7 +54,7 @@ MachineLayout MachineLayout::multiLine()
     layout.reels.symbolOffset = 7;
     layout.fields.lines = "reelpanel.field_bet.field_bet";
     layout.buttons.emplace("lines", "buttonpanel.btn_lines");
-    layout.linesButtonActive = true;
+    layout.maxTakesCoins = false;
     layout.showPaylines = true;
     return layout;
 }
@@ -76,6 +76,8 @@ MachineLayout MachineLayout::fiveReels()
                            {"lines_minus", "buttonpanel.btn_lines_minus"}});
     layout.countUp = {.maxWinFactor = 10000, .singleStepLimit = 1, .maxSteps = 50};
     layout.bonusSymbolPause = 1500ms;
+    layout.maxTakesCoins = false;
+    layout.totalBetPerCoin = true;
     layout.showPaylines = true;
     layout.keepsWinLoop = true;
     layout.countsUpForHostOnly = true;

@@ -32,8 +32,10 @@ struct MachineLayout {
     CountUpTimings countUp;
     /// How long bonus symbols are shown off before the wins; 0 on a machine without a bonus game.
     Milliseconds bonusSymbolPause{0};
-    /// A lines button stands in place of the bet button.
-    bool linesButtonActive = false;
+    /// Max takes the most coins as well as all lines. A cabinet with lines buttons has no bet button.
+    bool maxTakesCoins = true;
+    /// The total bet that is shown leaves the coins out.
+    bool totalBetPerCoin = false;
     /// Wins are shown with paylines and a status line.
     bool showPaylines = false;
     /// They go on being shown after the count-up, until the next spin.

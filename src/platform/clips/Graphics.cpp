@@ -325,9 +325,10 @@ void Shape::paint(QPainter& painter) const
 
 Picture Shape::rasterize() const
 {
+    // However far they reach, lines are as thin as art's and need its pixels to stay sharp when enlarged.
     const QRectF area = bounds();
     return {[paint = std::bind_front(drawStrokes, strokes_), area] {
-                return snapshot(paint, area, densityFor(area));
+                return snapshot(paint, area, {PictureSymbol::DENSITY, PictureSymbol::DENSITY});
             },
             area.size()};
 }

@@ -77,7 +77,7 @@ Panel {
 
                     objectName: "avatar" + (index + 1)
                     picture: modelData
-                    avatarImg.opacity: form.screen.avatarsDimmed && form.screen.markedAvatar !== index ? 0.5 : 1
+                    avatarImg.opacity: form.screen.avatarAlphas[index] ?? 1
 
                     MouseArea {
                         anchors.fill: parent

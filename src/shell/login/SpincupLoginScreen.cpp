@@ -15,6 +15,8 @@
 namespace spincup {
 namespace {
 
+constexpr qreal DIMMED = 0.5;
+
 bool runsInWebPage()
 {
     return KVNExtensionServer::isWebInstance() &&
@@ -26,6 +28,7 @@ bool runsInWebPage()
 SpincupLoginScreen::SpincupLoginScreen(SpincupLoginScreenPM& pModel)
     : Screen("Spincup.Shell/SpincupLoginView"), pModel_(pModel)
 {
+    setAvatarAlphas(QList<qreal>(avatars().size(), 1));
     connect(this, &SpincupLoginScreen::loggedInChanged, this, &SpincupLoginScreen::stopWaiting);
     connect(&pModel_, &SpincupLoginScreenPM::socialLoginFailed, this, &SpincupLoginScreen::stopWaiting);
 }
@@ -97,10 +100,15 @@ void SpincupLoginScreen::sendDeviceLogin(const OptionalText& name)
 
 void SpincupLoginScreen::clickAvatar(int index)
 {
-    setAvatarsDimmed(true);
-    setMarkedAvatar(index);
-    if (index >= 0)
+    QList<qreal> alphas = avatarAlphas();
+    if (markedAvatar_ >= 0)
+        alphas[markedAvatar_] = DIMMED;
+    if (index >= 0 && index < alphas.size()) {
+        alphas[index] = 1;
+        markedAvatar_ = index;
         pModel_.avatarID = index + 1;
+    }
+    setAvatarAlphas(alphas);
     Logging::debug("pModel.avatarID:", pModel_.avatarID);
 }
 

@@ -21,9 +21,8 @@ class SpincupLoginScreen final : public Screen {
     SPINCUP_PROPERTY(bool, loggedIn, storeLoggedIn, false)
     SPINCUP_PROPERTY(bool, hasSession, setHasSession, false)
     SPINCUP_PROPERTY(QString, nickname, setNickname, {})
-    /// From the first click on the avatars, all are dimmed but the one that the last click has hit.
-    SPINCUP_PROPERTY(bool, avatarsDimmed, setAvatarsDimmed, false)
-    SPINCUP_PROPERTY(int, markedAvatar, setMarkedAvatar, -1)
+    /// The opacity of each avatar. Every one that has been the player's choice is dimmed, but the last.
+    SPINCUP_PROPERTY(QList<qreal>, avatarAlphas, setAvatarAlphas, {})
     SPINCUP_PROPERTY(bool, listVisible, setListVisible, true)
     Q_PROPERTY(QStringList avatars READ avatars CONSTANT)
 
@@ -53,6 +52,8 @@ private:
     void stopWaiting();
 
     SpincupLoginScreenPM& pModel_;
+    /// The avatar last clicked, or -1.
+    int markedAvatar_ = -1;
 };
 
 } // namespace spincup

@@ -58,6 +58,28 @@ TEST_F(Controls, CoinSizesStopAtTheirEndsWhileCoinsAndLinesWrap)
     EXPECT_EQ(machine->host.requests.at(0).bet.total(), AmountVO(4000));
 }
 
+TEST_F(Controls, FiveReelsShowTheTotalBetPerCoinAndMaxLeavesTheCoins)
+{
+    const auto play = [this](int maxCoins) {
+        HostedMachine& m = load("vinetrot");
+        for (CoinSet& coins : m.config.coinSets)
+            coins.max = maxCoins;
+        m.start();
+        m.click("buttonpanel.btn_lines_minus");
+        QStringList totals{m.text("buttonpanel.field_totalbet.value")};
+        m.click("buttonpanel.btn_max");
+        totals.append(m.text("buttonpanel.field_totalbet.value"));
+        return std::pair(totals, m.host.requests.at(0).bet);
+    };
+    const auto [oneCoin, oneCoinBet] = play(1);
+    const auto [threeCoins, threeCoinsBet] = play(3);
+    EXPECT_NE(oneCoin.first(), oneCoin.last());
+    EXPECT_EQ(threeCoins, oneCoin);
+    EXPECT_EQ(threeCoinsBet.payLines, oneCoinBet.payLines);
+    EXPECT_EQ(threeCoinsBet.payLines.size(), std::ssize(machine->config.paylines));
+    EXPECT_EQ(threeCoinsBet.coins, 3);
+}
+
 TEST_F(Controls, ThePropertyChannelSpeaksInTexts)
 {
     HostedMachine& m = open("orchava");

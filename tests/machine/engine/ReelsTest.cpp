@@ -1,5 +1,8 @@
 #include "MachineTest.h"
 
+#include "machine/engine/reels/Paylines.h"
+#include "support/stage/Stage.h"
+
 namespace spincup {
 namespace {
 
@@ -114,6 +117,64 @@ TEST_F(Reels, PaylinesRunThroughTheMiddleOfTheirSymbols)
             }
         }
     }
+}
+
+TEST_F(Reels, APaylineIsOnePolylineOverItsShadow)
+{
+    using Points = QList<QPointF>;
+    const struct {
+        std::map<int, int> rows;
+        QSize area;
+        Points line;
+        Points shadow;
+    } cases[] = {
+        {{{1, 1}, {2, 2}, {3, 3}},
+         {525, 230},
+         {{0, 69}, {88, 69}, {263, 115}, {438, 161}, {525, 161}},
+         {{0, 71}, {89, 71}, {264, 117}, {439, 163}, {525, 163}}},
+        {{{1, 1}, {2, 2}, {3, 3}, {4, 2}, {5, 1}},
+         {684, 400},
+         {{0, 120}, {68, 120}, {204, 200}, {340, 280}, {476, 200}, {612, 120}, {684, 120}},
+         {{0, 122}, {69, 122}, {205, 202}, {341, 282}, {477, 202}, {613, 122}, {684, 122}}},
+    };
+    for (const auto& [rows, area, line, shadow] : cases) {
+        const Payline payline({"1", rows}, 5, area, Qt::green);
+        ASSERT_EQ(payline.strokes().size(), 2U);
+        const auto& [shadowPoints, shadowWidth, shadowColor] = payline.strokes()[0];
+        const auto& [linePoints, lineWidth, lineColor] = payline.strokes()[1];
+        EXPECT_EQ(Points(shadowPoints), shadow);
+        EXPECT_EQ(Points(linePoints), line);
+        EXPECT_EQ(std::pair(shadowWidth, lineWidth), std::pair(5.0, 5.0));
+        EXPECT_EQ(shadowColor.rgb(), QColor(Qt::black).rgb());
+        EXPECT_EQ(lineColor.rgb(), QColor(Qt::green).rgb());
+        EXPECT_NEAR(shadowColor.alphaF(), 0.3, 0.01);
+        EXPECT_NEAR(lineColor.alphaF(), 0.7, 0.01);
+    }
+}
+
+TEST_F(Reels, PaylinesAreSharpAtTwiceTheDesignSizeAndCrossTheSymbolsUnbroken)
+{
+    MachineConfig config;
+    config.visible = 5;
+    config.paylines = {{"1", {{1, 1}, {2, 2}, {3, 3}}}};
+    Stage stage({2048, 1440});
+    Paylines paylines(config, {525, 230});
+    paylines.setParentItem(stage.root());
+    paylines.showPayline(0);
+    stage.settle();
+    const QImage shown = stage.grab();
+    // In pixels the line first runs from y 133 to 143, and its shadow from 137 to 147. Then it goes down
+    // through the middle of the second reel's symbol at (526, 230), where its shadow lies beneath it too.
+    const QColor background = stage.window().color();
+    const QColor line = shown.pixelColor(80, 136);
+    EXPECT_GT(line.red(), 150);
+    EXPECT_LT(line.green(), 60);
+    EXPECT_EQ(shown.pixelColor(80, 132), background);
+    EXPECT_EQ(shown.pixelColor(80, 133), line);
+    EXPECT_EQ(shown.pixelColor(80, 148), background);
+    const QColor overShadow = shown.pixelColor(80, 140);
+    EXPECT_LT(overShadow.red(), line.red());
+    EXPECT_EQ(shown.pixelColor(526, 230), overShadow) << "the middle of a symbol";
 }
 
 TEST_F(Reels, TheWinLoopShowsEachWinThenAllWithTheTotal)

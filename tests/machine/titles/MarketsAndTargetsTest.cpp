@@ -21,13 +21,45 @@ TEST_F(Markets, RunEachArrowOnTheAnsweredMarketAndTakeNoFourthPress)
     EXPECT_THAT(machine.host.openPicks, ElementsAre(1, 4, 7));
 
     machine.host.answerPick(20);
-    EXPECT_EQ(machine.find(GAME + "richDude")->currentFrame(), 2);
     machine.host.answerPick(0);
-    EXPECT_EQ(machine.find(GAME + "richDude")->currentFrame(), 3);
     EXPECT_TRUE(machine.isShown(GAME + "clickField1.arrowGreen"));
     EXPECT_TRUE(machine.isShown(GAME + "clickField4.arrowRed"));
     EXPECT_FALSE(machine.isShown(GAME + "clickField7.arrowGreen"));
     EXPECT_FALSE(machine.bonusGame().fields().find(4)->winHolder()->visible());
+}
+
+TEST_F(Markets, TheRichManCountsThePressesOnThisPlayField)
+{
+    // 'p' presses a market, 'a' answers the oldest pick; the rich man's frame after each answer.
+    const std::pair<const char*, std::vector<int>> cases[] = {
+        {"papa", {2, 3}},
+        {"ppaa", {3, 3}},
+        {"pppaa", {2, 2}},
+    };
+    for (const auto& [moves, frames] : cases) {
+        SCOPED_TRACE(moves);
+        HostedMachine machine("richento");
+        machine.start().enterBonusGame();
+        const Clip* richDude = machine.find(GAME + "richDude");
+        EXPECT_EQ(richDude->currentFrame(), 1);
+        std::vector<int> seen;
+        int market = 0;
+        for (const char move : std::string_view(moves)) {
+            if (move == 'p') {
+                machine.pickField(market++);
+            } else {
+                machine.host.answerPick(10);
+                seen.push_back(richDude->currentFrame());
+            }
+        }
+        EXPECT_EQ(seen, frames);
+    }
+
+    HostedMachine restored("richento");
+    restored.start().host.savedGame(0, 10);
+    restored.bonusSlot().initBonusGame(restored.host.savedGame(1, 0));
+    EXPECT_EQ(restored.find(GAME + "richDude")->currentFrame(), 2)
+        << "one press is left, but three are counted";
 }
 
 TEST_F(Markets, ThatLostBeforeARestoreCannotBePressedAgain)

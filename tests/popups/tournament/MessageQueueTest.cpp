@@ -1,6 +1,7 @@
 #include "TourneyPopupTest.h"
 
 #include "core/StaticUtils.h"
+#include "platform/audio/Sound.h"
 #include "popups/tournament/messages/MarketingContent.h"
 #include "popups/tournament/messages/SafeMarkup.h"
 #include "popups/tournament/messages/SpincupPlayerMessagePopupFB.h"
@@ -32,6 +33,14 @@ protected:
     }
 
     QString picture() { return stage.property("categorySymbolImg", "source").toString(); }
+
+    static QStringList soundsPlaying()
+    {
+        QStringList names;
+        for (const SoundChannel* channel : SoundChannel::playing())
+            names.append(channel->sound().name().section('/', -1));
+        return names;
+    }
 
     std::vector<Ending> endings;
 };
@@ -74,21 +83,29 @@ TEST_F(MessageQueueTest, WindowsComeOneByOneAndEachHasItsOwnTime)
 {
     const auto offer = message<PlayerSpecialOfferMessageVO>();
     offer->product = std::make_shared<FbCreditGameCurrencyProductVO>();
+    const auto bonus = message<PlayerSpecialBonusMessageVO>();
+    bonus->headerText = "A gift";
     start({offer, message<PlayerLottoMessageVO>(), message<PlayerMarketingMessageVO>(),
            message<SpincupLBWinMessageVO>(), message<TourneyRankMessageVO>(),
-           message<PlayerWelcomeMessageVO>()});
+           message<PlayerWelcomeMessageVO>(), bonus, message<PlayerInfoMessageVO>()});
     EXPECT_TRUE(tourneyModel().specialOffer());
 
+    constexpr auto soundTime = 100ms;
     for (const auto& [title, time] : {std::pair{"Daily Bonus", 10s},
                                       {"Info Message!", 20s},
                                       {"Wow!", 30s},
                                       {"Tourney settled!", 10s},
-                                      {"Welcome!", 30s}}) {
-        clock.advance(time - 1ms);
+                                      {"Welcome!", 30s},
+                                      {"A gift", 30s},
+                                      {"", 30s}}) {
+        clock.advance(soundTime);
+        EXPECT_THAT(soundsPlaying(), ElementsAre("popup_open.ogg")) << title << ": the window's own sound";
+        clock.advance(time - soundTime - 1ms);
         EXPECT_EQ(header(), title);
         clock.advance(1ms);
     }
     EXPECT_THAT(endings, ElementsAre(Ending{0, true}));
+    EXPECT_FALSE(log.contains("SpincupGetAchievementsEvent(")) << "a settlement asks for no trophies";
 }
 
 TEST_F(MessageQueueTest, OnlyTheSettlementsOkWorksDuringTheZoom)
@@ -139,6 +156,7 @@ TEST_F(MessageQueueTest, ASettlementShowsWhatIsKnownOfItsTournament)
     rank->tourneyID = clock.nowMsecs() + 2;
     start({rank, rank, rank});
     EXPECT_TRUE(shownText().endsWith("|Rank 2 silver"));
+    EXPECT_FALSE(stage.isShown("categorySymbolImg")) << "no machine is known, so no picture is shown";
 
     const auto definition = std::make_shared<SpincupDefinition>(SpincupDefinition{
         .id = 2,
@@ -152,7 +170,8 @@ TEST_F(MessageQueueTest, ASettlementShowsWhatIsKnownOfItsTournament)
 
     definition->slotDef.iconName = "../../../../../../ui/logo.png";
     press("Ok");
-    EXPECT_EQ(picture(), "ui/icons/trophy-silver.png");
+    EXPECT_EQ(shownText(), "You won :|Top 10 Prize +|2,500|Orchard Hour");
+    EXPECT_FALSE(stage.isShown("categorySymbolImg"));
 }
 
 TEST_F(MessageQueueTest, EveryIconIdHasAPicture)

@@ -30,6 +30,7 @@ protected:
 
 TEST_F(PowerUpTest, ATooltipTogglesAndClosesByItself)
 {
+    const auto picture = [&](const char* item) { return app.stage.property(item, "imageSource"); };
     app.click("Turbo");
     EXPECT_EQ(app.stage.texts("powerUpTip/amount").last(), "15");
     app.click("Turbo");
@@ -41,6 +42,13 @@ TEST_F(PowerUpTest, ATooltipTogglesAndClosesByItself)
     EXPECT_TRUE(isTipShown());
     app.advance(1ms);
     EXPECT_FALSE(isTipShown());
+
+    // A pressed item stays highlighted until the strip is next brought up to date.
+    EXPECT_EQ(picture("Turbo"), "ui/powerups/turbo_hover.png");
+    EXPECT_EQ(picture("Hold"), "ui/powerups/hold_hover.png");
+    EXPECT_EQ(picture("Nudge"), "ui/powerups/nudge_normal.png");
+    app.buyPowerUp("Auto Spin");
+    EXPECT_EQ(picture("Hold"), "ui/powerups/hold_normal.png");
 }
 
 TEST_F(PowerUpTest, AHeldTooltipStaysUntilTheScreenIsLeft)

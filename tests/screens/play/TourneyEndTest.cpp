@@ -50,13 +50,18 @@ TEST_F(TourneyEndTest, APlayerGoesFromLoginToThePrizeInTheAccount)
     EXPECT_EQ(ends, 1);
 }
 
-TEST_F(TourneyEndTest, TheTrophyIsCountedAsSoonAsItIsAnnounced)
+TEST_F(TourneyEndTest, TheTrophyIsCountedByTheNextRefreshOfTheAchievements)
 {
     app.enter(Practice::TWO_MINUTES);
     app.returnWith([](practice::Seat& seat) { seat.winnings = AmountVO(1e9); });
     app.await(
         "the settlement", [&] { return app.popup() == "Tourney settled!"; }, 3min);
+    const qsizetype asked = app.server.requests().count("tourneyGetAchievements");
     app.closePopups();
+    EXPECT_EQ(app.server.requests().count("tourneyGetAchievements"), asked)
+        << "the settlement asks for nothing";
+    app.await(
+        "the trophy", [&] { return app.stage.texts("gTrophyButton").contains("1"); }, 90s);
     EXPECT_THAT(app.stage.texts("gTrophyButton"), Contains("1"));
 }
 

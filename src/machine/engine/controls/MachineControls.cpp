@@ -129,7 +129,7 @@ void MachineControls::btnSpinPressed()
 void MachineControls::btnMaxPressed()
 {
     parts_.bet.maxLines();
-    if (!parts_.layout.linesButtonActive)
+    if (parts_.layout.maxTakesCoins)
         parts_.bet.maxCoins();
     btnSpinPressed();
 }

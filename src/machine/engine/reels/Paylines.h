@@ -6,7 +6,7 @@
 
 namespace spincup {
 
-/// One coloured line across the reels, which leaves the symbols' faces clear.
+/// One coloured line across the reels, over its shadow.
 class Payline : public Shape {
 public:
     /// `area` is divided into `numberOfRows` bands, and row r runs through the middle of band r.
@@ -15,11 +15,7 @@ public:
     const PaylineConfig& definition() const { return definition_; }
 
 private:
-    Picture rasterize() const override;
-
     PaylineConfig definition_;
-    /// The middle of each symbol that the line crosses.
-    QPolygonF faces_;
 };
 
 /// All lines of a machine. They stay hidden except for a while on request.

@@ -51,9 +51,23 @@ void RichentoBonusGame::reveal(const SlotBonusClickResultVO& result)
     slotSound().play(won ? "bonusHit" : "bonusHitRed");
     settings.playWinAmimation = won;
     showValues(result);
+    // The rich man follows the presses made on this play field, which start again from three after a restore.
     if (Clip* richDude = child("richDude"); richDude && result.remainingClickCount > 0)
-        richDude->gotoAndStop(result.remainingClickCount == 1 ? 3 : 2);
+        richDude->gotoAndStop(localClickCount_ == 1 ? 3 : 2);
     continueGame(result);
+}
+
+void RichentoBonusGame::initPlayField()
+{
+    localClickCount_ = ALLOWED_CLICK_COUNT;
+    BonusGame::initPlayField();
+    if (Clip* richDude = child("richDude"))
+        richDude->gotoAndStop(1);
+}
+
+void RichentoBonusGame::startPick(int /*fieldId*/)
+{
+    --localClickCount_;
 }
 
 void RichentoBonusGame::showTrend(int fieldId, bool won)

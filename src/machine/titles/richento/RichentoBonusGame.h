@@ -24,10 +24,15 @@ public:
     explicit RichentoBonusGame(ClipArt art);
 
 private:
+    void initPlayField() override;
     std::unique_ptr<BonusField> createField(McButton& button, Clip* winHolder) override;
+    void startPick(int fieldId) override;
     void reveal(const SlotBonusClickResultVO& result) override;
 
     void showTrend(int fieldId, bool won);
+
+    /// Presses left as this play field counts them.
+    int localClickCount_ = ALLOWED_CLICK_COUNT;
 };
 
 } // namespace spincup::titles

@@ -74,12 +74,12 @@ SpincupPlayerLbWinPopupContentFB::SpincupPlayerLbWinPopupContentFB(const Spincup
 
 SpincupPrizePaidPopupContentFB::SpincupPrizePaidPopupContentFB(const TourneyRankMessageVO& message)
 {
-    categorySymbol = trophyPicture(message.trophy);
     lines = {{.accent = "You won :"}};
     trophy = message.trophy.value_or(TrophyType());
     festive = true;
+    // Without its tournament's definition the view has no machine to show, and no trophy stands in for one.
     if (const auto definition = tourneyServer().tourneys().getDefinitionFromTourneyId(message.tourneyID)) {
-        categorySymbol = definition->slotDef.iconAddress().value_or(categorySymbol);
+        categorySymbol = definition->slotDef.iconAddress().value_or("");
         prizes = definition->prizeLimit;
         closing = {{startAndEnd(message.tourneyID, definition->type)}, {definition->name}};
     } else {

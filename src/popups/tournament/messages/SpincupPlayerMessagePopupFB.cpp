@@ -8,7 +8,6 @@
 #include "popups/tournament/offers/SpincupUpgradeNeededPopupFB.h"
 #include "server/bonus/BonusController.h"
 #include "server/model/MainModel.h"
-#include "tournament/model/BoardEvents.h"
 #include "tournament/model/SpincupModel.h"
 
 namespace spincup {
@@ -21,10 +20,6 @@ constexpr auto LB_WIN_POPUP_TIMEOUT_SECS = 30s;
 constexpr auto TOURNEY_PAID_POPUP_TIMEOUT_SECS = 10s;
 constexpr auto SPECIAL_BONUS_POPUP_TIMEOUT_SECS = 30s;
 constexpr auto INFO_POPUP_TIMEOUT_SECS = 30s;
-
-constexpr auto WELCOME_SOUND = "ui/sounds/welcome.ogg";
-constexpr auto BONUS_SOUND = "ui/sounds/bonus_collect.ogg";
-constexpr auto PRIZE_SOUND = "ui/sounds/prize_won.ogg";
 
 } // namespace
 
@@ -136,7 +131,6 @@ auto SpincupPlayerMessagePopupFB::handle(const PlayerUpgradeMessageVO& message) 
 
 void SpincupPlayerMessagePopupFB::show(const PlayerLottoMessageVO& message)
 {
-    openSound_ = BONUS_SOUND;
     PlayerLottoPopupContentFB(message).showIn(openMessageWindow("Daily Bonus", LOTTO_POPUP_TIMEOUT_SECS));
 }
 
@@ -147,7 +141,6 @@ void SpincupPlayerMessagePopupFB::show(const PlayerMarketingMessageVO& message)
 
 void SpincupPlayerMessagePopupFB::show(const PlayerWelcomeMessageVO&)
 {
-    openSound_ = WELCOME_SOUND;
     SpincupPlayerWelcomePopupContentFB().showIn(
         openMessageWindow("Welcome!", WELCOME_POPUP_TIMEOUT_SECS, PLAY_LABEL));
     tutorialButton_ = addButton(TUTORIAL_LABEL, CANCEL_BUTTON)
@@ -156,15 +149,12 @@ void SpincupPlayerMessagePopupFB::show(const PlayerWelcomeMessageVO&)
 
 void SpincupPlayerMessagePopupFB::show(const SpincupLBWinMessageVO& message)
 {
-    openSound_ = PRIZE_SOUND;
     SpincupPlayerLbWinPopupContentFB(message).showIn(openMessageWindow("Wow!", LB_WIN_POPUP_TIMEOUT_SECS));
 }
 
 void SpincupPlayerMessagePopupFB::show(const TourneyRankMessageVO& message)
 {
-    SpincupGetAchievementsEvent().dispatch(); // or the top bar would lack this trophy until its next poll
     navigation_ = NO_NAVIGATION;
-    openSound_ = PRIZE_SOUND;
     SpincupPrizePaidPopupContentFB(message).showIn(openMessageWindow(
         "Tourney settled!", TOURNEY_PAID_POPUP_TIMEOUT_SECS, "Cancel", {CANCEL_BUTTON.styleName, 150}));
     addButton("Ok", OK_BUTTON)->onClick(this, &SpincupPlayerMessagePopupFB::paidHandler)->setEnabled(true);
@@ -172,7 +162,6 @@ void SpincupPlayerMessagePopupFB::show(const TourneyRankMessageVO& message)
 
 void SpincupPlayerMessagePopupFB::show(const PlayerSpecialBonusMessageVO& message)
 {
-    openSound_ = BONUS_SOUND;
     SpincupPlayerSpecialBonusPopupContentFB(message).showIn(
         openMessageWindow(message.headerText.value_or(""), SPECIAL_BONUS_POPUP_TIMEOUT_SECS));
 }

@@ -54,10 +54,9 @@ void SpincupPowerUp2Renderer::onMouseDown()
     SpincupPowerUpToolTip::closeShown();
     if (onlyCloses || !powerUp_)
         return;
-    const SpincupPowerUpToolTip* tip = SpincupPowerUpToolTip::open(*this, powerUp_->powerUpID);
-    connect(tip, &SpincupPowerUpToolTip::closed, this, &SpincupPowerUp2Renderer::applyEntry);
+    SpincupPowerUpToolTip::open(*this, powerUp_->powerUpID);
     if (powerUp_->status == PowerUpIds::AVALIABLE)
-        showPicture(PowerUpIds::HIGHLIGHT);
+        showPicture(PowerUpIds::HIGHLIGHT); // until the entry is applied again
 }
 
 void SpincupPowerUp2Renderer::buyPower()

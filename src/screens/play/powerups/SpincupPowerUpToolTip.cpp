@@ -97,7 +97,6 @@ void SpincupPowerUpToolTip::removeMe()
     tourneyModel().setPowerUpTip(nullptr);
     PopupOverlay::removePopUp(*this);
     deleteLater();
-    Q_EMIT closed();
 }
 
 } // namespace spincup

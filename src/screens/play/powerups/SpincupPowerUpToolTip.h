@@ -34,9 +34,6 @@ public:
     Q_INVOKABLE void release(bool isMouseOverMe);
     Q_INVOKABLE void buy() { renderer_.buyPower(); }
 
-Q_SIGNALS:
-    void closed();
-
 private:
     SpincupPowerUpToolTip(SpincupPowerUp2Renderer& renderer, int powerUpID);
 
