@@ -170,24 +170,40 @@ TEST_F(HttpFrontTest, CapsEveryBodyAndRefusesFramingThatCouldBeReadTwoWays)
     }
 }
 
-TEST_F(HttpFrontTest, RefusesAGibibyteChunkedBodyWithoutHoldingIt)
+TEST_F(HttpFrontTest, RefusesAGibibyteOfBodyOrFramingWithoutHoldingIt)
 {
     ASSERT_NE(RawConnection(port()).exchange(head("GET /social/token", "")), 0); // threads and buffers exist
-    const std::string piece = chunk(std::string(PIECE, 'x'));
-    const std::int64_t before = residentBytes();
-    std::int64_t highest = before;
-    std::int64_t sentPieces = 0;
-    const RawConnection connection(port());
-    const int status = connection.exchange(head("POST /social/token", "Transfer-Encoding: chunked\r\n"),
-                                           piece, (std::int64_t{1} << 30) / PIECE, LAST_CHUNK, [&] {
-                                               if (++sentPieces % 64 == 0)
-                                                   highest = std::max(highest, residentBytes());
-                                           });
-    highest = std::max(highest, residentBytes());
-    EXPECT_EQ(status, 413);
-    EXPECT_LT(sentPieces * PIECE, 64 << 20); // refused soon after the limit, not at the end
-    EXPECT_LT(highest - before, 16 << 20);
-    RecordProperty("residentGrowthBytes", std::to_string(highest - before));
+    const std::string chunked = head("POST /social/token", "Transfer-Encoding: chunked\r\n");
+    const std::string letters(PIECE, 'x');
+    struct Case {
+        const char* name;
+        std::string head;
+        std::string piece;
+        int status;
+    };
+    const Case cases[] = {
+        {"a chunked body", chunked, chunk(letters), 413},
+        {"one chunk's size line", chunked + "1;", letters, 400},
+        {"one header line", "POST /social/token HTTP/1.1\r\nX-Long: ", letters, 400},
+    };
+    for (const Case& sample : cases) {
+        const std::int64_t before = residentBytes();
+        std::int64_t highest = before;
+        std::int64_t sentPieces = 0;
+        const RawConnection connection(port());
+        const int status =
+            connection.exchange(sample.head, sample.piece, (std::int64_t{1} << 30) / PIECE, LAST_CHUNK, [&] {
+                if (++sentPieces % 64 == 0)
+                    highest = std::max(highest, residentBytes());
+            });
+        highest = std::max(highest, residentBytes());
+        EXPECT_EQ(status, sample.status) << sample.name;
+        EXPECT_LT(sentPieces * PIECE, 64 << 20)
+            << sample.name; // refused soon after the limit, not at the end
+        EXPECT_LT(highest - before, 16 << 20) << sample.name;
+        RecordProperty(concat("residentGrowth, ", sample.name).toStdString(),
+                       std::to_string(highest - before));
+    }
 }
 
 TEST_F(HttpFrontTest, AnswersAValidCallWhileAHundredConnectionsStallHalfWayThroughTheirRequests)

@@ -2,9 +2,14 @@
 
 #include <httplib.h>
 
+#include <arpa/inet.h>
+#include <poll.h>
+
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <condition_variable>
+#include <cstring>
 #include <deque>
 #include <mutex>
 #include <thread>
@@ -17,6 +22,10 @@ constexpr auto CONTENT_LENGTH = "Content-Length";
 constexpr auto TRANSFER_ENCODING = "Transfer-Encoding";
 /// How long a thread that has nothing to do waits for another connection before it ends.
 constexpr std::chrono::seconds IDLE_THREAD_TIME{10};
+/// The most that a connection may send besides its body: the request's head, and the framing of its chunks.
+constexpr std::size_t FRAMING_ALLOWANCE = 64 << 10;
+/// How long a connection may keep the server waiting for its request, and for each read and write.
+constexpr std::chrono::milliseconds WAIT_TIME{CPPHTTPLIB_READ_TIMEOUT_SECOND * 1000};
 
 namespace Status {
 constexpr int BAD_REQUEST = 400;
@@ -107,6 +116,97 @@ private:
     bool stopping_ = false;
 };
 
+/// A connection as the library reads and writes it, which lets the library read only so much of it. The
+/// library holds a line of the head, or a chunk's size line, whole before it looks at its length, and a
+/// chunked body too.
+class BoundedStream final : public httplib::Stream {
+public:
+    BoundedStream(socket_t socket, std::size_t budget) : socket_(socket), budget_(budget) {}
+
+    bool is_readable() const override { return offset_ < filled_ || waitFor(POLLIN); }
+    bool is_writable() const override { return waitFor(POLLOUT); }
+
+    /// Fails once the budget is spent.
+    ssize_t read(char* data, std::size_t size) override
+    {
+        if (offset_ == filled_) {
+            if (budget_ == 0 || !waitFor(POLLIN))
+                return -1;
+            const ssize_t received = ::recv(socket_, buffer_.data(), std::min(buffer_.size(), budget_), 0);
+            if (received <= 0)
+                return received;
+            budget_ -= static_cast<std::size_t>(received);
+            offset_ = 0;
+            filled_ = static_cast<std::size_t>(received);
+        }
+        const std::size_t count = std::min(size, filled_ - offset_);
+        std::memcpy(data, buffer_.data() + offset_, count);
+        offset_ += count;
+        return static_cast<ssize_t>(count);
+    }
+
+    ssize_t write(const char* data, std::size_t size) override
+    {
+        return is_writable() ? ::send(socket_, data, size, MSG_NOSIGNAL) : -1;
+    }
+
+    void get_remote_ip_and_port(std::string& ip, int& port) const override
+    {
+        describe(::getpeername, ip, port);
+    }
+    void get_local_ip_and_port(std::string& ip, int& port) const override
+    {
+        describe(::getsockname, ip, port);
+    }
+    socket_t socket() const override { return socket_; }
+
+    bool waitFor(short event) const
+    {
+        pollfd ready{.fd = socket_, .events = event, .revents = 0};
+        return ::poll(&ready, 1, static_cast<int>(WAIT_TIME.count())) > 0;
+    }
+
+private:
+    void describe(int (*name)(int, sockaddr*, socklen_t*), std::string& ip, int& port) const
+    {
+        sockaddr_in address{};
+        socklen_t size = sizeof address;
+        char text[INET_ADDRSTRLEN] = {};
+        if (name(socket_, reinterpret_cast<sockaddr*>(&address), &size) != 0 || address.sin_family != AF_INET)
+            return;
+        ip = inet_ntop(AF_INET, &address.sin_addr, text, sizeof text);
+        port = ntohs(address.sin_port);
+    }
+
+    socket_t socket_;
+    std::size_t budget_;
+    std::array<char, CPPHTTPLIB_RECV_BUFSIZ> buffer_{};
+    std::size_t offset_ = 0;
+    std::size_t filled_ = 0;
+};
+
+/// Serves one request on each connection, through a `BoundedStream`.
+class BoundedServer final : public httplib::Server {
+public:
+    explicit BoundedServer(std::size_t maxRequestSize) : budget_(maxRequestSize + FRAMING_ALLOWANCE) {}
+
+private:
+    bool process_and_close_socket(socket_t socket) override
+    {
+        BoundedStream stream(socket, budget_);
+        bool closed = false;
+        // An idle connection would keep a thread, and hold up the end of the program, so there is no second
+        // request.
+        const bool served = svr_sock_ != INVALID_SOCKET && stream.waitFor(POLLIN) &&
+                            process_request(stream, true, closed, nullptr);
+        ::shutdown(socket, SHUT_RDWR);
+        ::close(socket);
+        return served;
+    }
+
+    std::size_t budget_;
+};
+
 bool isChunked(const httplib::Request& request)
 {
     const std::string coding = request.get_header_value(TRANSFER_ENCODING);
@@ -142,11 +242,9 @@ std::optional<int> refusalOf(const httplib::Request& request, std::size_t maxBod
 
 class HttplibServer final : public LoopbackServer {
 public:
-    explicit HttplibServer(Routes routes) : routes_(std::move(routes))
+    explicit HttplibServer(Routes routes) : routes_(std::move(routes)), server_(routes_.maxRequestSize)
     {
         server_.new_task_queue = [threads = routes_.threads] { return new ConnectionThreads(threads); };
-        // An idle connection would keep a thread, and hold up the end of the program.
-        server_.set_keep_alive_max_count(1);
         server_.set_tcp_nodelay(true);
         server_.set_payload_max_length(routes_.maxRequestSize);
         // The library's own options would let a second server share the port.
@@ -241,7 +339,7 @@ private:
     }
 
     Routes routes_;
-    httplib::Server server_;
+    BoundedServer server_;
     socket_t listening_ = INVALID_SOCKET;
 };
 
