@@ -9,9 +9,9 @@ namespace {
 
 constexpr auto LOOPBACK = "127.0.0.1";
 constexpr std::size_t MAX_REQUEST_SIZE = 1 << 20;
-/// Each stream keeps a thread, so some are left over for the tasks.
 constexpr std::size_t MAX_STREAMS = 8;
-constexpr std::size_t THREADS = MAX_STREAMS + 8;
+/// Each connection keeps a thread while it lasts, a stream or a client that stalls too, so there are plenty.
+constexpr std::size_t THREADS = 256;
 constexpr Duration HEARTBEAT = 10s;
 
 } // namespace

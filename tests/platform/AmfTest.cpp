@@ -176,19 +176,22 @@ TEST(AmfPacket, CarriesACallAndItsResult)
 TEST(AmfPacket, ReadsHeadersUnknownLengthsAndTheOlderEncoding)
 {
     const auto messages = decodePacket(bytes(
-        "0000 0001 0001'h' 00 ffffffff 11 0603'h' 0003"
+        "0000 0001 0001'h' 00 ffffffff 11 0603'h' 0004"
         "000b'/1/onStatus' 0004'null' ffffffff 03 0004'code' 020001'C' 000b'description' 0c00000001'D' 000009"
         "000b'/2/onResult' 0000 00000000 0a00000008 003ff8000000000000 0101 05 06 0b408f4000000000000000"
         "    10 0001'P' 0001'x' 110401 000009  070001  08 00000000 0001'k' 0f00000001'q' 000009"
-        "000b'/3/onResult' 0000 00000000 11 090501 0603't' 0600"));
+        "000b'/3/onResult' 0000 00000000 11 090501 0603't' 0600"
+        "000b'/4/onResult' 0000 00000000 03 0000 020001'v' 0001'k' 03 0000 0101 000009 000009"));
 
-    ASSERT_EQ(messages.size(), 3);
+    ASSERT_EQ(messages.size(), 4);
     const auto status = messages[0].statusOf(Message::call("d.op", 1, {}));
     ASSERT_TRUE(status);
     EXPECT_EQ(status->code + status->description + status->details, "CD");
     EXPECT_EQ(messages[1].body,
               Value(Array{{1.5, true, {}, {}, DATE, POINT, POINT, Array{{}, {{"k", Xml{"q"}}}}}}));
     EXPECT_EQ(messages[2].body, Value(Array{{"t", "t"}}));
+    // A member may have the empty name: only the end marker ends an object.
+    EXPECT_EQ(messages[3].body, Value(Object{"", {{"", "v"}, {"k", Object{"", {{"", true}}}}}}));
 }
 
 TEST(AmfFrames, AreReadFromPiecesOfAnySize)

@@ -122,6 +122,46 @@ TEST_F(PlayTest, EveryUnusableAnswerEndsASpinOrABatchAndOnlyAFaultOpensAPopup)
     EXPECT_THAT(popups, ElementsAre("tourneySpin_ConnectionFailed", "tourneySpin_ConnectionFailed"));
 }
 
+TEST_F(PlayTest, AResultWithASymbolThatTheMachineLacksEndsTheSpinAndAsksForThePlayersState)
+{
+    list.getDefinitionFromId(1)->slotDef.slotConfig =
+        R"(<machine><reels><reel id="1"><symbol id="a"/><symbol id="b"/></reel></reels></machine>)";
+    auto stranger = outcome(9'850, 70, 70);
+    stranger.reels = {{"a", "zz"}};
+    struct Case {
+        const char* name;
+        int powerUp;
+        SpincupSpinResponseVO reply;
+    };
+    const Case cases[] = {{"spin", 0, {stranger}},
+                          {"batch", NUCLEAR, {.list = {{outcome(9'950), stranger}}}},
+                          {"nudge", NUDGE, {stranger}}};
+    for (const Case& sample : cases) {
+        SCOPED_TRACE(sample.name);
+        if (sample.powerUp)
+            buy(sample.powerUp);
+        if (sample.powerUp == NUDGE)
+            machine->pressNudge(0);
+        else if (sample.powerUp != NUCLEAR) // whose purchase sends the batch
+            machine->pressSpin();
+        wire.take(sample.powerUp == NUDGE ? "tourneyNudge" : "tourneySpin")
+            .answer(TaskResult::OK, amf::toValue(sample.reply));
+        EXPECT_EQ(std::exchange(machine->spinErrors, {}).size(), 1);
+        EXPECT_THAT(machine->results, IsEmpty());
+        EXPECT_EQ(status().winnings(), AmountVO());
+        EXPECT_THAT(wire.waiting(), ElementsAre("tourneyGetMyTourneys"));
+        wire.take<SpincupGetMyTourneysRequest>().succeed({{statusIn(ALPHA)}});
+    }
+    EXPECT_FALSE(machine->has(SlotProperty::NUCLEAR_MODE));
+    EXPECT_TRUE(log.contains("the machine has no symbol \"zz\""));
+    EXPECT_THAT(popups, IsEmpty());
+
+    auto known = outcome(9'850, 70, 70);
+    known.reels = {{"a", "b"}};
+    spinTo(known);
+    EXPECT_EQ(status().winnings(), AmountVO(70));
+}
+
 TEST_F(PlayTest, AFailedSpinCostsOnlyWhatTheServerHasTaken)
 {
     machine->pressSpin();

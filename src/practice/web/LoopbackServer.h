@@ -33,7 +33,9 @@ public:
         /// Answers every other GET and POST, given the method, the target and the body.
         std::function<Reply(const std::string& method, const std::string& target, const std::string& body)>
             request;
+        /// The most connections that are served at once, each on a thread of its own; the rest wait.
         std::size_t threads = 1;
+        /// A larger body, however it is framed, is refused before it is held.
         std::size_t maxRequestSize = 0;
     };
 

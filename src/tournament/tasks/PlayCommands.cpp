@@ -1,8 +1,30 @@
 #include "tournament/model/SpincupModel.h"
 #include "tournament/tasks/CommandSupport.h"
 
+#include "machine/contract/MachineConfig.h"
+
 namespace spincup {
 namespace {
+
+/// The symbols on the strips of the machine that a registration plays; none while its configuration is
+/// unknown.
+std::optional<QSet<QString>> symbolsOf(int tourneyPlayerID)
+{
+    SpincupServer& server = tourneyServer();
+    const TourneyPtr tourney = server.isActive(tourneyPlayerID)
+                                   ? server.activeTourney()
+                                   : server.tourneys().getTourneyFromTourneyPlayerId(tourneyPlayerID);
+    const OptionalText& document = tourney ? tourney->definition().slotDef.slotConfig : OptionalText();
+    const std::optional<MachineConfig> config = document ? MachineConfig::parse(*document) : std::nullopt;
+    if (!config)
+        return std::nullopt;
+    QSet<QString> symbols;
+    for (const SlotConfigReelVO& strip : config->reels.strips) {
+        for (const SlotConfigReelSymbolVO& symbol : strip.symbols)
+            symbols.insert(symbol.id);
+    }
+    return symbols;
+}
 
 std::vector<int> lineNumbers(const SlotBet& bet)
 {
@@ -22,6 +44,28 @@ protected:
     {
         Logging::error(this->name(), ".result(): No spin data!");
         failed(response.message.value_or(""));
+    }
+
+    /// A machine would draw a symbol that it lacks as a blank, so such results are no answer. Logs the first
+    /// such symbol and gives true.
+    bool showsUnknownSymbols(std::span<const SpincupSpinResultVO> results) const
+    {
+        const std::optional<QSet<QString>> known = symbolsOf(tourneyPlayerID());
+        if (!known)
+            return false;
+        for (const SpincupSpinResultVO& result : results) {
+            for (const QStringList& column : result.reels) {
+                for (const QString& symbol : column) {
+                    if (!known->contains(symbol)) {
+                        Logging::error(this->name(),
+                                       ".result(): Unusable transferObject: the machine has no symbol \"",
+                                       symbol, "\"");
+                        return true;
+                    }
+                }
+            }
+        }
+        return false;
     }
 
     void badReply(const TaskResponse&) override
@@ -64,6 +108,13 @@ public:
 private:
     void succeeded(const Reply& reply, const TaskResponse& response) override
     {
+        std::span<const SpincupSpinResultVO> results;
+        if (reply.result)
+            results = {&*reply.result, 1};
+        else if (reply.list)
+            results = *reply.list;
+        if (showsUnknownSymbols(results))
+            return failed(response.message.value_or(""));
         if (reply.result) {
             tourneyServer().spinResult(*reply.result, tourneyPlayerID());
             endNuclearMode();
@@ -107,7 +158,9 @@ private:
     void succeeded(const Reply& reply, const TaskResponse& response) override
     {
         useUpNudge();
-        if (reply.result)
+        if (reply.result && showsUnknownSymbols(std::span(&*reply.result, 1)))
+            failed(response.message.value_or(""));
+        else if (reply.result)
             tourneyServer().spinResult(*reply.result, tourneyPlayerID());
         else
             failForLackOfData(response);

@@ -48,12 +48,13 @@ Array Amf0Reader::readStrictArray()
 
 Members Amf0Reader::readMembers()
 {
+    // Only the empty name followed by the end marker ends an object: the empty name is a name like any other.
     Members members;
-    for (QString name = readString(); !name.isEmpty(); name = readString())
+    for (QString name = readString();; name = readString()) {
+        if (name.isEmpty() && input_.skip(static_cast<quint8>(Amf0Marker::OBJECT_END)))
+            return members;
         members.emplace_back(name, read());
-    if (Amf0Marker{input_.takeNumber<quint8>()} != Amf0Marker::OBJECT_END)
-        throw FormatError("An object lacks its end");
-    return members;
+    }
 }
 
 QDateTime Amf0Reader::readDate()

@@ -11,6 +11,14 @@ QByteArrayView Input::take(qsizetype count)
     return std::exchange(rest_, rest_.sliced(count)).first(count);
 }
 
+bool Input::skip(quint8 byte)
+{
+    if (rest_.isEmpty() || static_cast<quint8>(rest_.front()) != byte)
+        return false;
+    rest_ = rest_.sliced(1);
+    return true;
+}
+
 QString Input::takeText(qsizetype byteCount)
 {
     const QByteArrayView bytes = take(byteCount);

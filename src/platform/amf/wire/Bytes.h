@@ -30,6 +30,8 @@ public:
     explicit Input(QByteArrayView bytes) : rest_(bytes) {}
 
     QByteArrayView take(qsizetype count);
+    /// Takes the next byte only if it is `byte`.
+    bool skip(quint8 byte);
     QString takeText(qsizetype byteCount);
     QDateTime takeDate();
 
