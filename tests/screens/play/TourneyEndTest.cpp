@@ -79,6 +79,28 @@ TEST_F(TourneyEndTest, WaitsForTheSpinThatIsRunning)
     EXPECT_EQ(asked("tourneySpin"), 1);
 }
 
+TEST_F(TourneyEndTest, NoAutomaticPlayOnFollowsTheSpinThatTheEndWaitedFor)
+{
+    app.openDetails(app.listed(Practice::TWO_MINUTES));
+    app.buyIn("Auto Rebuy  ");
+    app.closePopups();
+    app.spin();
+    const AmountVO lastBet = app.seatOnServer().last.bet.total();
+    app.returnWith([&](practice::Seat& seat) { seat.balance = lastBet; });
+    advanceUntilLeft(3s);
+    app.server.setLatency(5s);
+    const qsizetype registrations = asked("tourneyRegister");
+    app.pressSpin();
+    app.advance(4s);
+    EXPECT_EQ(ends, 0);
+
+    app.finishSpin();
+    app.advance(5s);
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(app.popup(), ENDED);
+    EXPECT_EQ(asked("tourneyRegister"), registrations);
+}
+
 TEST_F(TourneyEndTest, APendingEndDoesNotFollowThePlayerIntoAnotherTournament)
 {
     app.enter(Practice::TWO_MINUTES);
