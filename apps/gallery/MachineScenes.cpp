@@ -18,6 +18,7 @@ public:
         drawPayTable();
         drawWin();
         drawPowerUps();
+        drawFreeSpins();
         if (title_.hasBonusGame)
             drawBonusGame();
     }
@@ -55,6 +56,28 @@ private:
         machine_.click(title_.hasBonusGame ? "toppanel.holdOne" : "toppanel.holdLeft");
         gallery_.clock().advance(1s);
         save("hold");
+    }
+
+    /// What can be on show at once around the reels: the free spins, a full bonus bar and the hold buttons.
+    void drawFreeSpins()
+    {
+        machine_.click(title_.hasBonusGame ? "toppanel.holdTwo" : "toppanel.holdRight");
+        SlotSpinResultVO result = machine_.loss();
+        result.freeSpins = 5;
+        if (title_.hasBonusGame) {
+            result.bonusBarCount = 5;
+            machine_.bonusSlot().setBonusBarCount(result.bonusBarCount);
+        }
+        machine_.pressSpin();
+        machine_.answer(result);
+        machine_.runUntil([this] {
+            return machine_.isShown("toppanel.freeSpinNumber") ||
+                   machine_.isShown("reelpanel.freeSpinNumber");
+        });
+        gallery_.clock().advanceFrames(6);
+        save("freespins");
+        machine_.slot().setProperty(SlotProperty::FREE_SPINS, "0");
+        machine_.runUntilDone();
     }
 
     /// One field is open, and the pick of another is under way.

@@ -84,10 +84,18 @@ TEST_F(SoundTest, WhatCannotBeLoadedSaysWhyAndDoesNotPlay)
 
 TEST_F(SoundTest, DecodingBeginsAtTheStartOffset)
 {
-    const auto samples = SoundData::open(wave(500))->decode(3000);
-    ASSERT_EQ(samples.size(), 1000);
-    EXPECT_NEAR(samples.front(), 3000, 1);
-    EXPECT_NEAR(samples.back(), 3999, 1);
+    struct Case {
+        int msecs;
+        qsizetype start;
+        double first;
+    };
+    // The samples of a test sound count from 0 again after 32767.
+    for (const auto& [msecs, start, first] : {Case{500, 3000, 3000}, Case{5000, 39000, 39000 - 32768}}) {
+        const auto samples = SoundData::open(wave(msecs))->decode(start);
+        ASSERT_EQ(samples.size(), 1000) << msecs << " ms";
+        EXPECT_NEAR(samples.front(), first, 1) << msecs << " ms";
+        EXPECT_NEAR(samples.back(), first + 999, 1) << msecs << " ms";
+    }
 }
 
 /// OpenAL picks its driver once in a process, so this takes a process of its own.

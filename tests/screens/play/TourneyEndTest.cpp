@@ -84,6 +84,28 @@ TEST_F(TourneyEndTest, WaitsForTheSpinThatIsRunning)
     EXPECT_EQ(asked("tourneySpin"), 1);
 }
 
+TEST_F(TourneyEndTest, NoAutomaticPlayOnFollowsTheSpinThatTheEndWaitedFor)
+{
+    app.openDetails(app.listed(Practice::TWO_MINUTES));
+    app.buyIn("Auto Rebuy  ");
+    app.closePopups();
+    app.spin();
+    const AmountVO lastBet = app.seatOnServer().last.bet.total();
+    app.returnWith([&](practice::Seat& seat) { seat.balance = lastBet; });
+    advanceUntilLeft(3s);
+    app.server.setLatency(5s);
+    const qsizetype registrations = asked("tourneyRegister");
+    app.pressSpin();
+    app.advance(4s);
+    EXPECT_EQ(ends, 0);
+
+    app.finishSpin();
+    app.advance(5s);
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(app.popup(), ENDED);
+    EXPECT_EQ(asked("tourneyRegister"), registrations);
+}
+
 TEST_F(TourneyEndTest, APendingEndDoesNotFollowThePlayerIntoAnotherTournament)
 {
     app.enter(Practice::TWO_MINUTES);
@@ -152,6 +174,50 @@ TEST_F(TourneyEndTest, ATournamentThatIsOverWhenOpenedEndsOnce)
         EXPECT_EQ(tourneyServer().activeTourney(), nullptr);
     }
 }
+
+/// The time runs out while a winning spin's reels come to rest, or while its win is counted up.
+class LastSpinTest : public PlayTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(LastSpinTest, ItsWinIsInTheTotalOnShowBeforeTheEnd)
+{
+    const bool duringTheCountUp = GetParam();
+    app.enter(Practice::TWO_MINUTES);
+    SpincupServer& server = tourneyServer();
+    bool isCounting = false;
+    QObject::connect(&server, &SpincupServer::slotCountUp, &app.pModel(), [&] { isCounting = true; });
+    QObject::connect(&server, &SpincupServer::slotSpinDone, &app.pModel(), [&] { isCounting = false; });
+    // A tick of the countdown checks the server clock right after it has been reported.
+    std::optional<AmountVO> finalWinnings;
+    QString shownAtTheTimeUp;
+    QObject::connect(&app.pModel(), &SpincupDetailsScreenPM::countdownValueChanged, &app.pModel(), [&] {
+        const bool isAnswered =
+            server.spinInProgress() && app.status().winnings() > app.pModel().winbox().amount();
+        if (finalWinnings || !isAnswered || isCounting != duringTheCountUp)
+            return;
+        finalWinnings = app.seatOnServer().winnings;
+        shownAtTheTimeUp = app.stage.text("totalWin");
+        for (int confirmations = 0; confirmations < 5; ++confirmations)
+            StaticUtils::setServerTime(app.tourney().getEndTime());
+    });
+
+    QString shownBeforeTheEnd;
+    for (int spins = 0; spins < 100 && ends == 0; ++spins) {
+        app.pressSpin();
+        app.await("the end of the spin", [&] {
+            if (ends == 0)
+                shownBeforeTheEnd = app.stage.text("totalWin");
+            return ends > 0 || app.isAtRest();
+        });
+    }
+    ASSERT_TRUE(finalWinnings);
+    EXPECT_NE(shownAtTheTimeUp, finalWinnings->toString(false, false));
+    EXPECT_EQ(shownBeforeTheEnd, finalWinnings->toString(false, false));
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(app.popup(), ENDED);
+}
+
+INSTANTIATE_TEST_SUITE_P(, LastSpinTest, testing::Bool(),
+                         [](const auto& info) { return info.param ? "DuringTheCountUp" : "AsTheReelsStop"; });
 
 } // namespace
 } // namespace spincup

@@ -189,7 +189,8 @@ void SpincupDetailsScreenPM::spinDoneHandler(const SpinResultPtr& result)
     if (result)
         tourneyServer().releasePowerUpsAfter(*result);
     ending_.handleTourneyEnd();
-    tourneyServer().autoRebuyHandler().handleSpinDone(result);
+    if (!ending_.isPending()) // no play-on for a tournament that is over
+        tourneyServer().autoRebuyHandler().handleSpinDone(result);
 }
 
 } // namespace spincup

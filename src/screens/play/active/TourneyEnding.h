@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/runtime/Timer.h"
 #include "screens/play/active/TourneyWinnings.h"
 
 namespace spincup {
@@ -9,6 +10,9 @@ class TourneyEnding : public QObject {
     Q_OBJECT
 
 public:
+    /// How long the result of a spin that the end waited for stays on show before the end notice.
+    static constexpr Milliseconds LAST_SPIN_SHOWN = 1s;
+
     explicit TourneyEnding(const TourneyWinnings& winbox) : winbox_(winbox) {}
 
     /// Switches the machine's buttons off, and carries the end out if it can.
@@ -16,14 +20,19 @@ public:
     /// Does nothing unless an end is pending and no spin is running.
     void handleTourneyEnd();
     /// Forgets a pending end, whose tournament is no longer the active one.
-    void drop() { tourneyComplete_ = false; }
+    void drop();
+    bool isPending() const { return tourneyComplete_; }
 
 Q_SIGNALS:
     void ended(const spincup::TourneyPtr& tourney);
 
 private:
+    void carryOut();
+
     const TourneyWinnings& winbox_;
     bool tourneyComplete_ = false;
+    bool waitedForSpin_ = false;
+    Timer lastSpinShown_;
 };
 
 } // namespace spincup
