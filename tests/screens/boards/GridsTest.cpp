@@ -149,20 +149,34 @@ TEST_F(GridsTest, AFinishedTournamentAppearsUnderResultsWithItsTop100)
     EXPECT_THAT(column("rankText"), IsEmpty()) << "the other tournament's ranking does not stay up";
 }
 
-class ResultsWithBadIntervalTest : public GridsTest {
-protected:
-    ResultsWithBadIntervalTest() : GridsTest({.settings = {{"UPDATE_TIMER_INTERVAL_RESULTS", "soon"}}}) {}
+struct IntervalCase {
+    const char* setting;
+    /// How long a request holds back the next one; none when every show asks.
+    std::optional<Milliseconds> heldBack;
 };
 
-TEST_F(ResultsWithBadIntervalTest, ResultsAreAskedForOnceInTheDefaultInterval)
+class ResultsIntervalTest : public GridsTest, public testing::WithParamInterface<IntervalCase> {
+protected:
+    ResultsIntervalTest() : GridsTest({.settings = {{"UPDATE_TIMER_INTERVAL_RESULTS", GetParam().setting}}})
+    {}
+};
+
+TEST_P(ResultsIntervalTest, ResultsAndBalancesAreAskedForOnceInTheInterval)
 {
     EXPECT_EQ(visit(RESULTS, GET_RESULTS), 1);
-    app.advance(150s);
-    EXPECT_EQ(visit(RESULTS, GET_RESULTS), 0);
-    app.advance(1ms);
+    if (const auto heldBack = GetParam().heldBack) {
+        app.advance(*heldBack);
+        EXPECT_EQ(visit(RESULTS, GET_RESULTS), 0);
+        app.advance(1ms);
+    }
     EXPECT_EQ(visit(RESULTS, "getAccount"), 2);
     EXPECT_EQ(app.server.requests().count(GET_RESULTS), 2);
 }
+
+INSTANTIATE_TEST_SUITE_P(Settings, ResultsIntervalTest,
+                         testing::Values(IntervalCase{"", 150s}, IntervalCase{"soon", 150s},
+                                         IntervalCase{"2500.5", 2500ms}, IntervalCase{"0", 0ms},
+                                         IntervalCase{"-1", std::nullopt}));
 
 TEST_F(GridsTest, TheNextPlayerDoesNotSeeTheResultsOfTheLastOne)
 {
