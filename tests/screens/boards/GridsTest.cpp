@@ -149,6 +149,22 @@ TEST_F(GridsTest, AFinishedTournamentAppearsUnderResultsWithItsTop100)
     EXPECT_THAT(column("rankText"), IsEmpty()) << "the other tournament's ranking does not stay up";
 }
 
+TEST_F(GridsTest, ALongTournamentNameIsCutAtTheColumnsEdge)
+{
+    const QString name = "The Grand Midnight Fruit Flash Marathon of the Week";
+    visit(RESULTS);
+    tourneyServer().setPlayerTourneyResultList(
+        {std::make_shared<SpincupResultRpcVO>(SpincupResultRpcVO{.name = name})});
+    app.advance();
+
+    const QQuickItem* cell = app.stage.find("tNameText");
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->property("text"), name);
+    EXPECT_FALSE(cell->property("truncated").toBool()) << "not shortened with an ellipsis";
+    EXPECT_GT(cell->property("contentWidth").toDouble(), cell->width());
+    EXPECT_TRUE(cell->clip());
+}
+
 struct IntervalCase {
     const char* setting;
     /// How long a request holds back the next one; none when every show asks.

@@ -29,6 +29,9 @@ BoardPage {
             Label {
                 objectName: "tNameText"
                 leftPadding: 5
+                // A long name runs to the column's edge and is cut there.
+                elide: Text.ElideNone
+                clip: true
                 styleName: "helvroundBoldWhite24"
                 text: row.modelData.name
             }
