@@ -114,6 +114,28 @@ TEST_F(GridsTest, AProfileThatArrivesAfterThePageHasTurnedIsNotShown)
     EXPECT_NE(column("rankText").first(), "") << "the profile has arrived";
 }
 
+TEST_F(GridsTest, ARankShowsNoNameOrPictureUntilTheAnswersArriveAndItsOwnNameIfNoneCan)
+{
+    practice::SocialProfile profile;
+    app.server.backend().transact([&](practice::World& world) {
+        profile = profileOfToken(world, issueAccessToken(world, "another device")).value();
+    });
+    showRanks(7);
+    app.server.setLatency(1s);
+    RankList ranks = tourneyModel().currentTopRanks();
+    ranks.front() = std::make_shared<SpincupRankV21VO>(
+        SpincupRankV21VO{.id = toText(profile.id), .name = "Record name", .rank = 1});
+    tourneyModel().setCurrentTopRanks(ranks);
+
+    const auto firstAvatar = [&] { return cells("resultList/playerAvatar").first()->property("source"); };
+    EXPECT_EQ(column("rankText").first(), "");
+    EXPECT_FALSE(firstAvatar().isValid());
+    app.advance(5s);
+    EXPECT_EQ(column("rankText").first(), profile.name);
+    EXPECT_FALSE(firstAvatar().value<QImage>().isNull());
+    EXPECT_EQ(column("rankText").at(1), "Player 2") << "a social player without a profile";
+}
+
 TEST_F(GridsTest, AFinishedTournamentAppearsUnderResultsWithItsTop100)
 {
     enterTourney(app, FRUIT_FLASH, 1000);
