@@ -20,7 +20,7 @@ private:
     void getData();
     void forgetResults();
 
-    /// Any number that the setting gives: 0 or less asks on every show.
+    /// Any number that the setting gives; one below 0 asks on every show.
     double minUpdateMillis_ = 150'000;
     /// By the device's clock.
     QDateTime lastRequestTime_;
