@@ -23,6 +23,7 @@ eventually() {
     local deadline=$((SECONDS + 60))
     until "${@:2}"; do
         ((SECONDS < deadline)) || fail "gave up waiting until $1"
+        [[ $2 == has_ended ]] || ! has_ended || fail "the game ended before $1 (a warning of Qt's aborts it)"
         sleep 0.1
     done
 }
@@ -38,7 +39,8 @@ green='g > 1.3 * r && g > 1.5 * b'
 blue='b > 1.5 * r && b > 0.5'
 red='r > 2 * g && r > 0.6'
 
-QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=1 ALSOFT_DRIVERS=null XDG_RUNTIME_DIR=$scratch XDG_CACHE_HOME=$scratch \
+# The game's console shows its own log alone, so a warning of Qt's or of QML's is made to end it instead.
+QT_FATAL_WARNINGS=1 QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=1 ALSOFT_DRIVERS=null XDG_RUNTIME_DIR=$scratch XDG_CACHE_HOME=$scratch \
     "$program" --data-dir "$scratch/data" --size 1024x720 >"$scratch/log" 2>&1 &
 game=$!
 
@@ -49,7 +51,6 @@ eventually "the exit offer has opened" shows 716 572 "$red"
 xdotool mousemove 776 565 click 1
 eventually "the game has ended" has_ended
 
-wait "$game" || fail "the game ended with code $?"
+wait "$game" || fail "the game ended with code $? (a warning of Qt's aborts it)"
 game=
-! grep -E 'qrc:/|QQml|QObject::' "$scratch/log" || fail "Qt has warned"
 echo "smoke test: passed"

@@ -4,6 +4,7 @@
 #include "common/Heap.h"
 #include "core/SHAEncoder.h"
 #include "platform/clips/Fonts.h"
+#include "platform/runtime/Logging.h"
 #include "platform/runtime/ProcessScope.h"
 #include "platform/runtime/Scheduler.h"
 #include "platform/storage/Folders.h"
@@ -89,6 +90,7 @@ int play(const Options& options)
 
 int main(int argc, char** argv)
 {
+    Logging::keepConsoleToOwnLines();
     shareHeaps();
     const Options options(argc, argv);
     const QGuiApplication application(argc, argv);

@@ -123,6 +123,19 @@ TEST_F(CashierTest, PaidPurchasesSurviveLaterIntentsAndCancelsAndAreRecoveredOne
     EXPECT_EQ(StoredPurchases().status(), "consumed");
 }
 
+TEST_F(CashierTest, TheRecoverFrameGivesTheStoredReasonAndNothingMore)
+{
+    Shopper shopper;
+    abandon(shopper, 6);
+    shopper.restart();
+    shopper.enter();
+    EXPECT_EQ(shopper.reads("recoveringText"), "Reason failed:\n");
+
+    shopper.cashier().popup()->setRecoveringText([] {},
+                                                 {.error = "Item not owned", .productId = "20_gold_i"});
+    EXPECT_EQ(shopper.reads("recoveringText"), "Reason failed:\nItem not owned");
+}
+
 TEST_F(CashierTest, BuyingWhatIsStillOwnedRestoresItAndPaysNothing)
 {
     Shopper shopper;

@@ -32,6 +32,14 @@ TEST_F(ApplicationTest, StartUpPassesThroughTheMainLobbyToTheLoginScreenAndSends
         << "built after the login screen is drawn";
 }
 
+TEST_F(ApplicationTest, StartUpReadsTheBuildOnceForTheContextMenu)
+{
+    RunningApplication app;
+    // Besides the reading of each configuration's version line.
+    EXPECT_EQ(log.count("getProperty(build-time)"),
+              log.count("ServicesEnvironmentConfig: Application - version") + 1);
+}
+
 TEST_F(ApplicationTest, TheLoginScreenComesToRest)
 {
     RunningApplication app;

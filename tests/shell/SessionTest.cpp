@@ -1,7 +1,9 @@
 #include "popups/frame/KVNPopupManager.h"
 #include "server/model/MainModel.h"
 #include "support/ScopedTest.h"
+#include "support/application/Career.h"
 #include "support/application/RunningApplication.h"
+#include "tournament/play/SpincupServer.h"
 
 namespace spincup {
 namespace {
@@ -62,6 +64,24 @@ TEST_F(SessionTest, TheTimersOutliveALogoutAndASecondLoginDoublesNothing)
     app.logIn();
     EXPECT_EQ(app.server.requests().count("getMessages"), messageRequests) << "one chain a run";
     EXPECT_EQ(requestsWithin(app, 180s, "tourneyGetAchievements"), 2);
+}
+
+TEST_F(SessionTest, ALogoutForgetsWhichTournamentsThePlayerIsIn)
+{
+    const auto entered = [] {
+        return std::ranges::count_if(
+            tourneyServer().tourneys().tourneyList(),
+            [](const TourneyPtr& instance) { return instance->playerStatus() != nullptr; });
+    };
+    RunningApplication app;
+    app.logIn();
+    enterTourney(app, 1, 1);
+    logOut(app);
+    app.logIn();
+    ASSERT_EQ(entered(), 1);
+
+    logOut(app);
+    EXPECT_EQ(entered(), 0);
 }
 
 TEST_F(SessionTest, ASpecialOfferEndsTheMessagesOfTheRun)

@@ -169,8 +169,7 @@ void SpincupCashierPopupMC::setRecoveringText(Action recover, Action close, cons
 {
     const ItemValue value = getAmountFromItemId(purchase.productId);
     gotoAndStop(RECOVER_FRAME);
-    setText("recoveringText", "Reason failed:\n" + (purchase.error.isEmpty() ? "The purchase was interrupted"
-                                                                             : purchase.error));
+    setText("recoveringText", "Reason failed:\n" + purchase.error);
     setText("recoverBtn.buttonLabel", value.amount.toString(false));
     hide(value.currency() == Currency::CASH ? "recoverBtn.recoverGoldSymbol"
                                             : "recoverBtn.recoverCashSymbol");

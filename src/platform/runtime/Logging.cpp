@@ -1,5 +1,7 @@
 #include "platform/runtime/Logging.h"
 
+#include <QtGlobal>
+
 #include <array>
 #include <cstdio>
 #include <mutex>
@@ -44,6 +46,11 @@ void Logging::redirect(Output output)
     const std::scoped_lock lock(log.mutex);
     log.output = output ? std::move(output) : writeToConsole;
     log.started = false;
+}
+
+void Logging::keepConsoleToOwnLines()
+{
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
 }
 
 QString Logging::levelName(Level level)

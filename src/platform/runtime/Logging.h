@@ -24,6 +24,9 @@ public:
 
     /// Starts the log afresh on `output`; an empty one means the console.
     static void redirect(Output output);
+    /// Keeps the console to this log's own lines: from now on the messages of Qt, its plug-ins and the
+    /// libraries under them are dropped.
+    static void keepConsoleToOwnLines();
 
     static QString levelName(Level level);
 

@@ -75,7 +75,9 @@ void SpincupMobileMainView::preInit()
 {
     Logging::debug("SpincupFB.preInit()");
     installServices();
-    mainModel().setServicesConfig(std::make_shared<SpincupServicesEnvironmentConfig>("Tourney"));
+    const auto config = std::make_shared<SpincupServicesEnvironmentConfig>("Tourney");
+    config->setContextMenu();
+    mainModel().setServicesConfig(config);
     mainModel().init(true);
 }
 

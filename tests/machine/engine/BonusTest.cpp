@@ -136,6 +136,41 @@ TEST_F(Bonus, TurboCannotSpinPastAGameThatIsDue)
     EXPECT_TRUE(m.bonusGame().isVisible());
 }
 
+TEST_F(Bonus, NeitherANudgeNorNuclearIsOfferedWhileAGameIsDue)
+{
+    set(SlotProperty::CREDITS, "1000");
+    QStringList offered;
+    const auto look = [&] {
+        for (const char* power : {SlotProperty::ALLOW_NUDGE, SlotProperty::ALLOW_NUCLEAR}) {
+            if (get(power) != "false" && !offered.contains(power))
+                offered.append(power);
+        }
+    };
+    for (const bool restored : {true, false}) {
+        SCOPED_TRACE(restored ? "a restored game" : "a game that a spin has won");
+        m.play(m.loss());
+        ASSERT_EQ(get(SlotProperty::ALLOW_NUDGE), "true");
+        ASSERT_EQ(get(SlotProperty::ALLOW_NUCLEAR), "true");
+        if (restored) {
+            m.bonusSlot().initBonusGame(m.host.savedGame(7, 30));
+        } else {
+            m.pressSpin();
+            m.answer(m.bonusTrigger());
+        }
+        m.runUntil([&] {
+            look();
+            return m.bonusGame().isVisible() && !m.bonusGame().isPlaying();
+        });
+        const int picks = m.bonusGame().picksLeft();
+        for (int fieldId = 0; fieldId < picks; ++fieldId) {
+            look();
+            pick(fieldId, 20);
+        }
+        EXPECT_THAT(offered, testing::IsEmpty());
+        m.runUntil([&] { return canPressSpin(); });
+    }
+}
+
 TEST_F(Bonus, AGameThatOpensAsABatchBeginsIsStillCountedUp)
 {
     m.pressSpin();

@@ -42,15 +42,15 @@ protected:
 
     bool isEnabled(const QString& name) { return app.stage.property(name, "enabled").toBool(); }
 
-    RunningApplication app;
-
-private:
+    /// Every shown item of that name, from top to bottom.
     QList<QQuickItem*> cells(const QString& name)
     {
         QList<QQuickItem*> found = app.stage.findAll(name);
         std::ranges::sort(found, {}, [](const QQuickItem* item) { return item->mapToScene({}).y(); });
         return found;
     }
+
+    RunningApplication app;
 };
 
 } // namespace spincup

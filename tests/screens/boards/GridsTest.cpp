@@ -114,6 +114,28 @@ TEST_F(GridsTest, AProfileThatArrivesAfterThePageHasTurnedIsNotShown)
     EXPECT_NE(column("rankText").first(), "") << "the profile has arrived";
 }
 
+TEST_F(GridsTest, ARankShowsNoNameOrPictureUntilTheAnswersArriveAndItsOwnNameIfNoneCan)
+{
+    practice::SocialProfile profile;
+    app.server.backend().transact([&](practice::World& world) {
+        profile = profileOfToken(world, issueAccessToken(world, "another device")).value();
+    });
+    showRanks(7);
+    app.server.setLatency(1s);
+    RankList ranks = tourneyModel().currentTopRanks();
+    ranks.front() = std::make_shared<SpincupRankV21VO>(
+        SpincupRankV21VO{.id = toText(profile.id), .name = "Record name", .rank = 1});
+    tourneyModel().setCurrentTopRanks(ranks);
+
+    const auto firstAvatar = [&] { return cells("resultList/playerAvatar").first()->property("source"); };
+    EXPECT_EQ(column("rankText").first(), "");
+    EXPECT_FALSE(firstAvatar().isValid());
+    app.advance(5s);
+    EXPECT_EQ(column("rankText").first(), profile.name);
+    EXPECT_FALSE(firstAvatar().value<QImage>().isNull());
+    EXPECT_EQ(column("rankText").at(1), "Player 2") << "a social player without a profile";
+}
+
 TEST_F(GridsTest, AFinishedTournamentAppearsUnderResultsWithItsTop100)
 {
     enterTourney(app, FRUIT_FLASH, 1000);
@@ -149,20 +171,50 @@ TEST_F(GridsTest, AFinishedTournamentAppearsUnderResultsWithItsTop100)
     EXPECT_THAT(column("rankText"), IsEmpty()) << "the other tournament's ranking does not stay up";
 }
 
-class ResultsWithBadIntervalTest : public GridsTest {
-protected:
-    ResultsWithBadIntervalTest() : GridsTest({.settings = {{"UPDATE_TIMER_INTERVAL_RESULTS", "soon"}}}) {}
+TEST_F(GridsTest, ALongTournamentNameIsCutAtTheColumnsEdge)
+{
+    const QString name = "The Grand Midnight Fruit Flash Marathon of the Week";
+    visit(RESULTS);
+    tourneyServer().setPlayerTourneyResultList(
+        {std::make_shared<SpincupResultRpcVO>(SpincupResultRpcVO{.name = name})});
+    app.advance();
+
+    const QQuickItem* cell = app.stage.find("tNameText");
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->property("text"), name);
+    EXPECT_FALSE(cell->property("truncated").toBool()) << "not shortened with an ellipsis";
+    EXPECT_GT(cell->property("contentWidth").toDouble(), cell->width());
+    EXPECT_TRUE(cell->clip());
+}
+
+struct IntervalCase {
+    const char* setting;
+    /// How long a request holds back the next one; none when every show asks.
+    std::optional<Milliseconds> heldBack;
 };
 
-TEST_F(ResultsWithBadIntervalTest, ResultsAreAskedForOnceInTheDefaultInterval)
+class ResultsIntervalTest : public GridsTest, public testing::WithParamInterface<IntervalCase> {
+protected:
+    ResultsIntervalTest() : GridsTest({.settings = {{"UPDATE_TIMER_INTERVAL_RESULTS", GetParam().setting}}})
+    {}
+};
+
+TEST_P(ResultsIntervalTest, ResultsAndBalancesAreAskedForOnceInTheInterval)
 {
     EXPECT_EQ(visit(RESULTS, GET_RESULTS), 1);
-    app.advance(150s);
-    EXPECT_EQ(visit(RESULTS, GET_RESULTS), 0);
-    app.advance(1ms);
+    if (const auto heldBack = GetParam().heldBack) {
+        app.advance(*heldBack);
+        EXPECT_EQ(visit(RESULTS, GET_RESULTS), 0);
+        app.advance(1ms);
+    }
     EXPECT_EQ(visit(RESULTS, "getAccount"), 2);
     EXPECT_EQ(app.server.requests().count(GET_RESULTS), 2);
 }
+
+INSTANTIATE_TEST_SUITE_P(Settings, ResultsIntervalTest,
+                         testing::Values(IntervalCase{"", 150s}, IntervalCase{"soon", 150s},
+                                         IntervalCase{"2500.5", 2500ms}, IntervalCase{"0", 0ms},
+                                         IntervalCase{"-1", std::nullopt}));
 
 TEST_F(GridsTest, TheNextPlayerDoesNotSeeTheResultsOfTheLastOne)
 {

@@ -94,6 +94,20 @@ TEST_F(ScoreBarTest, KeepsItsLinesOnABarWithoutRoom)
     EXPECT_EQ(lines(), (std::array{32, 138, 269, 0}));
 }
 
+TEST_F(ScoreBarTest, NewPrizeLimitsMoveTheLinesAtOnce)
+{
+    show(500, {2000, 1500, 900}, 1000);
+    const std::array<int, 4> before = lines();
+    bar.setWinboxStaticData(limitsWithCutOff(1200));
+    const std::array<int, 4> moved = lines();
+    const int marker = bar.playerPosition();
+
+    show(1200, {2000, 1500, 900}, 1000);
+    EXPECT_NE(moved, before);
+    EXPECT_EQ(moved, lines()) << "as if the bar had had them all along";
+    EXPECT_EQ(marker, bar.playerPosition());
+}
+
 TEST_F(ScoreBarTest, TheGoalChangesExactlyAtTheCutOff)
 {
     SpincupPlayerGoalBoxView box;

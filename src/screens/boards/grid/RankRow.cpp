@@ -6,10 +6,11 @@
 
 namespace spincup {
 
-RankRow::RankRow(QObject* parent) : PlayerLookup(parent)
+RankRow::RankRow(QObject* parent) : PlayerLookup(parent) {}
+
+void RankRow::nameAnswered(const QString& name)
 {
-    connect(this, &RankRow::profileNameChanged, this,
-            [this] { Logging::debug(logPrefix_, "updateProfileName: ", profileName()); });
+    Logging::debug(logPrefix_, "updateProfileName: ", name);
 }
 
 void RankRow::setPlayer(const QString& id, const auto& entry)
@@ -19,7 +20,7 @@ void RankRow::setPlayer(const QString& id, const auto& entry)
     setWonSilverLB(entry.wonSilverLB);
     setWonBronzeLB(entry.wonBronzeLB);
     Logging::debug("getProfile: ", id);
-    lookUp(id, entry.name);
+    lookUpAfresh(id, entry.name);
 }
 
 void RankRow::setData(const SpincupRankV21VO& entry)

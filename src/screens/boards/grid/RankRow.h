@@ -26,6 +26,7 @@ public:
     void setData(const SpincupLeaderboardRpcEntryV21VO& entry);
 
 private:
+    void nameAnswered(const QString& name) override;
     void setPlayer(const QString& id, const auto& entry);
 
     const char* logPrefix_ = "";

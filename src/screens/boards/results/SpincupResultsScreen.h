@@ -16,10 +16,12 @@ public:
 private:
     void handleFirstShow() override;
     void handleSubsequentShows() override { getData(); }
+    void readInterval();
     void getData();
     void forgetResults();
 
-    Milliseconds minUpdateMillis_ = 150s;
+    /// Any number that the setting gives; one below 0 asks on every show.
+    double minUpdateMillis_ = 150'000;
     /// By the device's clock.
     QDateTime lastRequestTime_;
 };

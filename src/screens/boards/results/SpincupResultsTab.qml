@@ -26,11 +26,18 @@ BoardPage {
 
             required property ResultRow modelData
 
-            Label {
-                objectName: "tNameText"
-                leftPadding: 5
-                styleName: "helvroundBoldWhite24"
-                text: row.modelData.name
+            Item {
+                // A long name is cut, short of the column's edge so that it does not run into the prizes.
+                Label {
+                    objectName: "tNameText"
+                    width: parent.width - 12
+                    height: parent.height
+                    leftPadding: 5
+                    elide: Text.ElideNone
+                    clip: true
+                    styleName: "helvroundBoldWhite24"
+                    text: row.modelData.name
+                }
             }
             SpincupResultsPrizesRenderer { result: row.modelData }
             Label {

@@ -111,6 +111,8 @@ TEST_F(MainLobbyTest, ARowShowsItsEntryAndNothingOfTheOneBefore)
     const qsizetype requests = app.server.requests().size();
     app.server.setLatency(2s);
     showEntry(social);
+    EXPECT_EQ(app.stage.text("playerNameText"), "") << "empty until the profile arrives";
+    EXPECT_FALSE(app.stage.property("leaderBoardList/playerAvatar", "source").isValid());
     app.advance(1s);
     ASSERT_GT(app.server.requests().size(), requests) << "the profile is on its way";
 

@@ -28,7 +28,7 @@ void SpincupMainLobbyLeaderboardRenderer::setData(
     setRank(entry->rank);
     setFormattedRank(StaticUtils::convertIntToOrdinalString(entry->rank));
     setFormattedScore(StaticUtils::formatNumberNoDecimals(entry->amount));
-    lookUp(entry->playerID, entry->name);
+    lookUpAfresh(entry->playerID, entry->name);
 }
 
 SpincupMainLobbyLeaderboard::SpincupMainLobbyLeaderboard(SpincupMainLobbyLeaderboardPM& pModel)
