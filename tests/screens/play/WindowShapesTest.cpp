@@ -20,6 +20,23 @@ protected:
         return item ? item->mapRectToScene(item->boundingRect()) : QRectF();
     }
 
+    /// Texts that are cut short, under `name`.
+    QStringList cutTexts(const QString& name)
+    {
+        QStringList cut;
+        std::function<void(const QQuickItem*)> visit = [&](const QQuickItem* item) {
+            if (!item->isVisible())
+                return;
+            if (item->property("truncated").toBool())
+                cut << item->property("text").toString();
+            for (const QQuickItem* child : item->childItems())
+                visit(child);
+        };
+        if (const QQuickItem* item = app.stage.find(name))
+            visit(item);
+        return cut;
+    }
+
     void expectComposed(const QStringList& names, QSize shape)
     {
         const QRectF window({}, shape);
@@ -46,6 +63,7 @@ TEST_F(WindowShapesTest, ThePlayScreenGivesTheMachineItsShapeAndAFairShareOfEver
         EXPECT_NEAR(machine.width() / machine.height(), MachineHost::aspectRatio(), 0.01);
         const double area = shape.width() * shape.height();
         EXPECT_GT(machine.width() * machine.height() / area, 0.25) << shape.width() << "x" << shape.height();
+        EXPECT_THAT(cutTexts("myStats"), testing::IsEmpty()) << shape.width() << "x" << shape.height();
         EXPECT_LT(rectOf("scoreBarBox").height(), shape.height() * 0.6)
             << shape.width() << "x" << shape.height();
     }

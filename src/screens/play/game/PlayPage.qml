@@ -11,11 +11,13 @@ Item {
     required property SpincupPlay2Screen viewModel
     readonly property real gap: 6
     readonly property real aspectRatio: viewModel.machine.aspectRatio
-    // Below the machine the standings keep room for the tabs, a score bar with its lines, and the total win.
+    // Beside the machine the standings keep room for the names of the score bar's lines, such as "Tourney Prize";
+    // below it, for the tabs, a score bar with its lines, and the total win.
+    readonly property real standingsLeastWidth: 390
     readonly property real standingsLeast: 480
     readonly property real machineWidthBeside: Math.min(
         Math.round((page.height - 3 * page.gap - strip.height) * page.aspectRatio),
-        page.width - 360 - 3 * page.gap)
+        page.width - standingsLeastWidth - 3 * page.gap)
     readonly property real machineWidthAbove: Math.min(
         page.width - 2 * page.gap,
         Math.round((page.height - 4 * page.gap - strip.height - standingsLeast) * page.aspectRatio))
