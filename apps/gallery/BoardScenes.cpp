@@ -78,7 +78,7 @@ void drawSidePages(Gallery& gallery)
     app.logIn();
     app.navigateTo(SpincupModel::SPINCUP_HARROWFIN_SCREEN);
     gallery.expect(app.advanceUntil([&] { return app.stage.isShown("playnowbutton"); }), "the news");
-    gallery.save("boards/news", app.stage.grab());
+    gallery.saveInEveryShape(app.stage, "boards/news");
     app.navigateTo(SpincupModel::SPINCUP_TEST_SCREEN);
     gallery.save("boards/test-screen", app.stage.grab());
 }
