@@ -5,17 +5,6 @@
 namespace spincup {
 namespace {
 
-/// In the design size, and in a small and a wide window.
-void saveSizes(Gallery& gallery, RunningApplication& app, const QString& name)
-{
-    for (const QSize size : {QSize(1280, 800), QSize(2400, 1080)}) {
-        app.stage.resize(size);
-        gallery.save(concat("boards/", name, "-", size.width(), "x", size.height()), app.stage.grab());
-    }
-    app.stage.resize({1024, 720});
-    gallery.save("boards/" + name, app.stage.grab());
-}
-
 void drawResults(Gallery& gallery)
 {
     RunningApplication app;
@@ -31,11 +20,11 @@ void drawResults(Gallery& gallery)
         enterTourney(app, definition, 0.5);
     app.closePopups();
     app.navigateTo(SpincupModel::SPINCUP_RESULTS_SCREEN);
-    saveSizes(gallery, app, "results");
+    gallery.saveInEveryShape(app.stage, "boards/results");
 
     app.stage.click(app.stage.findAll("detailsButton").at(2));
     app.advance();
-    saveSizes(gallery, app, "top-100");
+    gallery.saveInEveryShape(app.stage, "boards/top-100");
     app.click("buttonRight");
     gallery.save("boards/top-100-page-2", app.stage.grab());
 }
@@ -47,9 +36,9 @@ void drawLeaderboards(Gallery& gallery)
     app.logIn("Lucky Sevens");
     grantTrophies(app, TrophyType::GOLD, 9);
     app.navigateTo(SpincupModel::SPINCUP_LEADERBOARD_LOBBY_SCREEN);
-    saveSizes(gallery, app, "leaderboards");
+    gallery.saveInEveryShape(app.stage, "boards/leaderboards");
     app.click("detailsButton");
-    saveSizes(gallery, app, "ranks");
+    gallery.saveInEveryShape(app.stage, "boards/ranks");
     app.click("Previous");
     app.click("buttonRight");
     gallery.save("boards/ranks-previous", app.stage.grab());
@@ -65,7 +54,7 @@ void drawAchievements(Gallery& gallery)
     grantTrophies(app, TrophyType::SILVER, 25);
     grantTrophies(app, TrophyType::BRONZE, 463);
     app.advance(SpincupMainPM::DEFAULT_STATS_UPDATE_INTERVAL_SECS);
-    saveSizes(gallery, app, "achievements");
+    gallery.saveInEveryShape(app.stage, "boards/achievements");
 }
 
 void drawTutorial(Gallery& gallery)
@@ -75,7 +64,7 @@ void drawTutorial(Gallery& gallery)
     app.navigateTo(SpincupModel::SPINCUP_HELP_SCREEN);
     gallery.expect(app.advanceUntil([&] { return app.stage.isShown("seeTutorialButton"); }),
                    "the intro's end");
-    saveSizes(gallery, app, "tutorial");
+    gallery.saveInEveryShape(app.stage, "boards/tutorial");
     for (int page = 1; page <= 13; ++page) {
         app.click(page == 1 ? "seeTutorialButton" : "rightButton");
         app.advance(1s);
@@ -89,7 +78,7 @@ void drawSidePages(Gallery& gallery)
     app.logIn();
     app.navigateTo(SpincupModel::SPINCUP_HARROWFIN_SCREEN);
     gallery.expect(app.advanceUntil([&] { return app.stage.isShown("playnowbutton"); }), "the news");
-    gallery.save("boards/news", app.stage.grab());
+    gallery.saveInEveryShape(app.stage, "boards/news");
     app.navigateTo(SpincupModel::SPINCUP_TEST_SCREEN);
     gallery.save("boards/test-screen", app.stage.grab());
 }

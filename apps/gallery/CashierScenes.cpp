@@ -17,9 +17,9 @@ void drawPurchase(Gallery& gallery)
     RunningApplication app;
     app.logIn();
     enterCashier(app);
-    gallery.save("cashier/products", app.stage.grab());
+    gallery.saveInEveryShape(app.stage, "cashier/products");
     app.click("productButton4");
-    gallery.save("cashier/confirm", app.stage.grab());
+    gallery.saveInEveryShape(app.stage, "cashier/confirm");
     app.click("confirmSpecialButton");
     gallery.save("cashier/processing", app.stage.grab());
     app.advance(practice::PracticeStore::PAYMENT_TIME + 1s);

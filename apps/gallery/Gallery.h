@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/runtime/Scheduler.h"
+#include "support/stage/Stage.h"
 
 #include <QDir>
 #include <QImage>
@@ -29,6 +30,13 @@ public:
 
     /// Writes `name`.png. A name may have folders: "machines/orchava-win".
     void save(const QString& name, const QImage& picture);
+
+    /// Writes `name`-WxH.png in every window shape that a player may have, from 9:16 to 21:9, then `name`.png
+    /// in the size `usual`, in which the stage stays.
+    void saveInEveryShape(Stage& stage, const QString& name, QSize usual = {1024, 720});
+
+    /// The shapes besides the design size: wide, 4:3, 21:9, upright and nearly square.
+    static const QList<QSize>& windowShapes();
 
     /// Notes that the scene did not get where it was going. The program then ends with a failure.
     void expect(bool reached, const QString& what);

@@ -6,23 +6,13 @@
 namespace spincup {
 namespace {
 
-void saveInAllSizes(Gallery& gallery, RunningApplication& app, const QString& name)
-{
-    for (const QSize size : {QSize(1280, 800), QSize(2400, 1080)}) {
-        app.stage.resize(size);
-        gallery.save(concat(name, "-", size.width(), "x", size.height()), app.stage.grab());
-    }
-    app.stage.resize({1024, 720});
-    gallery.save(name, app.stage.grab());
-}
-
 void drawMainLobby(Gallery& gallery)
 {
     dynamic_cast<SteppedScheduler&>(scheduler()).advance(4 * 24h); // the week's boards have filled by then
     RunningApplication app;
     app.logIn("Lucky Sevens");
     app.advance(22s);
-    saveInAllSizes(gallery, app, "lobby/home");
+    gallery.saveInEveryShape(app.stage, "lobby/home");
 
     app.click("collectButton");
     app.advance(700ms);
@@ -46,7 +36,7 @@ void drawTournaments(Gallery& gallery)
     app.closePopups();
     app.navigateTo(SpincupModel::SPINCUP_PLAY_LOBBY_SCREEN);
     app.click("Hourly");
-    saveInAllSizes(gallery, app, "lobby/tournaments");
+    gallery.saveInEveryShape(app.stage, "lobby/tournaments");
     app.click("Turbo");
     gallery.save("lobby/tournaments-turbo", app.stage.grab());
 }

@@ -4,16 +4,6 @@
 namespace spincup {
 namespace {
 
-void saveInEverySize(Gallery& gallery, TourneyPlayer& app, const QString& name)
-{
-    for (const QSize size : {QSize(1280, 800), QSize(2400, 1080)}) {
-        app.stage.resize(size);
-        gallery.save(concat(name, "-", size.width(), "x", size.height()), app.stage.grab());
-    }
-    app.stage.resize({1024, 720});
-    gallery.save(name, app.stage.grab());
-}
-
 void drawDetails(Gallery& gallery)
 {
     TourneyPlayer app;
@@ -24,7 +14,7 @@ void drawDetails(Gallery& gallery)
     app.navigateTo(SpincupModel::SPINCUP_MAIN_LOBBY_SCREEN);
     app.advance(25min);
     app.openDetails(app.listed(Practice::FIVE_REELS));
-    saveInEverySize(gallery, app, "play/details");
+    gallery.saveInEveryShape(app.stage, "play/details");
 
     app.buyIn();
     app.closePopups();
@@ -45,7 +35,7 @@ void drawThreeReels(Gallery& gallery)
     app.buyPowerUp("Hold");
     gallery.save("play/three-reels", app.stage.grab());
     app.click("Win*7");
-    saveInEverySize(gallery, app, "play/power-up-offer");
+    gallery.saveInEveryShape(app.stage, "play/power-up-offer");
     app.click("Hold");
     gallery.save("play/power-up-owned", app.stage.grab());
 }
@@ -78,14 +68,14 @@ void drawFiveReels(Gallery& gallery)
     app.returnWith([](practice::Seat& seat) { seat.winnings = AmountVO(seat.balance.cents * 1.2); });
     app.spin();
     app.advance(10s);
-    saveInEverySize(gallery, app, "play/five-reels");
+    gallery.saveInEveryShape(app.stage, "play/five-reels");
     app.click("Top List");
-    gallery.save("play/top-list", app.stage.grab());
+    gallery.saveInEveryShape(app.stage, "play/top-list");
     app.click("Score");
     app.spinUntilBonusGame();
     app.pick();
     app.advance(3s);
-    gallery.save("play/bonus-game", app.stage.grab());
+    gallery.saveInEveryShape(app.stage, "play/bonus-game");
 }
 
 const Gallery::Entry details("play-details", drawDetails);

@@ -19,7 +19,7 @@ void drawLogin(Gallery& gallery)
 {
     RunningApplication app;
     app.advance(2s);
-    gallery.save("shell/login", app.stage.grab());
+    gallery.saveInEveryShape(app.stage, "shell/login");
 
     app.server.setLatency(20s);
     app.click("fbLoginButton");
@@ -29,7 +29,7 @@ void drawLogin(Gallery& gallery)
 
     app.click("breakButton");
     app.click("loginButton");
-    gallery.save("shell/login-form", app.stage.grab());
+    gallery.saveInEveryShape(app.stage, "shell/login-form");
     app.stage.type("Lucky Sevens");
     app.click("avatar2");
     app.click("avatar6"); // the avatar chosen before is dimmed
@@ -42,7 +42,7 @@ void drawWindowSizes(Gallery& gallery)
     app.logIn();
     app.click("playerAvatar");
     app.advance(2s);
-    for (const QSize size : {QSize(1024, 720), QSize(1280, 800), QSize(2048, 1536), QSize(2400, 1080)}) {
+    for (const QSize size : QList<QSize>{{1024, 720}, {2048, 1536}} + Gallery::windowShapes()) {
         app.stage.resize(size);
         gallery.save(concat("shell/logged-in-", size.width(), "x", size.height()), app.stage.grab());
     }
@@ -53,7 +53,7 @@ void drawExitPopups(Gallery& gallery)
     RunningApplication app;
     app.key(Qt::Key_Escape);
     app.finishZoom();
-    gallery.save("popups/exit-offer", app.stage.grab());
+    gallery.saveInEveryShape(app.stage, "popups/exit-offer");
     app.closePopups();
     ProcessScope::find<IMainView>()->openExitPopup();
     app.finishZoom();

@@ -53,16 +53,28 @@ public:
 
     void save(const QString& name)
     {
+        save(name, [&] { gallery_.save("popups/" + name, app.stage.grab()); });
+    }
+
+    /// For a popup of each kind: framed, frameless, with a list, with a movie.
+    void saveInEveryShape(const QString& name)
+    {
+        save(name, [&] { gallery_.saveInEveryShape(app.stage, "popups/" + name, SIZE); });
+    }
+
+    static constexpr QSize SIZE{1280, 800};
+    RunningApplication app{{.size = SIZE}};
+
+private:
+    void save(const QString& name, const std::function<void()>& picture)
+    {
         app.finishZoom();
         app.advance(900ms);
         gallery_.expect(app.stage.isShown("popup"), name);
-        gallery_.save("popups/" + name, app.stage.grab());
+        picture();
         app.closePopups();
     }
 
-    RunningApplication app{{.size = {1280, 800}}};
-
-private:
     Gallery& gallery_;
 };
 
@@ -70,7 +82,8 @@ const Gallery::Entry notices("popup-notices", [](Gallery& gallery) {
     PopupShots shots(gallery);
     const SpincupPrizeLimitVO prizes = shots.tourney()->definition().prizeLimit;
     const CountDownTimer countdown("gallery", {}, StaticUtils::serverTime().addSecs(95));
-    shots.take<SpincupEndSoonWarningPopupFB>("end-soon", &countdown);
+    openPopup<SpincupEndSoonWarningPopupFB>(&countdown);
+    shots.saveInEveryShape("end-soon");
     shots.take<SpincupWelcomeToPlayPopupFB>("goal", false, prizes.cutOff, prizes);
     shots.take<SpincupWelcomeToPlayPopupFB>("next-goal", true, AmountVO(124'000), prizes);
     shots.take<SpincupPrizeWonPopupFB>("prize-won", prizes);
@@ -90,7 +103,8 @@ const Gallery::Entry purchases("popup-purchases", [](Gallery& gallery) {
     PopupShots shots(gallery);
     const TourneyPtr tourney = shots.tourney();
     tourneyServer().setActiveTourney(tourney);
-    shots.take<SpincupRegisterPopupFB>("buy-in");
+    openPopup<SpincupRegisterPopupFB>();
+    shots.saveInEveryShape("buy-in");
     tourney->updatePlayerStatus(1, 1, {});
     shots.take<SpincupRegisterPopupFB>("rebuy");
     shots.take<SpincupBuyPowerUpPopupFB>("power-up", tourney->definition().availablePowerUps.at(1));
@@ -102,7 +116,7 @@ const Gallery::Entry purchases("popup-purchases", [](Gallery& gallery) {
             .virtual_currency = currency.data(),
             .image_url = concat("download/korvane/tourney/offers/", name, ".png")});
         shots.awaitLoad([&] { return !shots.app.stage.isShown("spinner"); });
-        shots.save(name);
+        shots.saveInEveryShape(name);
     }
 });
 
@@ -162,7 +176,7 @@ void showNews(PopupShots& shots)
     marketing.url = "/download/korvane/tourney/rkm/marketing.rkm";
     shots.post(marketing);
     shots.awaitLoad([&] { return !shots.app.stage.find("marketingMovie")->childItems().isEmpty(); });
-    shots.save("message-marketing");
+    shots.saveInEveryShape("message-marketing");
 }
 
 const Gallery::Entry messages("popup-messages", [](Gallery& gallery) {

@@ -8,21 +8,23 @@ Item {
 
     required property SpincupLoginScreen viewModel
 
-    Row {
+    // The logo beside the ways to log in, or above them in an upright window.
+    Grid {
+        readonly property bool upright: view.height >= view.width
+
         anchors.centerIn: parent
         visible: !view.viewModel.chooseAvatar
-        spacing: Math.min(100, (view.width - 960) / 3)
+        columns: upright ? 1 : 2
+        spacing: upright ? 40 : Math.min(100, (view.width - 960) / 3)
+        horizontalItemAlignment: Grid.AlignHCenter
+        verticalItemAlignment: Grid.AlignVCenter
 
         SmoothImage {
-            anchors.verticalCenter: parent.verticalCenter
             width: 540
             height: 498
             source: "ui/logo.png"
         }
-        LoginChoices {
-            anchors.verticalCenter: parent.verticalCenter
-            screen: view.viewModel
-        }
+        LoginChoices { screen: view.viewModel }
     }
     Repeater {
         model: view.viewModel.chooseAvatar ? 1 : 0

@@ -61,6 +61,23 @@ TEST_F(PowerUpTest, AHeldTooltipStaysUntilTheScreenIsLeft)
     EXPECT_FALSE(isTipShown());
 }
 
+TEST_F(PowerUpTest, ATooltipFollowsItsPowerUpWhenTheWindowChangesShape)
+{
+    app.click("Win*3");
+    for (const QSize shape : {QSize(720, 1280), QSize(1024, 720), QSize(2400, 1080)}) {
+        app.stage.resize(shape);
+        app.stage.settle();
+        const QQuickItem* tip = app.stage.find("powerUpTip");
+        const QQuickItem* powerUp = app.stage.find("Win*3");
+        ASSERT_TRUE(tip && powerUp);
+        const QRectF tipRect = tip->mapRectToScene(tip->boundingRect());
+        const QRectF item = powerUp->mapRectToScene(powerUp->boundingRect());
+        EXPECT_TRUE(tipRect.left() < item.center().x() && item.center().x() < tipRect.right() &&
+                    item.top() < tipRect.top() && tipRect.top() < item.bottom())
+            << "points at its power-up at " << shape.width() << "x" << shape.height();
+    }
+}
+
 TEST_F(PowerUpTest, OnePurchaseAtATime)
 {
     app.server.setLatency(1s);

@@ -2,19 +2,43 @@ import QtQuick
 import Spincup.Screens.Play
 import Spincup.Widgets
 
-// The standings on the left; on the right the power-ups above the machine, which keeps its proportions.
+// The standings on the left; on the right the power-ups above the machine, which keeps its proportions, and the
+// three in the middle of the page. Where that leaves the machine smaller than it would be above the standings,
+// it stands there, as wide as the window lets it be.
 Item {
     id: page
 
     required property SpincupPlay2Screen viewModel
     readonly property real gap: 6
+    readonly property real aspectRatio: viewModel.machine.aspectRatio
+    // Beside the machine the standings keep room for the names of the score bar's lines, such as "Tourney Prize";
+    // below it, for the tabs, a score bar with its lines, and the total win.
+    readonly property real standingsLeastWidth: 390
+    readonly property real standingsLeast: 480
+    readonly property real machineWidthBeside: Math.min(
+        Math.round((page.height - 3 * page.gap - strip.height) * page.aspectRatio),
+        page.width - standingsLeastWidth - 3 * page.gap)
+    readonly property real machineWidthAbove: Math.min(
+        page.width - 2 * page.gap,
+        Math.round((page.height - 4 * page.gap - strip.height - standingsLeast) * page.aspectRatio))
+    readonly property bool stacked: machineWidthAbove > machineWidthBeside
+    readonly property real machineWidth: stacked ? machineWidthAbove : machineWidthBeside
+    readonly property real machineHeight: Math.min(page.height - 3 * page.gap - strip.height,
+                                                   Math.round(machineWidth / aspectRatio))
+    readonly property real groupTop: stacked ? page.gap
+                                             : Math.round((page.height - strip.height - page.gap - machineHeight) / 2)
+    readonly property real machineTop: groupTop + strip.height + page.gap
+    readonly property real standingsWidth: stacked ? machineWidth
+                                                   : Math.min(460, page.width - machineWidth - 3 * page.gap)
+    readonly property real groupLeft: Math.round((page.width - machineWidth
+                                                  - (stacked ? 0 : standingsWidth + page.gap)) / 2)
 
     Item {
         id: standings
-        x: Math.round((page.width - width - page.gap - machineArea.width) / 2)
-        y: page.gap
-        width: Math.min(460, page.width - machineArea.width - 3 * page.gap)
-        height: page.height - 2 * page.gap
+        x: page.groupLeft
+        y: page.stacked ? page.machineTop + page.machineHeight + page.gap : page.groupTop
+        width: page.standingsWidth
+        height: page.stacked ? page.height - y - page.gap : page.machineTop + page.machineHeight - page.groupTop
 
         ButtonBar {
             id: tn
@@ -60,16 +84,18 @@ Item {
 
     PowerUpStrip {
         id: strip
-        anchors { left: standings.right; leftMargin: page.gap; top: standings.top }
-        width: machineArea.width
+        x: page.stacked ? page.groupLeft : page.groupLeft + page.standingsWidth + page.gap
+        y: page.groupTop
+        width: page.machineWidth
         model: page.viewModel.powerUpList
     }
     MachineArea {
         id: machineArea
         objectName: "machine"
-        anchors { left: strip.left; top: strip.bottom; topMargin: page.gap }
-        width: Math.min(Math.round(height * viewModel.aspectRatio), page.width - 360 - 3 * page.gap)
-        height: Math.min(standings.height - strip.height - page.gap, (page.width - 360) / viewModel.aspectRatio)
+        x: strip.x
+        y: page.machineTop
+        width: page.machineWidth
+        height: page.machineHeight
         viewModel: page.viewModel.machine
     }
 }

@@ -38,8 +38,9 @@ SpincupPowerUpToolTip* SpincupPowerUpToolTip::open(SpincupPowerUp2Renderer& rend
     if (const QQuickItem* application = PopupOverlay::application()) {
         const auto place = [tip, application] { tip->placeIn(*application); };
         place();
-        connect(application, &QQuickItem::widthChanged, tip, place,
-                Qt::QueuedConnection); // once the strip has moved
+        // Once the strip has moved: in a taller window it moves above the machine.
+        for (const auto sizeChanged : {&QQuickItem::widthChanged, &QQuickItem::heightChanged})
+            connect(application, sizeChanged, tip, place, Qt::QueuedConnection);
     }
     return tip;
 }

@@ -4,17 +4,24 @@ import QtQuick.Layouts
 import Spincup.Screens.Play
 import Spincup.Widgets
 
+// The week's leaderboard beside the bonus and the ways into the app; in an upright window, above them, where the
+// buttons stand in two columns.
 Item {
     id: page
 
     required property SpincupMainLobbyScreen viewModel
+    readonly property bool upright: page.height >= page.width
+    // As tall as their pictures and lettering look best; a taller column stands in the middle of the page.
+    readonly property real buttonMost: 136
 
     component SectionButton: Button {
         required property int section
         required property string colour
 
         Layout.fillWidth: true
-        Layout.fillHeight: true
+        Layout.fillHeight: !page.upright
+        Layout.maximumHeight: page.buttonMost
+        Layout.preferredHeight: page.upright ? 120 : page.buttonMost
         styleName: "shadowButton large " + colour
         picture: "ui/lobby/" + text.toLowerCase() + (hovered || down ? "-lit.png" : ".png")
         pictureSize: 100
@@ -51,22 +58,27 @@ Item {
         objectName: "leaderboard"
         anchors {
             left: parent.left
-            right: sections.left
+            right: page.upright ? parent.right : sections.left
             top: page.viewModel.testMode ? developerButtons.bottom : parent.top
-            bottom: parent.bottom
+            bottom: page.upright ? sections.top : parent.bottom
             margins: Theme.margin
         }
         viewModel: page.viewModel.leaderboard
     }
 
-    ColumnLayout {
+    GridLayout {
         id: sections
-        anchors { right: parent.right; top: parent.top; bottom: parent.bottom; margins: Theme.margin }
-        width: Math.round(348 + Math.max(0, page.width - 1024) * 0.25)
-        spacing: Theme.margin
+        x: page.width - width - Theme.margin
+        y: page.upright ? page.height - height - Theme.margin : Math.round((page.height - height) / 2)
+        width: page.upright ? page.width - 2 * Theme.margin : Math.round(348 + Math.max(0, page.width - 1024) * 0.25)
+        height: page.upright ? implicitHeight : Math.min(page.height - 2 * Theme.margin, implicitHeight)
+        columns: page.upright ? 2 : 1
+        rowSpacing: Theme.margin
+        columnSpacing: Theme.margin
 
         Panel {
             Layout.fillWidth: true
+            Layout.fillHeight: page.upright
             Layout.preferredHeight: bonusBox.height
             z: 1 // the payout's coins fly over the buttons
             styleName: "card purple"
