@@ -129,6 +129,12 @@ void RandomPlayer::pressOn()
     wait(1s);
 }
 
+void RandomPlayer::pick()
+{
+    tap([](const QString& name) { return name.startsWith(BONUS_GAME) ? 1.0 : 0.0; });
+    wait(1s);
+}
+
 void RandomPlayer::wait(Milliseconds duration)
 {
     constexpr Milliseconds turn = 250ms;

@@ -17,6 +17,8 @@ public:
     void move();
     /// Only what leads on to a spin or to the end of a purchase, and a pause.
     void pressOn();
+    /// Only a field of an open bonus game, and a pause.
+    void pick();
     void wait(Milliseconds duration);
 
 private:
