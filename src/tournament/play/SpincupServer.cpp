@@ -36,7 +36,7 @@ void SpincupServer::setActiveTourney(TourneyPtr tourney)
     const TourneyPtr former = std::exchange(activeTourney_, std::move(tourney));
     if (former)
         former->setActive(false);
-    machineRegistration_ = tourneyPlayerID();
+    machineRegistration_ = slotGUI_ ? tourneyPlayerID() : 0;
     if (activeTourney_) {
         activeTourney_->setActive(true);
         powerUps_.rebuildStatus(*activeTourney_);
@@ -88,7 +88,7 @@ void SpincupServer::setSlotGUI(IServerSlot* machine)
 {
     if (!assign(slotGUI_, machine))
         return;
-    machineRegistration_ = tourneyPlayerID();
+    machineRegistration_ = machine ? tourneyPlayerID() : 0;
     // A machine that is taken away never reports the end of its spin.
     spinningFor_.reset();
     heldSpin_.reset();
