@@ -41,6 +41,12 @@ const MachineModel* machineModel()
     return machine ? &machine->model() : nullptr;
 }
 
+/// Where the player can pick its fields.
+bool showsOpenBonusGame(SpincupModel::Page page)
+{
+    return page == SpincupModel::SPINCUP_PLAY_SCREEN && machineModel() && machineModel()->inBonusGame();
+}
+
 bool isInBonusGame()
 {
     const auto* machine = dynamic_cast<const Clip*>(tourneyServer().slotGUI());
@@ -240,7 +246,8 @@ void Simulation::expectNothingBusy()
             {"cashier", app_.mainPM().tourneyCashierScreenPM.isWaitingToOpen()},
             // The host may think a spin over while the machine still waits for it.
             {"machine", machineModel() && !machineModel()->isAtRest()},
-            {"bonus game", machineModel() && machineModel()->inBonusGame()},
+            // A game that waits for a player who is looking at another page is not stuck.
+            {"bonus game", showsOpenBonusGame(app_.page())},
         };
         QStringList set;
         for (const auto& [name, isSet] : flags) {
@@ -251,7 +258,7 @@ void Simulation::expectNothingBusy()
     };
     // Automatic spins rest only briefly, and a bonus game ends once its fields have been picked.
     for (int look = 0; look < 1000 && !busyFlags().isEmpty(); ++look) {
-        if (machineModel() && machineModel()->inBonusGame())
+        if (showsOpenBonusGame(app_.page()))
             player_.pick();
         else
             player_.wait(100ms);
