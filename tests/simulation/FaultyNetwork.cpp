@@ -15,11 +15,21 @@ using namespace practice;
 namespace {
 
 constexpr double FAULT_RATES[] = {0.02, 0.05, 0.1, 0.2, 0.35};
+/// The answers that are most often overtaken: a list of the player's statuses stays valid only until the next
+/// registration, spin or pick.
+constexpr double HOLD_BACK_CHANCE = 0.02;
+constexpr double STATUS_LIST_HOLD_BACK_CHANCE = 0.5;
 constexpr auto CONSUME_PATH = "/tourneyconsume.json";
 
 bool isTask(const WebRequest& request)
 {
     return request.url.path() == Backend::TASK_PATH;
+}
+
+QString taskOf(const WebReply& reply)
+{
+    const auto response = amf::fromValue<TaskResponse>(amf::decodePacket(reply.body).at(0).body).value();
+    return response.responseName.value_or("");
 }
 
 } // namespace
@@ -45,8 +55,13 @@ void FaultyNetwork::start(HttpExchange& exchange)
         const WebReply reply = serve(request);
         if (fate != Fate::SOUND)
             narrate("its reply is to meet fate ", static_cast<int>(fate));
+        const Order order = noteServed(isTask(request) ? taskOf(reply) : QString());
+        const Milliseconds delay = drawDelay() + drawHoldBack(order.task);
         if (sender)
-            scheduler().after(drawDelay(), sender, [=, this] { deliver(*sender, reply, fate); });
+            scheduler().after(delay, sender, [=, this] {
+                noteDelivered(order, fate);
+                deliver(*sender, reply, fate);
+            });
     });
 }
 
@@ -67,6 +82,36 @@ Milliseconds FaultyNetwork::drawDelay()
     if (goesWrong())
         return dice_.time(300ms, dice_.chance(0.1) ? 40s : 6s);
     return dice_.time(0ms, 150ms);
+}
+
+/// Long, but within the client's time-out unless other delays add to it.
+Milliseconds FaultyNetwork::drawHoldBack(const QString& task)
+{
+    const double chance =
+        task == SpincupGetMyTourneysRequest::requestName ? STATUS_LIST_HOLD_BACK_CHANCE : HOLD_BACK_CHANCE;
+    if (isHealed_ || !dice_.chance(chance))
+        return 0ms;
+    narrate("the network holds back the answer to ", task);
+    return dice_.time(2s, 25s);
+}
+
+FaultyNetwork::Order FaultyNetwork::noteServed(const QString& task)
+{
+    if (task == SpincupRegisterRequest::requestName)
+        ++registrationsServed_;
+    return {task, registrationsServed_};
+}
+
+/// Counts the lists of statuses that reach the client after a registration that the server made later.
+void FaultyNetwork::noteDelivered(const Order& order, Fate fate)
+{
+    if (fate != Fate::SOUND)
+        return;
+    if (order.task == SpincupRegisterRequest::requestName)
+        registrationsDelivered_ = std::max(registrationsDelivered_, order.registrationsBefore);
+    if (order.task == SpincupGetMyTourneysRequest::requestName &&
+        registrationsDelivered_ > order.registrationsBefore)
+        ++reach_["status lists older than a registration"];
 }
 
 WebReply FaultyNetwork::serve(const WebRequest& request)

@@ -11,7 +11,8 @@
 namespace spincup {
 
 /// The way to a practice back end in bad weather. It delays requests and replies, so that they overtake each
-/// other, loses them, and garbles replies. It also sees all that passes, before any damage.
+/// other, holds some back well past later ones, loses them, and garbles replies. It also sees all that
+/// passes, before any damage.
 class FaultyNetwork final : public QObject, public HttpTransport {
 public:
     FaultyNetwork(practice::Backend& backend, Books& books, Reach& reach, Dice dice);
@@ -38,9 +39,20 @@ private:
         FIELD_LOST
     };
 
+    /// Where an answer stands among those of the tasks that the client's picture of its registrations rests
+    /// on.
+    struct Order {
+        QString task;
+        /// Registrations that the server had answered before it built this answer.
+        int registrationsBefore = 0;
+    };
+
     bool goesWrong() { return !isHealed_ && dice_.chance(faultRate_); }
     Fate drawFate(const practice::WebRequest& request);
     Milliseconds drawDelay();
+    Milliseconds drawHoldBack(const QString& task);
+    Order noteServed(const QString& task);
+    void noteDelivered(const Order& order, Fate fate);
     practice::WebReply serve(const practice::WebRequest& request);
     QString inspectTask(const QByteArray& reply);
     void inspectPost(const QByteArray& request, const QByteArray& reply);
@@ -57,6 +69,9 @@ private:
     const bool mayLie_;
     bool isHealed_ = false;
     bool hasLied_ = false;
+    int registrationsServed_ = 0;
+    /// The latest registration, in the order served, whose answer has reached the client.
+    int registrationsDelivered_ = 0;
     std::set<QString> secrets_;
 };
 

@@ -3,6 +3,7 @@
 #include "machine/engine/bonus/BonusGame.h"
 #include "machine/engine/controls/McButton.h"
 #include "platform/clips/Picture.h"
+#include "popups/frame/PopupOverlay.h"
 #include "simulation/Diary.h"
 
 #include <QScopedValueRollback>
@@ -66,6 +67,24 @@ bool takesPointer(const QQuickItem& item)
             item.inherits("QQuickMouseArea") || item.inherits("QQuickTextInput"));
 }
 
+/// The item that a press at that point of the scene goes to first, as the window picks it: the topmost that
+/// takes mouse buttons, looking inside clipping items only within their bounds.
+const QQuickItem* itemAt(const QQuickItem& item, QPointF point)
+{
+    if (!item.isVisible() || !item.isEnabled())
+        return nullptr;
+    const bool isInside = item.contains(item.mapFromScene(point));
+    if (item.clip() && !isInside)
+        return nullptr;
+    QList<QQuickItem*> children = item.childItems();
+    std::ranges::stable_sort(children, {}, &QQuickItem::z);
+    for (auto child = children.crbegin(); child != children.crend(); ++child) {
+        if (const QQuickItem* found = itemAt(**child, point))
+            return found;
+    }
+    return isInside && item.acceptedMouseButtons() != Qt::NoButton ? &item : nullptr;
+}
+
 QRectF sceneRectOf(const QQuickItem& item)
 {
     const auto* object = qobject_cast<const DisplayObject*>(&item);
@@ -126,6 +145,16 @@ void RandomPlayer::move()
 void RandomPlayer::pressOn()
 {
     tap([](const QString& name) { return likingOf(name).pressingOn; });
+    wait(1s);
+}
+
+void RandomPlayer::pick()
+{
+    tap([](const QString& name) {
+        if (name == "btnPaytable/on")
+            return 100.0; // it hides the game
+        return name.startsWith(BONUS_GAME) ? 1.0 : 0.0;
+    });
     wait(1s);
 }
 
@@ -223,6 +252,21 @@ std::vector<RandomPlayer::Target> RandomPlayer::targets()
     return found;
 }
 
+/// A popup or a tip over it takes the tap instead. Within one layer of the application, the items themselves
+/// decide whether to pass a press on, so only what another layer puts on top counts.
+bool RandomPlayer::isUncovered(const QQuickItem& item, QPoint point) const
+{
+    const QQuickItem* root = app_.window.contentItem();
+    const QQuickItem* layers = PopupOverlay::application();
+    const auto layerOf = [layers](const QQuickItem* each) {
+        while (each && each->parentItem() != layers)
+            each = each->parentItem();
+        return each;
+    };
+    const QQuickItem* hit = itemAt(*root, point);
+    return !hit || !layers || layerOf(hit) == layerOf(&item);
+}
+
 void RandomPlayer::look(QQuickItem& item, QRectF view, const QString& ownerName, std::vector<Target>& found)
 {
     if (!item.isVisible() || !item.isEnabled())
@@ -234,7 +278,8 @@ void RandomPlayer::look(QQuickItem& item, QRectF view, const QString& ownerName,
         view &= item.mapRectToScene(item.clipRect());
     if (item.inherits("QQuickFlickable"))
         lists_.append(&item);
-    if (const QRectF seen = takesPointer(item) ? sceneRectOf(item) & view : QRectF(); !seen.isEmpty())
+    const QRectF seen = takesPointer(item) ? sceneRectOf(item) & view : QRectF();
+    if (!seen.isEmpty() && isUncovered(item, seen.center().toPoint()))
         found.push_back({name, seen.center().toPoint()});
     for (QQuickItem* child : item.childItems())
         look(*child, view, name, found);

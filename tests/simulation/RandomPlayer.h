@@ -17,10 +17,12 @@ public:
     void move();
     /// Only what leads on to a spin or to the end of a purchase, and a pause.
     void pressOn();
+    /// Only a field of an open bonus game, or what closes the pay table over it, and a pause.
+    void pick();
     void wait(Milliseconds duration);
 
 private:
-    /// Something that takes the pointer, and is not cut off where it is to be tapped.
+    /// Something that takes the pointer, and is neither cut off nor covered where it is to be tapped.
     struct Target {
         QString name;
         QPoint position;
@@ -40,6 +42,7 @@ private:
     Milliseconds drawPause();
 
     std::vector<Target> targets();
+    bool isUncovered(const QQuickItem& item, QPoint point) const;
     void look(QQuickItem& item, QRectF view, const QString& ownerName, std::vector<Target>& found);
 
     RunningApplication& app_;

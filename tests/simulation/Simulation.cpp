@@ -1,5 +1,6 @@
 #include "simulation/Simulation.h"
 
+#include "machine/engine/SlotRootBase.h"
 #include "platform/clips/Clip.h"
 #include "platform/device/Device.h"
 #include "practice/contest/Entries.h"
@@ -32,6 +33,18 @@ std::unique_ptr<Scheduler> makeClock(Dice& dice)
     const auto start =
         SteppedScheduler::DEFAULT_START_MSECS + static_cast<double>(dice.time(0ms, 7 * 24h).count());
     return std::make_unique<SteppedScheduler>(dice.next(), start);
+}
+
+const MachineModel* machineModel()
+{
+    const auto* machine = dynamic_cast<const SlotRootBase*>(tourneyServer().slotGUI());
+    return machine ? &machine->model() : nullptr;
+}
+
+/// Where the player can pick its fields.
+bool showsOpenBonusGame(SpincupModel::Page page)
+{
+    return page == SpincupModel::SPINCUP_PLAY_SCREEN && machineModel() && machineModel()->inBonusGame();
 }
 
 bool isInBonusGame()
@@ -231,6 +244,10 @@ void Simulation::expectNothingBusy()
             {"power-up", tourneyServer().powerUps().powerUpPurchaseInProgress()},
             {"achievement bonus", tourneyModel().achievementBonusRequested()},
             {"cashier", app_.mainPM().tourneyCashierScreenPM.isWaitingToOpen()},
+            // The host may think a spin over while the machine still waits for it.
+            {"machine", machineModel() && !machineModel()->isAtRest()},
+            // A game that waits for a player who is looking at another page is not stuck.
+            {"bonus game", showsOpenBonusGame(app_.page())},
         };
         QStringList set;
         for (const auto& [name, isSet] : flags) {
@@ -239,9 +256,13 @@ void Simulation::expectNothingBusy()
         }
         return set;
     };
-    // Automatic spins rest only briefly.
-    for (int look = 0; look < 1000 && !busyFlags().isEmpty(); ++look)
-        player_.wait(100ms);
+    // Automatic spins rest only briefly, and a bonus game ends once its fields have been picked.
+    for (int look = 0; look < 1000 && !busyFlags().isEmpty(); ++look) {
+        if (showsOpenBonusGame(app_.page()))
+            player_.pick();
+        else
+            player_.wait(100ms);
+    }
     EXPECT_THAT(busyFlags(), testing::IsEmpty());
 }
 

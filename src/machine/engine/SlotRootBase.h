@@ -32,6 +32,8 @@ public:
     OptionalText getProperty(const QString& name) const override { return properties_.getProperty(name); }
 
     SlotSoundCollection& slotSound() { return parts_.slotSound; }
+    /// What the machine is doing, for whoever watches it.
+    const MachineModel& model() const { return parts_.model; }
 
 protected:
     /// When the movie has been opened by itself, loads `testXmlFile` after `delay`, unless `init` comes

@@ -134,11 +134,34 @@ void SpincupList::updateTourneyListRegistrations(const std::vector<SpincupInstan
     }
 }
 
-void SpincupList::setAllPlayerStatusInList(PlayerStatusList statuses)
+void SpincupList::setAllPlayerStatusInList(PlayerStatusList statuses, std::optional<std::uint64_t> askedAt)
 {
+    if (askedAt)
+        keepStatusesChangedSince(*askedAt, statuses);
     playerTourneyList_ = std::move(statuses);
     if (tourneyListReady_)
         attachPlayerStatuses();
+}
+
+/// Such a list would take away a registration that has just been bought, or roll a machine's credits back.
+void SpincupList::keepStatusesChangedSince(std::uint64_t askedAt, PlayerStatusList& statuses) const
+{
+    for (const auto& [tourneyID, changedAt] : statusChangedAt_) {
+        if (changedAt <= askedAt)
+            continue;
+        std::erase_if(statuses, [&](const auto& status) { return status->tourneyID() == tourneyID; });
+        if (auto held = heldStatus(tourneyID))
+            statuses.push_back(std::move(held));
+    }
+}
+
+/// What the instance shows, if it is listed.
+std::shared_ptr<SpincupPlayerStatusVO> SpincupList::heldStatus(double tourneyID) const
+{
+    if (const TourneyPtr tourney = getTourneyFromId(tourneyID))
+        return tourney->playerStatus();
+    return firstOf(playerTourneyList_,
+                   [&](const SpincupPlayerStatusVO& status) { return status.tourneyID() == tourneyID; });
 }
 
 void SpincupList::attachPlayerStatuses()
@@ -157,6 +180,7 @@ void SpincupList::updatePlayerStatus(SpincupVO& tourney, int tourneyPlayerID, in
 {
     const bool isNew = !tourney.playerStatus();
     tourney.updatePlayerStatus(tourneyPlayerID, registration, balance);
+    noteStatusChanged(tourney.tourneyID());
     if (isNew && tourney.playerStatus())
         playerTourneyList_.push_back(tourney.playerStatus());
 }

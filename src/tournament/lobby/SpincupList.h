@@ -3,6 +3,7 @@
 #include "tournament/lobby/SpincupVO.h"
 #include "tournament/records/SlotDefinitionIds.h"
 
+#include <map>
 #include <span>
 
 namespace spincup {
@@ -41,11 +42,20 @@ public:
 
     /// Makes all instances anew, except the active one; takes only the player counts unless `listChanged`.
     void updateTourneyList(const std::vector<SpincupInstanceVO>& instances, bool listChanged);
-    /// Statuses that come before the instances are attached when those arrive.
-    void setAllPlayerStatusInList(PlayerStatusList statuses);
-    void resetAllPlayerStatusInList() { setAllPlayerStatusInList({}); }
+    /// Statuses that come before the instances are attached when those arrive. With `askedAt`, the
+    /// `statusChanges()` when they were asked for, a registration that an answer has changed since stays as
+    /// the client holds it: the server may have built the list before it made that change.
+    void setAllPlayerStatusInList(PlayerStatusList statuses, std::optional<std::uint64_t> askedAt = {});
+    void resetAllPlayerStatusInList(std::optional<std::uint64_t> askedAt = {})
+    {
+        setAllPlayerStatusInList({}, askedAt);
+    }
     /// `SpincupVO::updatePlayerStatus`, filing the status if it is new.
     void updatePlayerStatus(SpincupVO& tourney, int tourneyPlayerID, int registration, AmountVO balance);
+    /// Counts the changes that answers have made to the player's statuses.
+    std::uint64_t statusChanges() const { return statusChanges_; }
+    /// Notes that an answer has changed the player's status in that instance.
+    void noteStatusChanged(double tourneyID) { statusChangedAt_[tourneyID] = ++statusChanges_; }
     void setStatusDetails(const StatusDetailsPtr& details, int count);
 
 Q_SIGNALS:
@@ -58,10 +68,14 @@ private:
     TourneyPtr makeTourney(const SpincupInstanceVO& instance) const;
     void updateTourneyListRegistrations(const std::vector<SpincupInstanceVO>& instances);
     void attachPlayerStatuses();
+    void keepStatusesChangedSince(std::uint64_t askedAt, PlayerStatusList& statuses) const;
+    std::shared_ptr<SpincupPlayerStatusVO> heldStatus(double tourneyID) const;
 
     ObservableList<TourneyPtr> tourneyList_;
     bool tourneyListReady_ = false;
     PlayerStatusList playerTourneyList_;
+    std::uint64_t statusChanges_ = 0;
+    std::map<double, std::uint64_t> statusChangedAt_;
     std::optional<Milliseconds> updateInterval_;
     Timer updateTimer_;
 };

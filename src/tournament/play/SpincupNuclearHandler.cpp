@@ -48,7 +48,7 @@ void SpincupNuclearHandler::end()
     if (std::exchange(hasEnded_, true))
         return;
     timer_.stop();
-    if (const auto status = server_.statusOf(tourneyPlayerID_))
+    if (const auto status = server_.statusToChange(tourneyPlayerID_))
         status->usePowerUp(PowerUpIds::NUCLEAR);
     server_.endNuclearMode(tourneyPlayerID_);
 }

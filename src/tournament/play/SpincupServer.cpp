@@ -36,6 +36,7 @@ void SpincupServer::setActiveTourney(TourneyPtr tourney)
     const TourneyPtr former = std::exchange(activeTourney_, std::move(tourney));
     if (former)
         former->setActive(false);
+    machineRegistration_ = slotGUI_ ? tourneyPlayerID() : 0;
     if (activeTourney_) {
         activeTourney_->setActive(true);
         powerUps_.rebuildStatus(*activeTourney_);
@@ -65,15 +66,29 @@ std::shared_ptr<SpincupPlayerStatusVO> SpincupServer::statusOf(int tourneyPlayer
     return tourney ? tourney->playerStatus() : nullptr;
 }
 
+std::shared_ptr<SpincupPlayerStatusVO> SpincupServer::statusToChange(int tourneyPlayerID)
+{
+    auto status = statusOf(tourneyPlayerID);
+    if (status)
+        tourneys_.noteStatusChanged(status->tourneyID());
+    return status;
+}
+
 bool SpincupServer::isActive(int tourneyPlayerID) const
 {
     return activeTourney_ && activeTourney_->hasRegistration(tourneyPlayerID);
+}
+
+bool SpincupServer::isOnMachine(int tourneyPlayerID) const
+{
+    return tourneyPlayerID == machineRegistration_ || isActive(tourneyPlayerID);
 }
 
 void SpincupServer::setSlotGUI(IServerSlot* machine)
 {
     if (!assign(slotGUI_, machine))
         return;
+    machineRegistration_ = machine ? tourneyPlayerID() : 0;
     // A machine that is taken away never reports the end of its spin.
     spinningFor_.reset();
     heldSpin_.reset();
@@ -160,7 +175,7 @@ void SpincupServer::autoSpin()
 
 void SpincupServer::clickBonusField(int fieldId)
 {
-    SpincupBonusClickEvent({tourneyPlayerID(), mainModel().sessionID(), fieldId}).dispatch();
+    SpincupBonusClickEvent({machineRegistration_, mainModel().sessionID(), fieldId}).dispatch();
 }
 
 void SpincupServer::finishBonusGame(const std::optional<SlotBonusClickResultVO>& result)
@@ -177,6 +192,8 @@ void SpincupServer::spinResult(SpincupSpinResultVO result, int tourneyPlayerID)
     const auto shared = std::make_shared<const SpincupSpinResultVO>(std::move(result));
     if (isActive(tourneyPlayerID))
         applyToActiveTourney(shared);
+    else if (slotGUI_ && spinningFor_ == tourneyPlayerID)
+        applyToWaitingMachine(*shared, tourneyPlayerID);
     else
         applyToOtherTourney(shared, tourneyPlayerID);
 }
@@ -184,6 +201,8 @@ void SpincupServer::spinResult(SpincupSpinResultVO result, int tourneyPlayerID)
 void SpincupServer::applyToActiveTourney(const std::shared_ptr<const SpincupSpinResultVO>& result)
 {
     const auto status = activeTourney_->playerStatus();
+    tourneys_.noteStatusChanged(status->tourneyID());
+    machineRegistration_ = status->tourneyPlayerID();
     const std::uint64_t serial = ++appliedResults_;
     completedWinnings_ = status->winnings();
     applyScore(*status, *result);
@@ -198,13 +217,26 @@ void SpincupServer::applyToActiveTourney(const std::shared_ptr<const SpincupSpin
 void SpincupServer::applyToOtherTourney(const std::shared_ptr<const SpincupSpinResultVO>& result,
                                         int tourneyPlayerID)
 {
-    const auto status = statusOf(tourneyPlayerID);
+    const auto status = statusToChange(tourneyPlayerID);
     if (status) {
         applyScore(*status, *result);
         status->setBalance(result->balance.value_or(status->balance()));
     }
     endUnseenSpin(tourneyPlayerID);
     Q_EMIT slotSpinDone(status || activeTourney_ ? nullptr : result);
+}
+
+/// The registration has left the active instance while its spin was out, and the machine waits with its
+/// reels turning. It ends the spin as for a refusal, and the list says how things stand.
+void SpincupServer::applyToWaitingMachine(const SpincupSpinResultVO& result, int tourneyPlayerID)
+{
+    if (const auto status = statusToChange(tourneyPlayerID)) {
+        applyScore(*status, result);
+        status->setBalance(result.balance.value_or(status->balance()));
+    }
+    endUnseenSpin(tourneyPlayerID); // the rest of a batch is not for this machine
+    slotGUI_->spinError("The registration has left the list");
+    tourneys_.requestMyTourneyList();
 }
 
 void SpincupServer::spinError(const QString& message, int tourneyPlayerID)
@@ -226,13 +258,14 @@ void SpincupServer::endUnseenSpin(int tourneyPlayerID)
 void SpincupServer::bonusClickResult(const SlotBonusClickResultVO& result, AmountVO winnings,
                                      int tourneyPlayerID)
 {
-    const auto status = statusOf(tourneyPlayerID);
-    if (!status)
-        return;
-    const AmountVO winningsBefore = status->winnings();
-    status->setWinnings(winnings);
-    status->setBonusGameState(result.remainingClickCount > 0 ? std::optional(result) : std::nullopt);
-    if (!isActive(tourneyPlayerID))
+    const auto status = statusToChange(tourneyPlayerID);
+    const AmountVO winningsBefore = status ? status->winnings() : completedWinnings_;
+    if (status) {
+        status->setWinnings(winnings);
+        status->setBonusGameState(result.remainingClickCount > 0 ? std::optional(result) : std::nullopt);
+    }
+    // The game goes on, or ends, on the machine even if its registration has left the list.
+    if (!isOnMachine(tourneyPlayerID))
         return;
     completedWinnings_ = winningsBefore;
     if (slotBonusGUI_)
@@ -242,7 +275,7 @@ void SpincupServer::bonusClickResult(const SlotBonusClickResultVO& result, Amoun
 
 void SpincupServer::bonusClickError(const QString& message, int tourneyPlayerID)
 {
-    if (slotBonusGUI_ && tourneyPlayerID == this->tourneyPlayerID())
+    if (slotBonusGUI_ && isOnMachine(tourneyPlayerID))
         slotBonusGUI_->clickError(message);
 }
 

@@ -37,7 +37,12 @@ public:
     /// The active instance counts for these even after it has left the list. Null when there is no match.
     TourneyPtr findTourney(double tourneyID) const;
     std::shared_ptr<SpincupPlayerStatusVO> statusOf(int tourneyPlayerID) const;
+    /// `statusOf`, for an answer that changes it: a list of statuses that was asked for earlier leaves it
+    /// alone.
+    std::shared_ptr<SpincupPlayerStatusVO> statusToChange(int tourneyPlayerID);
     bool isActive(int tourneyPlayerID) const;
+    /// Whether the loaded machine plays that registration, or its bonus game belongs to it.
+    bool isOnMachine(int tourneyPlayerID) const;
     /// The loaded machine, if it plays that registration.
     IServerSlot* machineOf(int tourneyPlayerID) const
     {
@@ -100,6 +105,7 @@ Q_SIGNALS:
 private:
     void applyToActiveTourney(const std::shared_ptr<const SpincupSpinResultVO>& result);
     void applyToOtherTourney(const std::shared_ptr<const SpincupSpinResultVO>& result, int tourneyPlayerID);
+    void applyToWaitingMachine(const SpincupSpinResultVO& result, int tourneyPlayerID);
     void endUnseenSpin(int tourneyPlayerID);
 
     IServerSlot* slotGUI_ = nullptr;
@@ -107,6 +113,9 @@ private:
     TourneyPtr activeTourney_;
     /// The registration whose spin is in progress.
     std::optional<int> spinningFor_;
+    /// The registration that the machine was loaded for or showed its last result for. A bonus game that it
+    /// opens belongs to this one, even if the registration leaves the list meanwhile.
+    int machineRegistration_ = 0;
     std::optional<SpincupSpinVO> heldSpin_;
     bool nudgeUpNext_ = false;
     /// The instance that the result on show belongs to, and its winnings before that result.

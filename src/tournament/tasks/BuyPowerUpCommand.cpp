@@ -19,7 +19,10 @@ public:
 private:
     int id() const { return powerUp_.powerUpID; }
     int tourneyPlayerID() const { return request().tourneyPlayerID; }
-    std::shared_ptr<SpincupPlayerStatusVO> status() const { return server_.statusOf(tourneyPlayerID()); }
+    std::shared_ptr<SpincupPlayerStatusVO> status() const
+    {
+        return server_.statusToChange(tourneyPlayerID());
+    }
 
     void finished() override { catalogue_.setPowerUpPurchaseInProgress(false); }
 

@@ -169,19 +169,21 @@ public:
     void execute(const Event& event) override
     {
         Logging::debug("SpincupGetMyTourneysCommand.execute()");
+        askedAt_ = tourneys().statusChanges();
         send({.sessionID = event.sessionID});
     }
 
 private:
+    /// Requests overlap, and the server may have built this answer before others that came first.
     void succeeded(const Reply& reply, const TaskResponse&) override
     {
         if (request().sessionID != mainModel().sessionID())
             return; // they may be another player's
         if (reply.list.empty()) {
             Logging::debug("SpincupGetMyTourneysCommand.result() - The player has no more active tourneys");
-            return tourneys().resetAllPlayerStatusInList();
+            return tourneys().resetAllPlayerStatusInList(askedAt_);
         }
-        tourneys().setAllPlayerStatusInList(reply.list);
+        tourneys().setAllPlayerStatusInList(reply.list, askedAt_);
         // A play-on whose answer was lost shows only now. During a spin, the result brings the balance.
         if (!tourneyServer().spinInProgress())
             tourneyServer().updateMachineCredits();
@@ -194,6 +196,8 @@ private:
 
     void refused(const TaskResponse&) override {}
     void faulted(const Fault& fault) override { logFault(fault); }
+
+    std::uint64_t askedAt_ = 0;
 };
 
 } // namespace

@@ -181,7 +181,7 @@ private:
 
     void useUpNudge() const
     {
-        if (const auto status = tourneyServer().statusOf(tourneyPlayerID()))
+        if (const auto status = tourneyServer().statusToChange(tourneyPlayerID()))
             status->usePowerUp(request().nudgeUp ? PowerUpIds::NUDGEUP : PowerUpIds::NUDGE);
         releaseNudges();
     }
@@ -224,18 +224,20 @@ private:
     void closeSettledGame() const
     {
         SpincupServer& server = tourneyServer();
-        if (const auto status = server.statusOf(request().tourneyPlayerID))
+        if (const auto status = server.statusToChange(request().tourneyPlayerID))
             status->setBonusGameState(std::nullopt);
-        if (server.isActive(request().tourneyPlayerID) && server.slotBonusGUI())
+        if (server.isOnMachine(request().tourneyPlayerID) && server.slotBonusGUI())
             server.slotBonusGUI()->nuclearResult({});
-        server.tourneys().requestMyTourneyList();
     }
 
     void faulted(const Fault& fault) override { logFault(fault); }
 
+    /// As after a failed spin, the server may have taken the pick, or refused it because the client's picture
+    /// of the game is not the server's.
     void failed(const QString& message) override
     {
         tourneyServer().bonusClickError(message, request().tourneyPlayerID);
+        tourneyServer().tourneys().requestMyTourneyList();
     }
 };
 

@@ -1,0 +1,157 @@
+#include "tournament/TournamentTest.h"
+
+namespace spincup {
+namespace {
+
+using testing::Contains;
+
+SpincupSpinResultVO outcome(double balance, double winnings = 0)
+{
+    return {{.payout = AmountVO(0), .reels = {{"a"}}, .balance = AmountVO(balance)}, AmountVO(winnings)};
+}
+
+SpincupBonusClickResponseVO pickLeaving(int picks, double winnings)
+{
+    return {.fieldValues = {5, -1}, .winTotalSpincup = AmountVO(winnings), .remainingClickCount = picks};
+}
+
+std::shared_ptr<SpincupPlayerStatusVO> withCredits(std::shared_ptr<SpincupPlayerStatusVO> status,
+                                                   double balance)
+{
+    status->setBalance(AmountVO(balance));
+    return status;
+}
+
+/// The player's statuses are asked for in the lobby, and the answer, which the server built before the player
+/// bought into ALPHA, comes once the machine is open.
+class LateListTest : public TournamentTest {
+protected:
+    using ListCall = ScriptedGameServer::CallOf<SpincupGetMyTourneysRequest>;
+
+    LateListTest()
+    {
+        enterLobby();
+        list.requestMyTourneyList();
+        oldList.emplace(wire.take<SpincupGetMyTourneysRequest>());
+        play(ALPHA);
+    }
+
+    void deliverOldList(PlayerStatusList statuses) const { oldList->succeed({std::move(statuses)}); }
+
+    ListCall newList() const
+    {
+        list.requestMyTourneyList();
+        return wire.take<SpincupGetMyTourneysRequest>();
+    }
+
+    /// The registration, its id and its credits are what the client made them, and the next spin goes out for
+    /// it and ends.
+    void expectToPlayOn(AmountVO credits)
+    {
+        ASSERT_TRUE(active().playerStatus());
+        EXPECT_TRUE(active().playerRegistered());
+        EXPECT_EQ(server.tourneyPlayerID(), registrationIn(ALPHA));
+        EXPECT_EQ(status().balance(), credits);
+        EXPECT_EQ(machine->credits, credits);
+        EXPECT_FALSE(server.spinInProgress());
+
+        machine->pressSpin();
+        const auto spin = wire.take<SpincupSpinRequest>();
+        EXPECT_EQ(spin.request.tourneyPlayerID, registrationIn(ALPHA));
+        const std::size_t shown = machine->results.size();
+        spin.succeed({outcome(1'234)});
+        EXPECT_EQ(machine->results.size(), shown + 1);
+        machine->finishSpin();
+        EXPECT_FALSE(server.spinInProgress());
+        EXPECT_EQ(status().balance(), AmountVO(1'234));
+    }
+
+    std::optional<ListCall> oldList;
+};
+
+TEST_F(LateListTest, AnOldListKeepsTheRegistrationAndItsPlayOnButGivesOtherInstancesTheirStatus)
+{
+    deliverOldList({});
+    expectToPlayOn(AmountVO(10'000));
+
+    list.requestMyTourneyList();
+    oldList.emplace(wire.take<SpincupGetMyTourneysRequest>());
+    SpincupRegisterEvent(list.getTourneyFromId(ALPHA)).dispatch(); // a play-on of 50.00 credits
+    confirmRegistration();
+    deliverOldList({statusIn(BETA), withCredits(statusIn(ALPHA), 1'234)});
+    EXPECT_TRUE(list.getTourneyFromId(BETA)->playerRegistered());
+    EXPECT_EQ(status().regCount(), 2);
+    expectToPlayOn(AmountVO(6'234));
+}
+
+TEST_F(LateListTest, ASpinThatIsOutWhenAnOldListComesReachesTheMachine)
+{
+    machine->pressSpin();
+    const auto spin = wire.take<SpincupSpinRequest>();
+    deliverOldList({});
+    spin.succeed({outcome(9'850, 300)});
+    EXPECT_EQ(machine->results.size(), 1);
+    machine->finishSpin();
+    EXPECT_EQ(status().winnings(), AmountVO(300));
+    expectToPlayOn(AmountVO(9'850));
+}
+
+TEST_F(LateListTest, ABonusGameThatIsOpenWhenAnOldListComesEnds)
+{
+    server.clickBonusField(0);
+    wire.take<SpincupBonusClickRequest>().succeed(pickLeaving(1, 0));
+    deliverOldList({});
+
+    server.clickBonusField(1);
+    const auto pick = wire.take<SpincupBonusClickRequest>();
+    EXPECT_EQ(pick.request.tourneyPlayerID, registrationIn(ALPHA));
+    pick.succeed(pickLeaving(0, 900));
+    EXPECT_EQ(machine->picks.size(), 2);
+    EXPECT_FALSE(status().bonusGameState());
+    EXPECT_EQ(status().winnings(), AmountVO(900));
+    expectToPlayOn(AmountVO(10'000));
+}
+
+TEST_F(LateListTest, AnOldListWithTheSameRegistrationRollsNothingBackButANewOneIsBelieved)
+{
+    machine->pressSpin();
+    wire.take<SpincupSpinRequest>().succeed({outcome(9'850, 400)});
+    machine->finishSpin();
+
+    deliverOldList({withCredits(statusIn(ALPHA), 10'000)});
+    EXPECT_EQ(status().winnings(), AmountVO(400));
+    expectToPlayOn(AmountVO(9'850));
+
+    newList().succeed({{withCredits(statusIn(ALPHA), 7'000)}});
+    EXPECT_EQ(status().balance(), AmountVO(7'000));
+    EXPECT_EQ(machine->credits, AmountVO(7'000));
+}
+
+/// The tournament ends on the server while the player plays, and a list that says so comes first.
+TEST_F(LateListTest, ASpinOrAPickOfARegistrationThatHasLeftTheListStillEnds)
+{
+    machine->pressSpin();
+    const auto spin = wire.take<SpincupSpinRequest>();
+    deliverOldList({});
+    newList().succeed({});
+    ASSERT_EQ(server.tourneyPlayerID(), 0);
+    spin.succeed({outcome(9'850)});
+    EXPECT_EQ(machine->spinErrors.size(), 1);
+    EXPECT_FALSE(server.spinInProgress());
+    EXPECT_THAT(wire.waiting(), Contains("tourneyGetMyTourneys")) << "no catch-up";
+    wire.take<SpincupGetMyTourneysRequest>().succeed({});
+
+    server.clickBonusField(2);
+    const auto refused = wire.take<SpincupBonusClickRequest>();
+    EXPECT_EQ(refused.request.tourneyPlayerID, registrationIn(ALPHA));
+    refused.answer(TaskResult::NOT_REGISTERED);
+    EXPECT_EQ(machine->clickErrors.size(), 1);
+    EXPECT_THAT(wire.waiting(), Contains("tourneyGetMyTourneys")) << "no catch-up";
+
+    server.clickBonusField(2);
+    wire.take<SpincupBonusClickRequest>().succeed(pickLeaving(0, 500));
+    EXPECT_EQ(machine->picks.size(), 1);
+}
+
+} // namespace
+} // namespace spincup
