@@ -1,3 +1,4 @@
+#include "cashier/window/SpincupCashierPopupMC.h"
 #include "core/FixedSettings.h"
 #include "server/model/MainModel.h"
 #include "support/RecordingSystemServices.h"
@@ -30,6 +31,22 @@ TEST_F(ApplicationTest, StartUpPassesThroughTheMainLobbyToTheLoginScreenAndSends
     app.advance();
     EXPECT_NE(app.screen(SPINCUP_MAIN_LOBBY_SCREEN).view(), nullptr)
         << "built after the login screen is drawn";
+}
+
+TEST_F(ApplicationTest, TheCashiersArtIsReadAheadOnEveryPageButThePlayScreen)
+{
+    RunningApplication app;
+    app.logIn();
+    EXPECT_TRUE(SpincupCashierPopupMC::isPrepared());
+    app.navigateTo(SPINCUP_PLAY_SCREEN);
+    EXPECT_FALSE(SpincupCashierPopupMC::isPrepared());
+    app.navigateTo(SPINCUP_RESULTS_SCREEN);
+    EXPECT_TRUE(SpincupCashierPopupMC::isPrepared());
+
+    app.click("cashButton");
+    app.finishZoom();
+    EXPECT_TRUE(app.stage.isShown("productButton1"));
+    EXPECT_TRUE(app.stage.isShown("closeButton"));
 }
 
 TEST_F(ApplicationTest, TheLoginScreenComesToRest)
