@@ -11,6 +11,9 @@ namespace {
 
 using Page = SpincupModel::Page;
 
+/// A turn of the event loop that is longer than a frame at 60 Hz is a hitch that the player sees.
+constexpr double FRAME_MS = 1000.0 / 60;
+
 /// Keeps the longest turn of the event loop, and where it was.
 class Stalls {
 public:
@@ -28,7 +31,8 @@ public:
         state.counters["median_ms"] = stalls_.percentile(50);
         state.counters["longest_ms"] = stalls_.percentile(100);
         state.counters["longest_cpu_ms"] = stalls_.percentile(100, &Cost::cpu);
-        judge(state, stalls_.percentile(100) < 50, "under 50 ms; longest at " + worst_.toStdString());
+        judge(state, stalls_.percentile(100) < FRAME_MS,
+              "under a frame at 60 Hz; longest at " + worst_.toStdString());
     }
 
 private:

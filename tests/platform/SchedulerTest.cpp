@@ -1,7 +1,11 @@
+#include "platform/runtime/SideBySide.h"
 #include "platform/runtime/Timer.h"
 #include "support/ScopedTest.h"
 
 #include <QEventLoop>
+#include <QThreadPool>
+
+#include <future>
 
 namespace spincup {
 namespace {
@@ -63,6 +67,28 @@ TEST(SystemSchedulerTest, RunsPostedCallsOnTheEventLoop)
     QEventLoop loop;
     scheduler().post(&loop, [&] { scheduler().post(&loop, [&] { loop.exit(7); }); });
     EXPECT_EQ(loop.exec(), 7);
+}
+
+TEST(SideBySideTest, EachIndexRunsOnceWhetherThePoolHelpsOrIsBusy)
+{
+    constexpr int COUNT = 40;
+    const auto runs = [&] {
+        std::vector<std::atomic<int>> calls(COUNT);
+        runSideBySide(COUNT, [&](int index) { ++calls[static_cast<std::size_t>(index)]; });
+        return std::ranges::all_of(calls, [](const std::atomic<int>& count) { return count == 1; });
+    };
+    EXPECT_TRUE(runs());
+
+    // Every thread of the pool waits until the batch is over, so this thread must do all of it.
+    QThreadPool& pool = *QThreadPool::globalInstance();
+    std::promise<void> over;
+    const std::shared_future<void> isOver = over.get_future().share();
+    for (int thread = 0; thread < pool.maxThreadCount(); ++thread)
+        pool.start([isOver] { isOver.wait(); });
+    EXPECT_TRUE(runs());
+    over.set_value();
+    pool.waitForDone();
+    runSideBySide(0, [](int) { ADD_FAILURE(); });
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "cashier/window/SpincupCashierPopupMC.h"
 #include "core/FixedSettings.h"
 #include "server/model/MainModel.h"
 #include "support/RecordingSystemServices.h"
@@ -38,6 +39,22 @@ TEST_F(ApplicationTest, StartUpReadsTheBuildOnceForTheContextMenu)
     // Besides the reading of each configuration's version line.
     EXPECT_EQ(log.count("getProperty(build-time)"),
               log.count("ServicesEnvironmentConfig: Application - version") + 1);
+}
+
+TEST_F(ApplicationTest, TheCashiersArtIsReadAheadOnEveryPageButThePlayScreen)
+{
+    RunningApplication app;
+    app.logIn();
+    EXPECT_TRUE(SpincupCashierPopupMC::isPrepared());
+    app.navigateTo(SPINCUP_PLAY_SCREEN);
+    EXPECT_FALSE(SpincupCashierPopupMC::isPrepared());
+    app.navigateTo(SPINCUP_RESULTS_SCREEN);
+    EXPECT_TRUE(SpincupCashierPopupMC::isPrepared());
+
+    app.click("cashButton");
+    app.finishZoom();
+    EXPECT_TRUE(app.stage.isShown("productButton1"));
+    EXPECT_TRUE(app.stage.isShown("closeButton"));
 }
 
 TEST_F(ApplicationTest, TheLoginScreenComesToRest)

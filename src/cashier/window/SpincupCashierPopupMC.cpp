@@ -4,9 +4,13 @@
 #include "platform/clips/Movie.h"
 #include "platform/clips/format/MovieFile.h"
 #include "platform/runtime/Logging.h"
+#include "platform/runtime/ProcessScope.h"
 #include "platform/storage/Folders.h"
 
 #include <QFile>
+#include <QThreadPool>
+
+#include <future>
 
 namespace spincup {
 namespace {
@@ -35,16 +39,69 @@ QString wholeUnits(double cents)
     return AmountVO(cents).toString(false, true);
 }
 
+using LoadedMovie = std::shared_future<std::shared_ptr<const Movie>>;
+
+/// The installed movie, while it is held for the next visit.
+struct CashierMovie {
+    LoadedMovie movie;
+};
+
+std::shared_ptr<const Movie> readMovie(const QString& path, std::optional<Picture::Detail> ahead)
+{
+    QFile file(path);
+    const auto movie = Movie::create(decodeMovie(file.open(QIODevice::ReadOnly) ? file.readAll() : ""));
+    if (ahead)
+        movie->prepareRootArt(LIST_FRAME, *ahead);
+    return movie;
+}
+
+/// Reads the movie, on another thread if `ahead`, where a damaged one becomes the future's exception.
+LoadedMovie startReading(std::optional<Picture::Detail> ahead)
+{
+    const QString path = Folders::getInstance().applicationFolder() + MOVIE;
+    auto promise = std::make_shared<std::promise<std::shared_ptr<const Movie>>>();
+    const auto read = [promise, path, ahead] {
+        try {
+            promise->set_value(readMovie(path, ahead));
+        } catch (const DamagedMovie&) {
+            promise->set_exception(std::current_exception());
+        }
+    };
+    LoadedMovie loaded = promise->get_future().share();
+    if (ahead)
+        QThreadPool::globalInstance()->start(read);
+    else
+        read();
+    return loaded;
+}
+
 } // namespace
+
+void SpincupCashierPopupMC::prepare(double pixelsPerUnit)
+{
+    LoadedMovie& held = ProcessScope::instance<CashierMovie>().movie;
+    if (!held.valid())
+        held = startReading(detailFor(pixelsPerUnit));
+}
+
+void SpincupCashierPopupMC::release()
+{
+    ProcessScope::instance<CashierMovie>().movie = {};
+}
+
+bool SpincupCashierPopupMC::isPrepared()
+{
+    return ProcessScope::instance<CashierMovie>().movie.valid();
+}
 
 Owned<SpincupCashierPopupMC> SpincupCashierPopupMC::create()
 {
     ClipButton::registerClass();
     ClassRegistry::getInstance().add<SpincupCashierPopupMC>(CLASS_NAME);
+    const LoadedMovie& held = ProcessScope::instance<CashierMovie>().movie;
+    const LoadedMovie movie = held.valid() ? held : startReading(std::nullopt);
     try {
-        QFile file(Folders::getInstance().applicationFolder() + MOVIE);
-        const auto movie = Movie::create(decodeMovie(file.open(QIODevice::ReadOnly) ? file.readAll() : ""));
-        if (Owned<Clip> root = movie->createRoot(); qobject_cast<SpincupCashierPopupMC*>(root.get()))
+        if (Owned<Clip> root = movie.get()->createRoot(); qobject_cast<SpincupCashierPopupMC*>(root.get()))
             return Owned<SpincupCashierPopupMC>(static_cast<SpincupCashierPopupMC*>(root.release()));
     } catch (const DamagedMovie& damage) {
         Logging::error("SpincupCashierPopupMC.create(): ", damage.what());

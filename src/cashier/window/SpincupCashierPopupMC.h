@@ -27,6 +27,13 @@ public:
 
     /// From the installed movie; without that, a clip that has no parts.
     static Owned<SpincupCashierPopupMC> create();
+    /// Begins to read the movie and to decode the pictures of its product list on other threads, for a
+    /// window in which a design unit is `pixelsPerUnit` pixels, so that a visit waits for neither. The movie
+    /// is then held for the visits that follow, until `release`.
+    static void prepare(double pixelsPerUnit);
+    /// Lets go of the movie that is held; a window that is open keeps its own.
+    static void release();
+    static bool isPrepared();
 
     explicit SpincupCashierPopupMC(ClipArt art = {}) : Clip(std::move(art)) {}
 

@@ -61,11 +61,6 @@ double scaleOf(const QTransform& transform)
     return std::max(unit.width(), unit.height());
 }
 
-Picture::Detail detailFor(double scale)
-{
-    return scale <= 1 + 1e-6 ? Picture::Detail::COARSE : Picture::Detail::FULL;
-}
-
 QSizeF densityFor(const QRectF& area)
 {
     const bool large = area.width() * area.height() > LARGE_AREA;
@@ -215,6 +210,11 @@ void Graphic::updatePolish()
     if (assign(detail_, detailShownIn(*this)) || isAnother)
         update();
     shown_.prepare(detail_); // all that the frame needs side by side, before it waits for the first
+}
+
+Picture::Detail detailFor(double scale)
+{
+    return scale <= 1 + 1e-6 ? Picture::Detail::COARSE : Picture::Detail::FULL;
 }
 
 /// By the scale of the whole movie, so that a tween does not change it.

@@ -10,6 +10,8 @@
 
 namespace spincup {
 
+/// The detail that pictures need where a design unit is `scale` pixels.
+Picture::Detail detailFor(double scale);
 /// The detail that pictures in `item`'s movie need, by the scale of the whole movie on the screen.
 Picture::Detail detailShownIn(const DisplayObject& item);
 

@@ -94,6 +94,12 @@ void Movie::prepareArtOf(const ClipSymbol& clip, int frame, Picture::Detail deta
     }
 }
 
+void Movie::prepareRootArt(int frame, Picture::Detail detail) const
+{
+    if (const auto* root = find<ClipSymbol>(data_.root))
+        prepareArtOf(*root, frame, detail);
+}
+
 QByteArray Movie::sound(const QString& name) const
 {
     const auto* sound = find<SoundSymbol>(name);

@@ -51,6 +51,8 @@ public:
     /// Begins to make, on other threads, the pixels of every picture that `clip` shows on `frame`, with all
     /// that its children show on any of theirs.
     void prepareArtOf(const ClipSymbol& clip, int frame, Picture::Detail detail) const;
+    /// The same for the root clip, ahead of its making.
+    void prepareRootArt(int frame, Picture::Detail detail) const;
 
 private:
     Movie(MovieData data, QUrl url);

@@ -1,5 +1,6 @@
 #include "shell/application/SpincupMobile.h"
 
+#include "cashier/window/SpincupCashierPopupMC.h"
 #include "platform/device/Device.h"
 #include "platform/runtime/Logging.h"
 #include "platform/runtime/ProcessScope.h"
@@ -7,6 +8,7 @@
 #include "shell/application/SpincupMainContainer.h"
 #include "shell/exit/ExitPopups.h"
 #include "shell/login/SpincupLoginScreen.h"
+#include "tournament/model/SpincupModel.h"
 #include "widgets/paint/CachedPainting.h"
 #include "widgets/pictures/SmoothImage.h"
 #include "widgets/style/StyleSheet.h"
@@ -135,17 +137,29 @@ void SpincupMobile::appCompleteHandler()
     }
     fitViews();
     Logging::info("SpincupMobile.appCompleteHandler(): Scaling = ", mainView_.scale());
-    connect(this, &QQuickWindow::frameSwapped, this, &SpincupMobile::buildPassedViews,
+    connect(this, &QQuickWindow::frameSwapped, this, &SpincupMobile::prepareLaterPages,
             Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
+    connect(&mainView_.tourneyContainer()->viewstack(), &CBViewStack::indexChanged, this,
+            &SpincupMobile::prepareCashier);
     Q_EMIT applicationComplete();
 }
 
-void SpincupMobile::buildPassedViews()
+void SpincupMobile::prepareLaterPages()
 {
     for (Screen* screen : mainView_.tourneyContainer()->viewstack().content()) {
         if (screen->isCreationComplete())
             screen->buildView();
     }
+    prepareCashier();
+}
+
+/// The cashier's art waits on every page but the play screen, which needs the room for its machine's.
+void SpincupMobile::prepareCashier()
+{
+    if (mainView_.tourneyContainer()->viewstack().selectedIndex() == SpincupModel::SPINCUP_PLAY_SCREEN)
+        SpincupCashierPopupMC::release();
+    else
+        SpincupCashierPopupMC::prepare(designScale(size()) * effectiveDevicePixelRatio());
 }
 
 void SpincupMobile::fitViews()

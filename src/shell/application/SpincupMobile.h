@@ -35,8 +35,10 @@ Q_SIGNALS:
 private:
     void startUp();
     void appCompleteHandler();
-    /// The pages that start-up passed through unseen, once the login screen has been drawn.
-    void buildPassedViews();
+    /// Once the login screen has been drawn: builds the views of the pages that start-up passed through
+    /// unseen, and begins on the cashier's art, the largest that a change of page brings.
+    void prepareLaterPages();
+    void prepareCashier();
     void fitViews();
     /// After the item that has the focus, so that typing works. An accepted key is kept from the system.
     void handleKeys(QKeyEvent& event);

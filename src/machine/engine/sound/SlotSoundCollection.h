@@ -26,7 +26,8 @@ public:
     double masterVolume() const;
 
 private:
-    void readSound(const SoundConfig& config, const QString& soundDir);
+    void readSound(const SoundConfig& config, const QString& soundDir,
+                   const std::map<QString, Sound>& opened);
     SlotSound* find(const QString& id) const;
     void globalSoundMuteHandler();
 

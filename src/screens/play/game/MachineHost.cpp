@@ -2,6 +2,7 @@
 
 #include "core/ExecuteDelayed.h"
 #include "platform/runtime/Logging.h"
+#include "platform/runtime/Scheduler.h"
 #include "screens/play/active/TourneyWinnings.h"
 #include "tournament/model/SpincupModel.h"
 
@@ -45,7 +46,8 @@ void MachineHost::load(TourneyPtr tourney, const OptionalText& address)
 void MachineHost::arrived(Owned<Clip> movie)
 {
     movie_ = std::move(movie);
-    initSlot();
+    // Reading the movie and starting the machine each take a good part of a frame, so they take a turn each.
+    scheduler().post(this, [this] { initSlot(); });
 }
 
 void MachineHost::failed(const QString& reason)
