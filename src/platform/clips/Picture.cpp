@@ -23,12 +23,6 @@ struct Rendition {
     std::map<const QQuickWindow*, std::weak_ptr<QSGTexture>> textures;
 };
 
-QImage readyToDraw(QImage image)
-{
-    image.convertTo(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
-    return image;
-}
-
 /// Pixels are made ahead on the global pool's threads, where Qt's painting does its work in line instead of
 /// splitting its large fills, blends and scalings over the pool. They come after the splitting that the event
 /// loop's own painting does, so that it never queues behind whole decodes.
@@ -55,9 +49,9 @@ Picture::Picture(QImage image, QSizeF size) : pixels_(new Pixels{.size = size})
 }
 
 Picture::Picture(QByteArray encoded, QSizeF size)
-    : Picture([encoded] { return readyToDraw(decodePicture(encoded)); }, size)
+    : Picture([encoded] { return decodePicture(encoded); }, size)
 {
-    pixels_->coarse.emplace().make = [encoded, size] { return readyToDraw(decodePicture(encoded, size)); };
+    pixels_->coarse.emplace().make = [encoded, size] { return decodePicture(encoded, size); };
 }
 
 Picture::Picture(std::function<QImage()> draw, QSizeF size) : pixels_(new Pixels{.size = size})

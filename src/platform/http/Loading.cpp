@@ -13,6 +13,58 @@ namespace {
 /// A small file can claim a huge picture.
 constexpr int MAX_PICTURE_SIDE = 4096;
 
+constexpr QByteArrayView PNG_SIGNATURE = "\x89PNG\r\n\x1a\n";
+
+struct BigEndian {
+    QByteArrayView bytes;
+
+    int byte(qsizetype at) const { return static_cast<unsigned char>(bytes[at]); }
+    int word(qsizetype at) const { return (byte(at) << 8) | byte(at + 1); }
+    int longWord(qsizetype at) const { return int((unsigned(word(at)) << 16) | unsigned(word(at + 2))); }
+};
+
+/// Where the first segment of a JPEG whose marker is `wanted` begins: -1 if there is none before the data.
+qsizetype jpegSegment(QByteArrayView bytes, const std::function<bool(int marker)>& wanted)
+{
+    if (!bytes.startsWith("\xff\xd8"))
+        return -1;
+    const BigEndian read{bytes};
+    // Segments follow, each a marker and its length.
+    for (qsizetype at = 2; at + 4 <= bytes.size();) {
+        if (read.byte(at) != 0xff)
+            return -1;
+        const int marker = read.byte(at + 1);
+        if (marker == 0xff) { // padding
+            ++at;
+            continue;
+        }
+        if (wanted(marker))
+            return at;
+        at += 2 + read.word(at + 2);
+    }
+    return -1;
+}
+
+/// Decoders make up what is cut off, or give up, and tell the console either way.
+bool isWhole(QByteArrayView bytes, const QByteArray& format)
+{
+    if (format == "png") {
+        const BigEndian read{bytes};
+        for (qsizetype at = PNG_SIGNATURE.size(); at + 12 <= bytes.size();) {
+            if (bytes.sliced(at + 4, 4) == "IEND")
+                return true;
+            at += 12 + qsizetype(unsigned(read.longWord(at)));
+        }
+        return false;
+    }
+    if (format == "jpeg") {
+        // Past the first scan's header, only the end of the picture is marked so.
+        const qsizetype scan = jpegSegment(bytes, [](int marker) { return marker == 0xda; });
+        return scan >= 0 && bytes.indexOf("\xff\xd9", scan) >= 0;
+    }
+    return true;
+}
+
 LoadedData readFile(const QString& address)
 {
     const OptionalText path = Folders::getInstance().localPath(address);
@@ -42,7 +94,7 @@ QImage readHalved(QImageReader& reader)
     QImage whole = reader.read();
     if (whole.isNull())
         return whole;
-    whole.convertTo(whole.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    whole.convertTo(QImage::Format_ARGB32_Premultiplied);
     return whole.scaled(half, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
@@ -65,30 +117,14 @@ DataCallback decodingFor(PictureCallback callback)
 
 QSize encodedPictureSize(QByteArrayView bytes)
 {
-    const auto byteAt = [&](qsizetype at) { return static_cast<unsigned char>(bytes[at]); };
-    const auto wordAt = [&](qsizetype at) { return (byteAt(at) << 8) | byteAt(at + 1); };
-    if (bytes.startsWith("\x89PNG\r\n\x1a\n") && bytes.size() >= 24 && bytes.sliced(12, 4) == "IHDR") {
-        const auto longAt = [&](qsizetype at) { return (wordAt(at) << 16) | wordAt(at + 2); };
-        return {longAt(16), longAt(20)};
-    }
-    if (!bytes.startsWith("\xff\xd8"))
-        return {};
-    // Segments follow, each a marker and its length, up to the frame's header with the size.
-    for (qsizetype at = 2; at + 4 <= bytes.size();) {
-        if (byteAt(at) != 0xff)
-            return {};
-        const int marker = byteAt(at + 1);
-        if (marker == 0xff) { // padding
-            ++at;
-            continue;
-        }
-        const bool frame =
-            marker >= 0xc0 && marker <= 0xcf && marker != 0xc4 && marker != 0xc8 && marker != 0xcc;
-        if (frame)
-            return at + 9 <= bytes.size() ? QSize(wordAt(at + 7), wordAt(at + 5)) : QSize();
-        at += 2 + wordAt(at + 2);
-    }
-    return {};
+    const BigEndian read{bytes};
+    if (bytes.startsWith(PNG_SIGNATURE) && bytes.size() >= 24 && bytes.sliced(12, 4) == "IHDR")
+        return {read.longWord(16), read.longWord(20)};
+    const qsizetype frame = jpegSegment(bytes, [](int marker) {
+        return marker >= 0xc0 && marker <= 0xcf && marker != 0xc4 && marker != 0xc8 && marker != 0xcc;
+    });
+    return frame >= 0 && frame + 9 <= bytes.size() ? QSize(read.word(frame + 7), read.word(frame + 5))
+                                                   : QSize();
 }
 
 QImage decodePicture(QByteArray bytes, QSizeF enough)
@@ -96,7 +132,7 @@ QImage decodePicture(QByteArray bytes, QSizeF enough)
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     const QByteArray format = QImageReader::imageFormat(&buffer);
-    if (format != "png" && format != "jpeg" && format != "gif")
+    if ((format != "png" && format != "jpeg" && format != "gif") || !isWhole(bytes, format))
         return {};
     QImageReader reader(&buffer, format);
     const QSize size = reader.size();
@@ -104,7 +140,10 @@ QImage decodePicture(QByteArray bytes, QSizeF enough)
         return {};
     const bool hasTwice = !enough.isEmpty() && size.width() + 1 >= 2 * enough.width() &&
                           size.height() + 1 >= 2 * enough.height();
-    return hasTwice ? readHalved(reader) : reader.read();
+    QImage image = hasTwice ? readHalved(reader) : reader.read();
+    // Qt scales some of the other formats wrongly or not at all, and painting converts them each time.
+    image.convertTo(QImage::Format_ARGB32_Premultiplied);
+    return image;
 }
 
 void loadData(const QString& address, const QObject* owner, DataCallback callback)

@@ -36,8 +36,9 @@ using PictureCallback = std::function<void(const LoadedPicture&)>;
 /// any other bytes. May be called from any thread.
 QSize encodedPictureSize(QByteArrayView bytes);
 
-/// Null unless `bytes` are a PNG, JPEG or GIF picture of a sensible size. May be called from any thread.
-/// Given the size that is `enough`, it halves a picture that has twice as much.
+/// Null unless `bytes` are a PNG, JPEG or GIF picture of a sensible size; else premultiplied ARGB, whatever
+/// the file held. May be called from any thread. Given the size that is `enough`, it halves a picture that
+/// has twice as much.
 QImage decodePicture(QByteArray bytes, QSizeF enough = {});
 
 /// Loads from an http or https address, or from whatever `Folders::localPath` accepts.

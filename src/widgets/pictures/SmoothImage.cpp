@@ -153,6 +153,8 @@ CachedPainting::Painting SmoothImage::paintingIn(const QRectF& area, const QPain
         if (pixels.isEmpty())
             return;
         const QImage shown = art.isNull() ? picture : art.image();
+        if (shown.isNull()) // art whose header is sound and the rest not
+            return;
         QImage resampled = shown.scaled(pixels.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         resampled.setDevicePixelRatio(1);
         painter.save();

@@ -14,6 +14,7 @@ const QMap<QString, std::unique_ptr<FuzzTarget> (*)()> FACTORIES{
     {"replies", replyTarget},     {"requests", requestTarget},
     {"signed", signedTextTarget}, {"configurations", configurationTarget},
     {"movies", movieTarget},      {"stores", storeTarget},
+    {"pictures", pictureTarget},
 };
 
 } // namespace

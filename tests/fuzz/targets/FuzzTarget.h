@@ -39,5 +39,6 @@ std::unique_ptr<FuzzTarget> signedTextTarget();
 std::unique_ptr<FuzzTarget> configurationTarget();
 std::unique_ptr<FuzzTarget> movieTarget();
 std::unique_ptr<FuzzTarget> storeTarget();
+std::unique_ptr<FuzzTarget> pictureTarget();
 
 } // namespace spincup::fuzz

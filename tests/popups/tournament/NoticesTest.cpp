@@ -8,6 +8,8 @@
 #include "popups/tournament/notices/SpincupChangeNicknamePopupFB.h"
 #include "popups/tournament/offers/SpincupSpecialOfferPopupFB.h"
 
+#include <QTemporaryDir>
+
 namespace spincup {
 namespace {
 
@@ -96,6 +98,26 @@ TEST_F(SpecialOfferTest, TheWindowTakesThePicturesSizeAndAcceptingIsOnlyLogged)
     stage.click("Buy");
     EXPECT_TRUE(log.contains("Regular product selected: 9, type: GameCash"));
     EXPECT_EQ(closes, 1);
+}
+
+TEST_F(SpecialOfferTest, AServersPictureIsShownPixelForPixelEvenWithAPalette)
+{
+    const QTemporaryDir server;
+    QImage picture(600, 400, QImage::Format_Indexed8);
+    picture.setColorTable({qRgb(120, 20, 140), qRgb(250, 200, 40)});
+    picture.fill(1);
+    ASSERT_TRUE(picture.save(server.filePath("offer.png")));
+    Folders::getInstance().setApplicationAddress(
+        QUrl::fromLocalFile(server.filePath("SpincupMobile.rkm")).toString());
+    offer("offer.png");
+    ASSERT_TRUE(waitUntil([&] { return !stage.isShown("spinner"); }));
+    clock.advance(1s);
+    const QQuickItem* popup = stage.find("popup");
+    EXPECT_EQ(popup->size(), QSizeF(600, 400));
+    EXPECT_EQ(stage.find("popup/close")->position(), QPointF(551, 0));
+    EXPECT_EQ(stage.find("popup/Buy")->position(), QPointF(180, 285));
+    const QPointF middle = popup->mapToScene({300, 200});
+    EXPECT_EQ(stage.grab().pixelColor(middle.toPoint()), QColor(250, 200, 40));
 }
 
 TEST_F(SpecialOfferTest, APictureThatIsOutOfBoundsMissingOrStalledGivesTheScreensBack)

@@ -1,11 +1,13 @@
 #include "popups/tournament/offers/SpincupSpecialOfferPopupFB.h"
 
-#include "platform/clips/format/MovieData.h"
 #include "platform/http/Loading.h"
 #include "platform/runtime/Logging.h"
+#include "platform/storage/Folders.h"
 #include "server/bridge/KVNPublisher.h"
 #include "widgets/pictures/SmoothImage.h"
 #include "widgets/view/Views.h"
+
+#include <QFileInfo>
 
 namespace spincup {
 namespace {
@@ -15,6 +17,25 @@ constexpr int SPINNER_SIZE = 55;
 constexpr int POPUP_BUTTON_OFFSET_X = -49;
 constexpr QSizeF ACCEPT_BUTTON_SIZE{240, 100};
 constexpr int ACCEPT_BUTTON_MARGIN = 15;
+
+struct OfferPicture {
+    QString address;
+    qreal ratio = 1;
+};
+
+/// A picture is shown pixel for pixel, unless a sharper one of twice the pixels each way lies beside it on
+/// this device, named as Qt names such pictures: "offer@2x.png" for "offer.png". Ours come that way.
+OfferPicture sharpestOf(const QString& address)
+{
+    const qsizetype dot = address.lastIndexOf('.');
+    const bool hasExtension = dot > address.lastIndexOf('/');
+    const QString sharper =
+        hasExtension ? concat(address.left(dot), "@2x", address.mid(dot)) : address + "@2x";
+    const OptionalText path = Folders::getInstance().localPath(sharper);
+    if (path && !path->isEmpty() && QFileInfo(*path).isFile())
+        return {sharper, 2};
+    return {address};
+}
 
 } // namespace
 
@@ -45,7 +66,9 @@ void SpincupSpecialOfferPopupFB::loadOfferImage()
     if (!address)
         return loadFailed("onSecurityError", "The picture is not in the application's folder");
     Logging::debug("SpincupSpecialOfferPopupFB.getDownloadUrl(): url=", address);
-    loadPicture(*address, this, [this](const LoadedPicture& loaded) {
+    const OfferPicture picture = sharpestOf(*address);
+    loadPicture(picture.address, this, [this, ratio = picture.ratio](LoadedPicture loaded) {
+        loaded.image.setDevicePixelRatio(ratio);
         if (isOpen() && loaded.ok())
             complete(loaded.image);
         else if (isOpen())
@@ -66,9 +89,8 @@ void SpincupSpecialOfferPopupFB::initPopup()
     popup_->setVisible(true);
 }
 
-void SpincupSpecialOfferPopupFB::complete(QImage picture)
+void SpincupSpecialOfferPopupFB::complete(const QImage& picture)
 {
-    picture.setDevicePixelRatio(PictureSymbol::DENSITY);
     auto* content = new SmoothImage;
     content->setSource(picture);
     popup_->setVisible(false);

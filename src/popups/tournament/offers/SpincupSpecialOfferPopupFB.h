@@ -23,7 +23,7 @@ private:
 
     void loadOfferImage();
     void initPopup();
-    void complete(QImage picture);
+    void complete(const QImage& picture);
     void addButtons();
     void loadFailed(const char* operation, const QString& details);
     void acceptHandler();
