@@ -7,6 +7,11 @@
 #include <QFile>
 #include <QImageReader>
 
+#include <png.h>
+
+#include <cstring>
+#include <vector>
+
 namespace spincup {
 namespace {
 
@@ -83,19 +88,106 @@ void fetch(const QString& url, const QObject* owner, DataCallback callback)
     });
 }
 
-/// JPEG's decoder can leave the detail out. PNG's would let transparent pixels darken their neighbours.
-QImage readHalved(QImageReader& reader)
+bool hasTwice(QSize size, QSizeF enough)
 {
-    const QSize half = reader.size() / 2;
-    if (reader.format() == "jpeg") {
-        reader.setScaledSize(half);
-        return reader.read();
-    }
-    QImage whole = reader.read();
+    return !enough.isEmpty() && size.width() + 1 >= 2 * enough.width() &&
+           size.height() + 1 >= 2 * enough.height();
+}
+
+/// Scaled premultiplied, or transparent pixels would darken their neighbours.
+QImage halved(QImage whole)
+{
     if (whole.isNull())
         return whole;
     whole.convertTo(QImage::Format_ARGB32_Premultiplied);
-    return whole.scaled(half, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return whole.scaled(whole.size() / 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+/// Qt's PNG reader leaves libpng's own error handler in place, which prints to the console whatever is wrong
+/// with a file. These keep it quiet: an error gives up on the picture, and a warning is no reason to.
+[[noreturn]] void givesUp(png_structp png, png_const_charp /*message*/)
+{
+    png_longjmp(png, 1);
+}
+void goesOn(png_structp /*png*/, png_const_charp /*message*/) {}
+
+struct PngSource {
+    QByteArrayView bytes;
+    qsizetype at = 0;
+};
+
+void readSource(png_structp png, png_bytep data, std::size_t size)
+{
+    auto* source = static_cast<PngSource*>(png_get_io_ptr(png));
+    if (std::size_t(source->bytes.size() - source->at) < size)
+        png_error(png, "The file ends early");
+    std::memcpy(data, source->bytes.data() + source->at, size);
+    source->at += qsizetype(size);
+}
+
+/// Reads the header, and asks for eight-bit pixels in QImage's ARGB32 order whatever the file holds. False if
+/// the file is no usable PNG. Nothing here may need destroying, as an error jumps out of it.
+bool readPngHeader(png_structp png, png_infop info)
+{
+    if (setjmp(png_jmpbuf(png)))
+        return false;
+    png_read_info(png, info);
+    if (std::max(png_get_image_width(png, info), png_get_image_height(png, info)) >
+        unsigned(MAX_PICTURE_SIDE))
+        return false;
+    const int type = png_get_color_type(png, info);
+    png_set_expand(png);
+    png_set_scale_16(png);
+    if (!(type & PNG_COLOR_MASK_COLOR))
+        png_set_gray_to_rgb(png);
+    if (!(type & PNG_COLOR_MASK_ALPHA) && !png_get_valid(png, info, PNG_INFO_tRNS))
+        png_set_filler(png, 0xff, PNG_FILLER_AFTER);
+    if constexpr (QSysInfo::ByteOrder == QSysInfo::LittleEndian)
+        png_set_bgr(png);
+    else
+        png_set_swap_alpha(png);
+    png_set_interlace_handling(png);
+    png_read_update_info(png, info);
+    return png_get_rowbytes(png, info) == 4 * std::size_t(png_get_image_width(png, info));
+}
+
+bool readPngRows(png_structp png, png_bytepp rows)
+{
+    if (setjmp(png_jmpbuf(png)))
+        return false;
+    png_read_image(png, rows);
+    png_read_end(png, nullptr);
+    return true;
+}
+
+QImage readPng(QByteArrayView bytes)
+{
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, givesUp, goesOn);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    PngSource source{bytes};
+    QImage image;
+    if (info) {
+        png_set_read_fn(png, &source, readSource);
+        if (readPngHeader(png, info))
+            image = QImage(int(png_get_image_width(png, info)), int(png_get_image_height(png, info)),
+                           QImage::Format_ARGB32);
+    }
+    std::vector<png_bytep> rows(std::size_t(std::max(image.height(), 0)));
+    for (int y = 0; y < image.height(); ++y)
+        rows[std::size_t(y)] = image.scanLine(y);
+    if (!image.isNull() && !readPngRows(png, rows.data()))
+        image = {};
+    png_destroy_read_struct(&png, &info, nullptr);
+    return image;
+}
+
+/// JPEG's decoder can leave the detail out.
+QImage readHalved(QImageReader& reader)
+{
+    if (reader.format() != "jpeg")
+        return halved(reader.read());
+    reader.setScaledSize(reader.size() / 2);
+    return reader.read();
 }
 
 LoadedPicture toPicture(const LoadedData& data)
@@ -134,13 +226,18 @@ QImage decodePicture(QByteArray bytes, QSizeF enough)
     const QByteArray format = QImageReader::imageFormat(&buffer);
     if ((format != "png" && format != "jpeg" && format != "gif") || !isWhole(bytes, format))
         return {};
-    QImageReader reader(&buffer, format);
-    const QSize size = reader.size();
-    if (std::max(size.width(), size.height()) > MAX_PICTURE_SIDE)
-        return {};
-    const bool hasTwice = !enough.isEmpty() && size.width() + 1 >= 2 * enough.width() &&
-                          size.height() + 1 >= 2 * enough.height();
-    QImage image = hasTwice ? readHalved(reader) : reader.read();
+    QImage image;
+    if (format == "png") {
+        image = readPng(bytes);
+        if (hasTwice(image.size(), enough))
+            image = halved(std::move(image));
+    } else {
+        QImageReader reader(&buffer, format);
+        const QSize size = reader.size();
+        if (std::max(size.width(), size.height()) > MAX_PICTURE_SIDE)
+            return {};
+        image = hasTwice(size, enough) ? readHalved(reader) : reader.read();
+    }
     // Qt scales some of the other formats wrongly or not at all, and painting converts them each time.
     image.convertTo(QImage::Format_ARGB32_Premultiplied);
     return image;

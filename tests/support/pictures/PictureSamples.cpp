@@ -161,6 +161,8 @@ QList<PictureSample> pictureSamples()
     const QByteArray rgb = encodePng({}, halves({0xe0, 0x30, 0x20}, {0x20, 0x40, 0xd0}));
     const QByteArray jpeg = twoColourJpeg();
 
+    // Whole, and with sound checksums, but what should be compressed rows is not.
+    const QByteArray garbled = rgb.first(33) + pngChunk("IDAT", QByteArray(64, 'x')) + pngChunk("IEND", {});
     QByteArray huge = rgb;
     huge.replace(16, 8, bigEndian(30'000) + bigEndian(30'000));
     huge.replace(8, 25, pngChunk("IHDR", huge.sliced(16, 13)));
@@ -193,6 +195,7 @@ QList<PictureSample> pictureSamples()
         {"png-named.jpg", rgb, std::pair(RED, BLUE)},
         {"truncated.png", paletted.first(paletted.size() / 2), std::nullopt},
         {"truncated.jpg", jpeg.first(jpeg.size() / 2), std::nullopt},
+        {"garbled.png", garbled, std::nullopt},
         {"empty.png", {}, std::nullopt},
         {"huge.png", huge, std::nullopt},
     };
