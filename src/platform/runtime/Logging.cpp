@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdio>
+#include <cstring>
 #include <mutex>
 #include <utility>
 
@@ -11,6 +12,7 @@ namespace spincup {
 namespace {
 
 constexpr auto CATEGORY = "KVN";
+constexpr auto FRAME_TIMES = "qt.scenegraph.time.renderloop";
 constexpr auto THRESHOLD = Logging::Level::DEBUG;
 
 void writeToConsole(Logging::Level level, const QString& message)
@@ -50,7 +52,11 @@ void Logging::redirect(Output output)
 
 void Logging::keepConsoleToOwnLines()
 {
-    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext& context, const QString& message) {
+        // Qt times its frames under this category only when it is asked to, which the benchmarks do.
+        if (context.category && std::strcmp(context.category, FRAME_TIMES) == 0)
+            std::fputs(qUtf8Printable(message + '\n'), stderr);
+    });
 }
 
 QString Logging::levelName(Level level)
