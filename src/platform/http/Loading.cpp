@@ -50,24 +50,14 @@ qsizetype jpegSegment(QByteArrayView bytes, const std::function<bool(int marker)
     return -1;
 }
 
-/// Decoders make up what is cut off, or give up, and tell the console either way.
+/// JPEG's decoder makes up what is cut off and warns of it. A PNG that is cut off fails in `readPng`.
 bool isWhole(QByteArrayView bytes, const QByteArray& format)
 {
-    if (format == "png") {
-        const BigEndian read{bytes};
-        for (qsizetype at = PNG_SIGNATURE.size(); at + 12 <= bytes.size();) {
-            if (bytes.sliced(at + 4, 4) == "IEND")
-                return true;
-            at += 12 + qsizetype(unsigned(read.longWord(at)));
-        }
-        return false;
-    }
-    if (format == "jpeg") {
-        // Past the first scan's header, only the end of the picture is marked so.
-        const qsizetype scan = jpegSegment(bytes, [](int marker) { return marker == 0xda; });
-        return scan >= 0 && bytes.indexOf("\xff\xd9", scan) >= 0;
-    }
-    return true;
+    if (format != "jpeg")
+        return true;
+    // Past the first scan's header, only the end of the picture is marked so.
+    const qsizetype scan = jpegSegment(bytes, [](int marker) { return marker == 0xda; });
+    return scan >= 0 && bytes.indexOf("\xff\xd9", scan) >= 0;
 }
 
 LoadedData readFile(const QString& address)
