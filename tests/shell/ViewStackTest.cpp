@@ -1,6 +1,8 @@
 #include "shell/navigation/CBViewStack.h"
 
 #include "support/ScopedTest.h"
+#include "support/application/RunningApplication.h"
+#include "widgets/view/Views.h"
 
 namespace spincup {
 namespace {
@@ -66,6 +68,140 @@ TEST_F(ViewStackTest, AScreenMayAskForAnotherWhileItIsBeingShown)
     giveContent();
     QObject::connect(&screens[0], &Screen::shown, [this] { stack.setSelectedChild(&screens[2]); });
     EXPECT_THAT(eventsAfter({}), ElementsAre("show 0", "complete 0", "hide 0", "show 2", "complete 2"));
+}
+
+/// The pages of the whole application, whose views are built one item a slice.
+class ViewBuildTest : public ScopedTest {
+protected:
+    using enum SpincupModel::Page;
+
+    ViewBuildTest()
+    {
+        app.logIn();
+        setViewBuildSlice(0ms);
+        for (Screen* screen : stack.content()) {
+            const auto note = [this, screen, index = indexOf(screen)](const char* what) {
+                return [=, this] {
+                    events.append(concat(what, " ", index));
+                    if (screen->view() == nullptr)
+                        events.append("without a view");
+                };
+            };
+            QObject::connect(screen, &Screen::shown, note("show"));
+            QObject::connect(screen, &Screen::hidden, note("hide"));
+            QObject::connect(screen, &Screen::creationComplete, note("complete"));
+        }
+    }
+
+    int indexOf(const Screen* screen) const
+    {
+        return static_cast<int>(std::ranges::find(stack.content(), screen) - stack.content().begin());
+    }
+
+    /// Calls `look` on every turn of the loop from now on, between any two calls that are due, for as long as
+    /// it returns true, and counts those turns.
+    class EveryTurn : public QObject {
+    public:
+        explicit EveryTurn(std::function<bool(int turn)> look) : look_(std::move(look)) { next(); }
+
+    private:
+        void next()
+        {
+            scheduler().post(this, [this] {
+                if (look_(turns_++))
+                    next();
+            });
+        }
+
+        std::function<bool(int)> look_;
+        int turns_ = 0;
+    };
+
+    static QString event(const char* what, SpincupModel::Page page) { return concat(what, " ", int(page)); }
+
+    static void ask(SpincupModel::Page page) { tourneyModel().setTourneysUniverseCurrentPage(page); }
+
+    RunningApplication app;
+    CBViewStack& stack = app.container().viewstack();
+    QStringList events;
+};
+
+TEST_F(ViewBuildTest, APageIsShownOnceItsViewIsCompleteAndTheOnePageBeforeItStaysUntilThen)
+{
+    Screen& lobby = app.screen(SPINCUP_MAIN_LOBBY_SCREEN);
+    Screen& entering = app.screen(SPINCUP_PLAY_LOBBY_SCREEN);
+    ASSERT_EQ(entering.view(), nullptr);
+    int turnsBuilding = 0;
+    const EveryTurn watch([&](int) {
+        if (entering.isBuildingView()) {
+            ++turnsBuilding;
+            EXPECT_THAT(stack.childItems(), ElementsAre(&lobby));
+            EXPECT_EQ(stack.selectedChild(), &lobby);
+            EXPECT_EQ(app.page(), SPINCUP_PLAY_LOBBY_SCREEN);
+            EXPECT_THAT(events, IsEmpty());
+        }
+        return !entering.isShown();
+    });
+    ask(SPINCUP_PLAY_LOBBY_SCREEN);
+    app.advance();
+
+    EXPECT_GT(turnsBuilding, 10) << "one item a slice";
+    EXPECT_THAT(events, ElementsAre(event("hide", SPINCUP_MAIN_LOBBY_SCREEN),
+                                    event("show", SPINCUP_PLAY_LOBBY_SCREEN),
+                                    event("complete", SPINCUP_PLAY_LOBBY_SCREEN)));
+    EXPECT_THAT(stack.childItems(), ElementsAre(&entering));
+    EXPECT_EQ(entering.view()->size(), stack.size());
+    EXPECT_TRUE(app.stage.isShown("tn"));
+}
+
+TEST_F(ViewBuildTest, ALaterSelectionTakesThePlaceOfOneThatWaitsAndTheViewBegunIsKept)
+{
+    Screen& abandoned = app.screen(SPINCUP_PLAY_LOBBY_SCREEN);
+    const EveryTurn another([&](int turn) {
+        if (turn == 5) {
+            EXPECT_TRUE(abandoned.isBuildingView());
+            ask(SPINCUP_LEADERBOARD_LOBBY_SCREEN);
+        }
+        return turn < 5;
+    });
+    ask(SPINCUP_PLAY_LOBBY_SCREEN);
+    app.advance();
+    EXPECT_THAT(events, ElementsAre(event("hide", SPINCUP_MAIN_LOBBY_SCREEN),
+                                    event("show", SPINCUP_LEADERBOARD_LOBBY_SCREEN),
+                                    event("complete", SPINCUP_LEADERBOARD_LOBBY_SCREEN)));
+    EXPECT_NE(abandoned.view(), nullptr);
+    EXPECT_FALSE(abandoned.isCreationComplete());
+
+    // Back to the page on show: nothing changes.
+    events.clear();
+    const EveryTurn back([&](int turn) {
+        if (turn == 3)
+            ask(SPINCUP_LEADERBOARD_LOBBY_SCREEN);
+        return turn < 3;
+    });
+    ask(SPINCUP_RESULTS_SCREEN);
+    app.advance();
+    EXPECT_THAT(events, IsEmpty());
+    EXPECT_EQ(app.page(), SPINCUP_LEADERBOARD_LOBBY_SCREEN);
+    EXPECT_NE(app.screen(SPINCUP_RESULTS_SCREEN).view(), nullptr);
+
+    // The abandoned view is shown at once the next time.
+    ask(SPINCUP_PLAY_LOBBY_SCREEN);
+    stack.commitProperties();
+    EXPECT_THAT(events, ElementsAre(event("hide", SPINCUP_LEADERBOARD_LOBBY_SCREEN),
+                                    event("show", SPINCUP_PLAY_LOBBY_SCREEN),
+                                    event("complete", SPINCUP_PLAY_LOBBY_SCREEN)));
+}
+
+TEST_F(ViewBuildTest, TheApplicationMayEndWhileAViewIsHalfBuilt)
+{
+    ask(SPINCUP_PLAY_SCREEN);
+    stack.commitProperties();
+    for (int slice = 0; slice < 20; ++slice)
+        qmlEngine().incubationController()->incubateFor(0);
+    EXPECT_TRUE(app.screen(SPINCUP_PLAY_SCREEN).isBuildingView());
+    EXPECT_EQ(app.page(), SPINCUP_PLAY_SCREEN);
+    EXPECT_EQ(stack.selectedChild(), &app.screen(SPINCUP_MAIN_LOBBY_SCREEN));
 }
 
 } // namespace

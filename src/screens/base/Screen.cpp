@@ -12,10 +12,37 @@ void Screen::enter(QQuickItem& stack, bool buildsView)
         buildView();
 }
 
+Screen::Screen(QString viewType) : viewType_(std::move(viewType)) {}
+
+Screen::~Screen()
+{
+    releaseView();
+}
+
+bool Screen::isBuildingView() const
+{
+    return build_ && !build_->isDone();
+}
+
 void Screen::buildView()
 {
-    if (!view_ && !viewType_.isEmpty())
-        view_ = createView(viewType_, this, this, {{"width", width()}, {"height", height()}});
+    if (!lacksView() || isBuildingView())
+        return;
+    build_.reset();
+    const auto done = [this](QQuickItem* view) {
+        view_ = view;
+        if (view_)
+            view_->setSize(size()); // the page may have been resized meanwhile
+        Q_EMIT viewBuilt();
+    };
+    build_ = std::make_unique<ViewBuild>(viewType_, this, this,
+                                         QVariantMap{{"width", width()}, {"height", height()}}, done);
+}
+
+void Screen::releaseView()
+{
+    build_.reset();
+    delete view_;
 }
 
 void Screen::notifyHidden()

@@ -7,12 +7,17 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 
+#include <memory>
+
 namespace spincup {
 
+class ViewBuild;
+
 /// One page of the application. It is made at start-up and lives for the whole run, but builds its view only
-/// when it is first selected: then the view exists, "show" comes, and last creation complete. A page that is
-/// selected while its stack holds the views back builds its view when it is told to.
-/// Each event goes to the handler first and to the signal's listeners after it.
+/// when it is first selected: then the view exists, "show" comes, and last creation complete. The view is
+/// built over several turns of the loop, and its stack shows the page once it is complete. A page that is
+/// selected while its stack holds the views back builds its view when it is told to. Each event goes to the
+/// handler first and to the signal's listeners after it.
 class Screen : public QQuickItem {
     Q_OBJECT
     QML_NAMED_ELEMENT(ScreenBase)
@@ -23,17 +28,21 @@ class Screen : public QQuickItem {
 public:
     /// `viewType` names a QML type, such as "Spincup.Shell/LoginView", whose `viewModel` is this screen.
     /// It is given the screen's size. Without one the page is empty.
-    explicit Screen(QString viewType = {}) : viewType_(std::move(viewType)) {}
-    ~Screen() override { releaseView(); }
+    explicit Screen(QString viewType = {});
+    ~Screen() override;
 
-    /// Null until the first selection.
+    /// Null until the first selection has built it.
     QQuickItem* view() const { return view_; }
     bool isCreationComplete() const { return creationComplete_; }
 
     /// Hands `action` to the top menu bar.
     void dispatchAction(TopMenuAction action) { Q_EMIT topMenuBarAction({action}); }
 
-    /// Builds the view, if there is none yet.
+    /// Whether a view is to be built before the page is shown: it has a view type, and no view yet.
+    bool lacksView() const { return !view_ && !viewType_.isEmpty(); }
+    bool isBuildingView() const;
+    /// Begins to build the view, if there is none yet and none is being built. `viewBuilt` comes when it is
+    /// complete, or has failed with a warning.
     void buildView();
 
     /// For the screen stack, in the order of a switch.
@@ -41,13 +50,14 @@ public:
     void notifyHidden();
     void notifyShown();
 
-    /// Ends the view while everything that it binds to is still there.
-    void releaseView() { delete view_; }
+    /// Ends the view, or the building of it, while everything that it binds to is still there.
+    void releaseView();
 
 Q_SIGNALS:
     void shown();
     void hidden();
     void creationComplete();
+    void viewBuilt();
     void topMenuBarAction(const spincup::TopMenuActionEvent& event);
 
 protected:
@@ -62,6 +72,7 @@ protected:
 private:
     QString viewType_;
     QPointer<QQuickItem> view_;
+    std::unique_ptr<ViewBuild> build_;
     bool creationComplete_ = false;
 };
 

@@ -11,6 +11,9 @@ void CBViewStack::setContent(std::vector<Screen*> content)
 {
     if (!assign(content_, std::move(content)))
         return;
+    if (buildingIndex_ != NONE && pendingIndex_ == NONE)
+        pendingIndex_ = buildingIndex_; // asked for again among the new content
+    stopWaiting();
     if (pendingIndex_ == NONE)
         setSelectedIndex(0);
     else
@@ -26,7 +29,7 @@ Screen* CBViewStack::getContentAt(int index) const
 void CBViewStack::setSelectedIndex(int index)
 {
     const int former = selectedIndex();
-    pendingIndex_ = index == shownIndex_ ? NONE : index;
+    pendingIndex_ = index == target() ? NONE : index;
     if (selectedIndex() == former)
         return;
     invalidateProperties();
@@ -50,8 +53,43 @@ void CBViewStack::commitProperties()
     if (content_.empty())
         return;
     const int index = std::exchange(pendingIndex_, NONE);
-    if (getContentAt(index))
+    Screen* const entering = getContentAt(index);
+    if (!entering || index == buildingIndex_)
+        return;
+    stopWaiting();
+    if (index == shownIndex_) // asked for again while another view was being built
+        return;
+    if (!viewsHeld_ && entering->lacksView())
+        waitForView(index);
+    else
         switchTo(index);
+}
+
+void CBViewStack::waitForView(int index)
+{
+    Screen* const entering = getContentAt(index);
+    buildingIndex_ = index;
+    // The switch comes on a turn of its own, after the last slice of the view.
+    waitingForView_ = connect(entering, &Screen::viewBuilt, this, [this, entering] {
+        scheduler().post(this, [this, entering] { viewBuiltHandler(entering); });
+    });
+    entering->setSize(size());
+    entering->buildView();
+}
+
+void CBViewStack::stopWaiting()
+{
+    buildingIndex_ = NONE;
+    disconnect(waitingForView_);
+}
+
+void CBViewStack::viewBuiltHandler(const Screen* screen)
+{
+    if (getContentAt(buildingIndex_) != screen)
+        return;
+    const int index = buildingIndex_;
+    stopWaiting();
+    switchTo(index);
 }
 
 void CBViewStack::switchTo(int index)

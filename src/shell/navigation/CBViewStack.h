@@ -7,7 +7,10 @@
 namespace spincup {
 
 /// Keeps only the selected screen in the tree, and tells the screens when they come and go.
-/// A selection takes effect on the next turn of the loop, so that requests made together are one switch.
+/// A selection takes effect on the next turn of the loop, so that requests made together are one switch. A
+/// screen whose view is still to be built is shown once the view is complete; until then the screen before it
+/// stays, and a later selection takes the place of the one that waits. A view that is no longer waited for is
+/// finished all the same, and kept for the screen's next time.
 class CBViewStack : public QQuickItem {
     Q_OBJECT
 
@@ -22,13 +25,13 @@ public:
     Screen* getContentAt(int index) const;
 
     /// The index that is waited for, else the one shown.
-    int selectedIndex() const { return pendingIndex_ == NONE ? shownIndex_ : pendingIndex_; }
+    int selectedIndex() const { return pendingIndex_ == NONE ? target() : pendingIndex_; }
     void setSelectedIndex(int index);
 
     Screen* selectedChild() const { return getContentAt(shownIndex_); }
     void setSelectedChild(const Screen* screen);
 
-    /// Carries out a waiting switch now.
+    /// Carries out a waiting switch now, or begins to build the view that it waits for.
     void commitProperties();
 
     /// While the views are held, a screen that is selected builds none; when they are let go, the one that is
@@ -44,11 +47,18 @@ Q_SIGNALS:
 private:
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
     void invalidateProperties();
+    /// The screen being built for, else the one shown.
+    int target() const { return buildingIndex_ == NONE ? shownIndex_ : buildingIndex_; }
+    void waitForView(int index);
+    void stopWaiting();
+    void viewBuiltHandler(const Screen* screen);
     void switchTo(int index);
 
     std::vector<Screen*> content_;
     int shownIndex_ = NONE;
     int pendingIndex_ = NONE;
+    int buildingIndex_ = NONE;
+    QMetaObject::Connection waitingForView_;
     bool viewsHeld_ = false;
 };
 

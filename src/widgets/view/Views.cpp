@@ -2,15 +2,53 @@
 
 #include "platform/clips/Fonts.h"
 #include "platform/runtime/ProcessScope.h"
+#include "platform/runtime/Scheduler.h"
 #include "widgets/style/StyleSheet.h"
 
 #include <QQmlComponent>
+#include <QQmlError>
 
 #include <algorithm>
 #include <map>
 
 namespace spincup {
 namespace {
+
+/// Runs the views that are built a slice at a time: one slice on each turn of the loop while any is
+/// unfinished.
+class SlicedIncubation final : public QQmlIncubationController {
+public:
+    /// Enough for a few dozen items, and most of a frame at 60 Hz is left to the rest of the turn. A single
+    /// item that takes longer to make runs over.
+    static constexpr Milliseconds SLICE = 4ms;
+
+    void setSlice(Milliseconds slice) { slice_ = slice; }
+
+private:
+    void incubatingObjectCountChanged(int count) override
+    {
+        if (count > 0)
+            scheduleSlice();
+    }
+
+    void scheduleSlice()
+    {
+        if (!std::exchange(sliceDue_, true))
+            scheduler().post(&owner_, [this] { runSlice(); });
+    }
+
+    void runSlice()
+    {
+        incubateFor(static_cast<int>(slice_.count()));
+        sliceDue_ = false;
+        if (incubatingObjectCount() > 0)
+            scheduleSlice();
+    }
+
+    QObject owner_;
+    Milliseconds slice_ = SLICE;
+    bool sliceDue_ = false;
+};
 
 /// The engine and the components that it has compiled.
 class ViewFactory {
@@ -19,10 +57,12 @@ public:
     {
         StyleSheet::getInstance(); // made first, so that it outlives the engine
         engine_.addImportPath("qrc:/qml");
+        engine_.setIncubationController(&incubation_);
         startLoadingFonts(); // while the first views compile
     }
 
     QQmlEngine& engine() { return engine_; }
+    SlicedIncubation& incubation() { return incubation_; }
 
     void prepare(const QString& type)
     {
@@ -47,6 +87,7 @@ private:
         return QUrl("qrc:/qml/" + QString(type).replace('.', '/') + ".qml");
     }
 
+    SlicedIncubation incubation_; // outlives the engine
     QQmlEngine engine_;
     std::map<QString, QQmlComponent> components_;
 };
@@ -63,6 +104,11 @@ QQmlEngine& qmlEngine()
     QQmlEngine& engine = ProcessScope::instance<ViewFactory>().engine();
     loadFonts();
     return engine;
+}
+
+void setViewBuildSlice(std::chrono::milliseconds slice)
+{
+    ProcessScope::instance<ViewFactory>().incubation().setSlice(slice);
 }
 
 void prepareViews(const QStringList& types)
@@ -95,6 +141,59 @@ QQuickItem* createView(const QString& type, QQuickItem* parent, QObject* viewMod
     if (view)
         QObject::connect(viewModel, &QObject::destroyed, view, [view] { delete view; });
     return view;
+}
+
+ViewBuild::ViewBuild(const QString& type, QQuickItem* parent, QObject* viewModel, QVariantMap properties,
+                     Done done)
+    : QQmlIncubator(Asynchronous), parent_(parent), viewModel_(viewModel), done_(std::move(done))
+{
+    loadFonts(); // views measure their text as they are made
+    QQmlComponent& component = ProcessScope::instance<ViewFactory>().component(type);
+    if (!component.isReady()) {
+        qWarning().noquote() << "Cannot create a view:" << component.errorString();
+        std::exchange(done_, nullptr)(nullptr);
+        return;
+    }
+    properties.insert("parent", QVariant::fromValue(parent));
+    properties.insert("viewModel", QVariant::fromValue(viewModel));
+    setInitialProperties(properties);
+    component.create(*this);
+}
+
+ViewBuild::~ViewBuild()
+{
+    if (status() != Loading)
+        return;
+    done_ = nullptr;
+    clear();
+    delete made_; // in case the engine has only scheduled its deletion
+}
+
+void ViewBuild::setInitialState(QObject* object)
+{
+    made_ = object;
+}
+
+void ViewBuild::statusChanged(Status status)
+{
+    if (status == Error) {
+        QStringList messages;
+        for (const QQmlError& error : errors())
+            messages.append(error.toString());
+        qWarning().noquote() << "Cannot create a view:" << messages.join('\n');
+    }
+    if ((status != Ready && status != Error) || !done_)
+        return;
+    QObject* const made = status == Ready ? object() : made_.data(); // a faulty one may have begun
+    QQuickItem* view = qobject_cast<QQuickItem*>(made);
+    if (view && parent_ && viewModel_) {
+        view->setParent(parent_);
+        QObject::connect(viewModel_, &QObject::destroyed, view, [view] { delete view; });
+    } else {
+        delete made;
+        view = nullptr;
+    }
+    std::exchange(done_, nullptr)(view);
 }
 
 } // namespace spincup

@@ -1,8 +1,13 @@
 #pragma once
 
+#include <QPointer>
 #include <QQmlEngine>
+#include <QQmlIncubator>
 #include <QQuickItem>
 #include <QVariantMap>
+
+#include <chrono>
+#include <functional>
 
 namespace spincup {
 
@@ -27,5 +32,35 @@ QQuickItem* createView(QQmlComponent& component, QQuickItem* parent, QVariantMap
 /// The same for a view with a `required property ... viewModel`. The view ends with its model, at the latest.
 QQuickItem* createView(const QString& type, QQuickItem* parent, QObject* viewModel,
                        QVariantMap properties = {});
+
+/// The longest that a slice of a `ViewBuild` may run; 0 makes one item a slice. For tests that look at the
+/// turns in between.
+void setViewBuildSlice(std::chrono::milliseconds slice);
+
+/// Makes the same view as `createView` with a view model, but a slice at a time, on later turns of the loop,
+/// so that a large view holds up no frame. The views that it makes as it goes are made the same way where
+/// they can be. `done` gets the view once it is complete, or null when the type is faulty; it may come before
+/// the constructor returns. Ending the build before then drops what it has made so far, and `done` never
+/// comes.
+class ViewBuild final : private QQmlIncubator {
+public:
+    using Done = std::function<void(QQuickItem* view)>;
+
+    ViewBuild(const QString& type, QQuickItem* parent, QObject* viewModel, QVariantMap properties, Done done);
+    ~ViewBuild() override;
+    ViewBuild(const ViewBuild&) = delete;
+    ViewBuild& operator=(const ViewBuild&) = delete;
+
+    bool isDone() const { return status() != Loading; }
+
+private:
+    void setInitialState(QObject* object) override;
+    void statusChanged(Status status) override;
+
+    QPointer<QQuickItem> parent_;
+    QPointer<QObject> viewModel_;
+    QPointer<QObject> made_;
+    Done done_;
+};
 
 } // namespace spincup
