@@ -193,12 +193,31 @@ TEST_F(ViewBuildTest, ALaterSelectionTakesThePlaceOfOneThatWaitsAndTheViewBegunI
                                     event("complete", SPINCUP_PLAY_LOBBY_SCREEN)));
 }
 
+TEST_F(ViewBuildTest, APageShownWhileTheViewsAreHeldHasItsWholeViewAsSoonAsTheyAreLetGo)
+{
+    stack.setViewsHeld(true);
+    ask(SPINCUP_PLAY_LOBBY_SCREEN);
+    app.advance();
+    EXPECT_THAT(events, ElementsAre(event("hide", SPINCUP_MAIN_LOBBY_SCREEN),
+                                    event("show", SPINCUP_PLAY_LOBBY_SCREEN), "without a view",
+                                    event("complete", SPINCUP_PLAY_LOBBY_SCREEN), "without a view"));
+
+    stack.setViewsHeld(false);
+    const Screen& shown = app.screen(SPINCUP_PLAY_LOBBY_SCREEN);
+    ASSERT_NE(shown.view(), nullptr) << "no page is seen half made";
+    EXPECT_FALSE(shown.isBuildingView());
+    EXPECT_EQ(shown.view()->size(), stack.size());
+}
+
 TEST_F(ViewBuildTest, TheApplicationMayEndWhileAViewIsHalfBuilt)
 {
     ask(SPINCUP_PLAY_SCREEN);
     stack.commitProperties();
+    QQmlIncubationController byHand;
+    qmlEngine().setIncubationController(&byHand);
     for (int slice = 0; slice < 20; ++slice)
-        qmlEngine().incubationController()->incubateFor(0);
+        byHand.incubateFor(0);
+    qmlEngine().setIncubationController(nullptr);
     EXPECT_TRUE(app.screen(SPINCUP_PLAY_SCREEN).isBuildingView());
     EXPECT_EQ(app.page(), SPINCUP_PLAY_SCREEN);
     EXPECT_EQ(stack.selectedChild(), &app.screen(SPINCUP_MAIN_LOBBY_SCREEN));

@@ -9,7 +9,7 @@ void Screen::enter(QQuickItem& stack, bool buildsView)
     setSize(stack.size());
     setParentItem(&stack);
     if (buildsView)
-        buildView();
+        buildViewNow();
 }
 
 Screen::Screen(QString viewType) : viewType_(std::move(viewType)) {}
@@ -37,6 +37,13 @@ void Screen::buildView()
     };
     build_ = std::make_unique<ViewBuild>(viewType_, this, this,
                                          QVariantMap{{"width", width()}, {"height", height()}}, done);
+}
+
+void Screen::buildViewNow()
+{
+    buildView();
+    if (build_)
+        build_->finish();
 }
 
 void Screen::releaseView()

@@ -44,6 +44,8 @@ public:
     /// Begins to build the view, if there is none yet and none is being built. `viewBuilt` comes when it is
     /// complete, or has failed with a warning.
     void buildView();
+    /// The same, complete before it returns: for a page that is shown already.
+    void buildViewNow();
 
     /// For the screen stack, in the order of a switch.
     void enter(QQuickItem& stack, bool buildsView);

@@ -114,7 +114,7 @@ void CBViewStack::setViewsHeld(bool held)
 {
     viewsHeld_ = held;
     if (Screen* screen = selectedChild(); screen && !held)
-        screen->buildView();
+        screen->buildViewNow(); // a page on show has nothing to wait behind
 }
 
 void CBViewStack::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry)

@@ -10,12 +10,14 @@
 
 #include <algorithm>
 #include <map>
+#include <vector>
 
 namespace spincup {
 namespace {
 
 /// Runs the views that are built a slice at a time: one slice on each turn of the loop while any is
-/// unfinished.
+/// unfinished. It serves the engine only during its own work, so that everything else that the engine makes,
+/// such as the delegates that item views make ahead, is made at once as without it.
 class SlicedIncubation final : public QQmlIncubationController {
 public:
     /// Enough for a few dozen items, and most of a frame at 60 Hz is left to the rest of the turn. A single
@@ -24,30 +26,80 @@ public:
 
     void setSlice(Milliseconds slice) { slice_ = slice; }
 
-private:
-    void incubatingObjectCountChanged(int count) override
+    /// Runs `work` with this serving `engine`.
+    void serve(QQmlEngine& engine, const std::function<void()>& work)
     {
-        if (count > 0)
-            scheduleSlice();
+        if (serving_) {
+            work();
+            return;
+        }
+        serving_ = true;
+        engine.setIncubationController(this);
+        work();
+        engine.setIncubationController(nullptr);
+        serving_ = false;
+    }
+    void begin(QQmlEngine& engine, ViewBuild* build, const std::function<void()>& start)
+    {
+        builds_.push_back(build);
+        engine_ = &engine;
+        serve(engine, start);
+        scheduleSlice();
+    }
+    void remove(ViewBuild* build)
+    {
+        std::erase(builds_, build);
+        std::erase(finished_, build);
+    }
+    void finished(ViewBuild* build)
+    {
+        std::erase(builds_, build);
+        finished_.push_back(build);
     }
 
+private:
     void scheduleSlice()
     {
-        if (!std::exchange(sliceDue_, true))
+        if (!builds_.empty() && !std::exchange(sliceDue_, true))
             scheduler().post(&owner_, [this] { runSlice(); });
     }
 
     void runSlice()
     {
-        incubateFor(static_cast<int>(slice_.count()));
         sliceDue_ = false;
-        if (incubatingObjectCount() > 0)
-            scheduleSlice();
+        serve(*engine_, [this] {
+            incubateFor(static_cast<int>(slice_.count()));
+            // Anything more than the views themselves is what their item views wait for, and an item view
+            // cannot take back a delegate that it waits for when its model changes meanwhile: it is all made
+            // on this turn.
+            if (incubatingObjectCount() > std::ssize(builds_))
+                finishBuilds();
+            while (incubatingObjectCount() > std::ssize(builds_))
+                incubateFor(SLICE_OF_REST);
+            for (ViewBuild* build : std::exchange(finished_, {}))
+                build->release();
+        });
+        scheduleSlice();
     }
 
+    void finishBuilds()
+    {
+        const std::vector<ViewBuild*> builds = builds_;
+        for (ViewBuild* build : builds) {
+            if (std::ranges::find(builds_, build) != builds_.end())
+                build->finish();
+        }
+    }
+
+    static constexpr int SLICE_OF_REST = 1000;
+
     QObject owner_;
+    QQmlEngine* engine_ = nullptr;
+    std::vector<ViewBuild*> builds_;
+    std::vector<ViewBuild*> finished_; // during a slice
     Milliseconds slice_ = SLICE;
     bool sliceDue_ = false;
+    bool serving_ = false;
 };
 
 /// The engine and the components that it has compiled.
@@ -57,7 +109,6 @@ public:
     {
         StyleSheet::getInstance(); // made first, so that it outlives the engine
         engine_.addImportPath("qrc:/qml");
-        engine_.setIncubationController(&incubation_);
         startLoadingFonts(); // while the first views compile
     }
 
@@ -157,16 +208,34 @@ ViewBuild::ViewBuild(const QString& type, QQuickItem* parent, QObject* viewModel
     properties.insert("parent", QVariant::fromValue(parent));
     properties.insert("viewModel", QVariant::fromValue(viewModel));
     setInitialProperties(properties);
-    component.create(*this);
+    ViewFactory& factory = ProcessScope::instance<ViewFactory>();
+    factory.incubation().begin(factory.engine(), this, [&] { component.create(*this); });
 }
 
 ViewBuild::~ViewBuild()
 {
+    if (auto* factory = ProcessScope::find<ViewFactory>())
+        factory->incubation().remove(this);
     if (status() != Loading)
         return;
     done_ = nullptr;
     clear();
     delete made_; // in case the engine has only scheduled its deletion
+}
+
+void ViewBuild::finish()
+{
+    if (!isDone())
+        forceCompletion(); // what it makes meanwhile is made at once, unless a slice is being run
+    release();
+}
+
+void ViewBuild::release()
+{
+    // The view's context would otherwise still count as one being built, and the delegates that its item
+    // views make later would wait for slices too.
+    if (status() == Ready)
+        clear();
 }
 
 void ViewBuild::setInitialState(QObject* object)
@@ -182,7 +251,10 @@ void ViewBuild::statusChanged(Status status)
             messages.append(error.toString());
         qWarning().noquote() << "Cannot create a view:" << messages.join('\n');
     }
-    if ((status != Ready && status != Error) || !done_)
+    if (status != Ready && status != Error)
+        return;
+    ProcessScope::instance<ViewFactory>().incubation().finished(this);
+    if (!done_)
         return;
     QObject* const made = status == Ready ? object() : made_.data(); // a faulty one may have begun
     QQuickItem* view = qobject_cast<QQuickItem*>(made);

@@ -52,6 +52,10 @@ public:
     ViewBuild& operator=(const ViewBuild&) = delete;
 
     bool isDone() const { return status() != Loading; }
+    /// Makes the rest of the view now.
+    void finish();
+    /// Once done, lets go of the view, so that what it makes later is made at once, as in any other view.
+    void release();
 
 private:
     void setInitialState(QObject* object) override;
