@@ -1,3 +1,4 @@
+#include "screens/play/lobby/tournaments/SpincupPlayLobbyScreen.h"
 #include "shell/navigation/CBViewStack.h"
 
 #include "support/ScopedTest.h"
@@ -191,6 +192,23 @@ TEST_F(ViewBuildTest, ALaterSelectionTakesThePlaceOfOneThatWaitsAndTheViewBegunI
     EXPECT_THAT(events, ElementsAre(event("hide", SPINCUP_LEADERBOARD_LOBBY_SCREEN),
                                     event("show", SPINCUP_PLAY_LOBBY_SCREEN),
                                     event("complete", SPINCUP_PLAY_LOBBY_SCREEN)));
+}
+
+TEST_F(ViewBuildTest, AListWhoseRowsChangeOnEveryTurnWhileItsPageIsBeingBuiltIsShownWithTheLastOnes)
+{
+    auto& lobby = app.screen<SpincupPlayLobbyScreen>(SPINCUP_PLAY_LOBBY_SCREEN);
+    const EveryTurn tabs([&](int turn) {
+        if (lobby.isBuildingView())
+            lobby.selectTab(turn % 5);
+        return !lobby.isShown();
+    });
+    ask(SPINCUP_PLAY_LOBBY_SCREEN);
+    app.advance();
+    ASSERT_TRUE(lobby.isShown());
+    lobby.selectTab(0);
+    app.advance();
+    EXPECT_EQ(app.stage.property("tn", "selectedIndex"), 0);
+    EXPECT_FALSE(app.stage.isShown("emptyList"));
 }
 
 TEST_F(ViewBuildTest, APageShownWhileTheViewsAreHeldHasItsWholeViewAsSoonAsTheyAreLetGo)

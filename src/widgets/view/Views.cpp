@@ -9,6 +9,7 @@
 #include <QQmlError>
 
 #include <algorithm>
+#include <atomic>
 #include <map>
 #include <vector>
 
@@ -69,35 +70,32 @@ private:
         sliceDue_ = false;
         serve(*engine_, [this] {
             incubateFor(static_cast<int>(slice_.count()));
-            // Anything more than the views themselves is what their item views wait for, and an item view
-            // cannot take back a delegate that it waits for when its model changes meanwhile: it is all made
-            // on this turn.
-            if (incubatingObjectCount() > std::ssize(builds_))
-                finishBuilds();
-            while (incubatingObjectCount() > std::ssize(builds_))
-                incubateFor(SLICE_OF_REST);
+            // Anything more than the views themselves is delegates that their item views wait for, and an
+            // item view cannot take back a delegate when its model changes meanwhile: they are made on this
+            // turn.
+            delegatesPending_ = hasDelegates();
+            if (delegatesPending_)
+                incubateWhile(&delegatesPending_);
             for (ViewBuild* build : std::exchange(finished_, {}))
                 build->release();
         });
         scheduleSlice();
     }
 
-    void finishBuilds()
-    {
-        const std::vector<ViewBuild*> builds = builds_;
-        for (ViewBuild* build : builds) {
-            if (std::ranges::find(builds_, build) != builds_.end())
-                build->finish();
-        }
-    }
+    bool hasDelegates() const { return incubatingObjectCount() > std::ssize(builds_); }
 
-    static constexpr int SLICE_OF_REST = 1000;
+    void incubatingObjectCountChanged(int) override
+    {
+        if (!hasDelegates())
+            delegatesPending_ = false;
+    }
 
     QObject owner_;
     QQmlEngine* engine_ = nullptr;
     std::vector<ViewBuild*> builds_;
     std::vector<ViewBuild*> finished_; // during a slice
     Milliseconds slice_ = SLICE;
+    std::atomic<bool> delegatesPending_ = false;
     bool sliceDue_ = false;
     bool serving_ = false;
 };
