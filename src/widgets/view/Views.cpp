@@ -61,26 +61,32 @@ public:
 private:
     void scheduleSlice()
     {
-        if (!builds_.empty() && !std::exchange(sliceDue_, true))
+        if (!std::exchange(sliceDue_, true))
             scheduler().post(&owner_, [this] { runSlice(); });
     }
 
     void runSlice()
     {
         sliceDue_ = false;
-        serve(*engine_, [this] {
+        bool more = false;
+        serve(*engine_, [this, &more] {
             incubateFor(static_cast<int>(slice_.count()));
             // Anything more than the views themselves is delegates that their item views wait for, and an
             // item view cannot take back a delegate when its model changes meanwhile: they are made on this
             // turn.
             delegatesPending_ = hasDelegates();
             if (delegatesPending_)
-                incubateWhile(&delegatesPending_);
+                incubateWhile(&delegatesPending_, LONGEST_DELEGATES_MSECS);
             for (ViewBuild* build : std::exchange(finished_, {}))
                 build->release();
+            more = !builds_.empty() || incubatingObjectCount() > 0;
         });
-        scheduleSlice();
+        if (more)
+            scheduleSlice();
     }
+
+    /// Only a guard: what is left then waits for the next slice.
+    static constexpr int LONGEST_DELEGATES_MSECS = 1000;
 
     bool hasDelegates() const { return incubatingObjectCount() > std::ssize(builds_); }
 
@@ -230,8 +236,7 @@ void ViewBuild::finish()
 
 void ViewBuild::release()
 {
-    // The view's context would otherwise still count as one being built, and the delegates that its item
-    // views make later would wait for slices too.
+    // Lets go of the view's context too, which would otherwise still be marked as being built.
     if (status() == Ready)
         clear();
 }
