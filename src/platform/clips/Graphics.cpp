@@ -253,6 +253,18 @@ void Bitmap::paint(QPainter& painter) const
     painter.drawImage(bounds(), picture_.image(detailFor(scaleOf(painter.transform()))));
 }
 
+void prepareShownPictures(const DisplayObject& root)
+{
+    if (!root.visible())
+        return;
+    if (const auto* bitmap = qobject_cast<const Bitmap*>(&root))
+        bitmap->picture().prepare(detailShownIn(*bitmap));
+    for (const QQuickItem* child : root.childItems()) {
+        if (const auto* inner = qobject_cast<const DisplayObject*>(child))
+            prepareShownPictures(*inner);
+    }
+}
+
 Owned<Bitmap> verticallyBlurred(Owned<DisplayObject> source, int amount)
 {
     // A smear has no fine detail along its length, so half the rows are enough.
