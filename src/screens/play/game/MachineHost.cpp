@@ -81,7 +81,7 @@ void MachineHost::initSlot()
 void MachineHost::prepareMachineArt()
 {
     const auto prepare = [movie = QPointer<Clip>(movie_.get())] {
-        if (movie)
+        if (movie && movie->window()) // a page that has been left is out of the window
             prepareShownPictures(*movie);
     };
     if (QQuickWindow* window = movie_->window())
