@@ -142,6 +142,7 @@ void SlotRootBase::defaultReelsInit()
         if (auto* reel = parts_.art.required<ReelMc>(concat("reelpanel.reel", index + 1)))
             parts_.allReels.addInitReel(index, *reel, strips);
     }
+    strips->prepareBlurredStrip();
 }
 
 void SlotRootBase::initPayTable()

@@ -253,14 +253,33 @@ void Bitmap::paint(QPainter& painter) const
     painter.drawImage(bounds(), picture_.image(detailFor(scaleOf(painter.transform()))));
 }
 
-Owned<Bitmap> verticallyBlurred(const DisplayObject& source, int amount)
+void prepareShownPictures(const DisplayObject& root)
+{
+    if (!root.visible())
+        return;
+    if (const auto* bitmap = qobject_cast<const Bitmap*>(&root))
+        bitmap->picture().prepare(detailShownIn(*bitmap));
+    for (const QQuickItem* child : root.childItems()) {
+        if (const auto* inner = qobject_cast<const DisplayObject*>(child))
+            prepareShownPictures(*inner);
+    }
+}
+
+Owned<Bitmap> verticallyBlurred(Owned<DisplayObject> source, int amount)
 {
     // A smear has no fine detail along its length, so half the rows are enough.
     constexpr double ROW_DENSITY = 0.5;
-    const QRectF area = source.bounds().adjusted(0, -amount / 2.0, 0, amount / 2.0).toAlignedRect();
-    const QImage sharp = snapshot(std::bind_front(&DisplayObject::paint, &source), area, {1, ROW_DENSITY});
-    const QImage blurred = sharp.isNull() ? sharp : smeared(sharp, std::max(1, qRound(amount * ROW_DENSITY)));
-    return makeOwned<Bitmap>(Picture(blurred, area.size()), area.topLeft());
+    const QRectF area = source->bounds().adjusted(0, -amount / 2.0, 0, amount / 2.0).toAlignedRect();
+    // Whichever thread draws it lets go of the source last, and the source's own thread deletes it.
+    const std::shared_ptr<const DisplayObject> sharp(std::move(source));
+    Picture blurred(
+        [sharp, area, rows = std::max(1, qRound(amount * ROW_DENSITY))] {
+            const QImage image =
+                snapshot(std::bind_front(&DisplayObject::paint, sharp.get()), area, {1, ROW_DENSITY});
+            return image.isNull() ? image : smeared(image, rows);
+        },
+        area.size());
+    return makeOwned<Bitmap>(std::move(blurred), area.topLeft());
 }
 
 TextField::TextField(TextSymbol format) : format_(std::move(format)) {}

@@ -64,8 +64,13 @@ private:
     QPointF topLeft_;
 };
 
-/// What `source` shows now, smeared over `amount` units of height, in the coordinates of `source`.
-Owned<Bitmap> verticallyBlurred(const DisplayObject& source, int amount);
+/// Begins to make, on other threads, the pictures that `root` shows now, by the detail that they will be
+/// shown in, even while something else hides it.
+void prepareShownPictures(const DisplayObject& root);
+
+/// What `source` shows, smeared over `amount` units of height, in the coordinates of `source`. It is drawn
+/// when it is first needed, on any thread, so `source` is handed over, stopped, and must not change.
+Owned<Bitmap> verticallyBlurred(Owned<DisplayObject> source, int amount);
 
 /// Plain text that shrinks to fit its box. It wraps in a box that is three times as high as its letters.
 class TextField : public Graphic {

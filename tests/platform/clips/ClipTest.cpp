@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include <future>
+#include <thread>
 
 namespace spincup {
 namespace {
@@ -161,8 +162,9 @@ TEST_F(ClipTest, AClassSeesItsChildrenInItsConstructorAndAMissingOneIsLogged)
 
 TEST_F(ClipTest, ABlurSmearsOnlyVertically)
 {
-    const auto blurred = verticallyBlurred(*play({.placements = {{.symbol = "red"}}}), 40);
-    const QImage image = blurred->picture().image();
+    const auto blurred = verticallyBlurred(play({.placements = {{.symbol = "red"}}}), 40);
+    QImage image;
+    std::thread([&] { image = blurred->picture().image(); }).join(); // as the pool makes it ahead
     EXPECT_EQ(blurred->bounds(), QRectF(-10, -30, 20, 60));
     EXPECT_NEAR(image.pixelColor(0, image.height() / 2).alpha(), 127, 8);
     EXPECT_LT(image.pixelColor(0, 0).alpha(), 20);

@@ -166,6 +166,16 @@ TEST_F(MovieLoaderTest, ACancelledOrReplacedLoadHasNone)
     load("app:/missing.rkm");
     load("app:/good.rkm");
     ASSERT_TRUE(waitUntil([&] { return !loader.isLoading(); }));
+
+    // The file is read on one turn and the clips are made on the next: a page that is left in between.
+    load("app:/good.rkm");
+    const QObject owner;
+    scheduler().post(&owner, [this] {
+        EXPECT_TRUE(loader.isLoading());
+        loader.cancel();
+    });
+    clock.advance(0ms);
+    EXPECT_FALSE(loader.isLoading());
     EXPECT_THAT(outcomes, testing::ElementsAre("app:/good.rkm"));
 }
 

@@ -1,4 +1,5 @@
 #include "PlayTest.h"
+#include "platform/clips/Graphics.h"
 #include "practice/players/SocialNetwork.h"
 #include "screens/play/game/SpincupRankNameRenderer.h"
 
@@ -25,6 +26,45 @@ TEST_F(PlayScreenTest, AMovieWaitsBehindTheDetailsAndStartsOnce)
     app.navigateTo(PLAY);
     EXPECT_EQ(&app.machine(), machine);
     EXPECT_EQ(machine->getCredits(), app.pModel().startAmount());
+}
+
+/// The pictures that `item` shows, or would show if nothing hid it.
+std::vector<const Bitmap*> bitmapsShownBy(const DisplayObject& item)
+{
+    std::vector<const Bitmap*> shown;
+    if (!item.visible())
+        return shown;
+    if (const auto* bitmap = qobject_cast<const Bitmap*>(&item))
+        shown.push_back(bitmap);
+    for (const QQuickItem* child : item.childItems()) {
+        if (const auto* inner = qobject_cast<const DisplayObject*>(child))
+            std::ranges::copy(bitmapsShownBy(*inner), std::back_inserter(shown));
+    }
+    return shown;
+}
+
+TEST_F(PlayScreenTest, AMachineIsDrawnWhileTheWelcomeHidesItAndOneLeftBeforeThatEndsCleanly)
+{
+    app.openDetails(app.listed(Practice::FIVE_REELS));
+    app.buyIn();
+    app.await("the machine", [] { return tourneyServer().slotGUI() != nullptr; });
+    ASSERT_EQ(app.popup(), "Let's Play!");
+    const auto bitmaps = bitmapsShownBy(app.machine());
+    ASSERT_GT(bitmaps.size(), 10U);
+    app.stage.settle(); // the popup's own frame comes first
+    EXPECT_TRUE(waitUntil([&] {
+        return std::ranges::all_of(
+            bitmaps, [](const Bitmap* bitmap) { return bitmap->picture().isMade(detailShownIn(*bitmap)); });
+    }));
+    app.closePopups();
+
+    app.navigateTo(LOBBY);
+    app.openDetails(app.listed(Practice::THREE_REELS));
+    app.buyIn();
+    app.await("the machine", [] { return tourneyServer().slotGUI() != nullptr; });
+    app.navigateTo(LOBBY); // before any frame is drawn
+    app.advance(1s);
+    EXPECT_EQ(tourneyServer().slotGUI(), nullptr);
 }
 
 TEST_F(PlayScreenTest, AMovieThatCannotBeLoadedLeavesTheScreenUsable)

@@ -35,6 +35,9 @@ ReelStrips::ReelStrips(const Movie* movie, ReelSettings settings, ReelArt art)
     : movie_(movie), settings_(std::move(settings)), art_(std::move(art))
 {
     Logging::debug("ReelStrips.ReelStrips(): nameSpace=", art_.nameSpace);
+    // The blurred strip shows the symbols at their design size; they are made side by side for it.
+    for (const auto& [id, picture] : art_.symbolBitmaps)
+        picture.prepare(Picture::Detail::COARSE);
 }
 
 Owned<SymbolStrip> ReelStrips::stoppedStrip(const QStringList& symbols) const
@@ -48,12 +51,18 @@ Owned<SymbolStrip> ReelStrips::stoppedStrip(const QStringList& symbols) const
 Owned<Bitmap> ReelStrips::blurredStrip()
 {
     if (blurred_.isNull()) {
-        const auto sharp = stoppedStrip(stripRun(0, art_.reelDef.size() + settings_.visibleSymbols));
-        const auto bitmap = verticallyBlurred(*sharp, settings_.speed);
+        const auto bitmap = verticallyBlurred(
+            stoppedStrip(stripRun(0, art_.reelDef.size() + settings_.visibleSymbols)), settings_.speed);
         blurred_ = bitmap->picture();
         blurredTopLeft_ = bitmap->boundsInParent().topLeft();
     }
     return makeOwned<Bitmap>(blurred_, blurredTopLeft_);
+}
+
+void ReelStrips::prepareBlurredStrip()
+{
+    blurredStrip();
+    blurred_.prepare();
 }
 
 QStringList ReelStrips::getStartSymbols() const

@@ -67,6 +67,8 @@ public:
     Owned<SymbolStrip> stoppedStrip(const QStringList& symbols) const;
     /// The whole spin strip, blurred, and its first rows again so that it wraps without a seam.
     Owned<Bitmap> blurredStrip();
+    /// Begins to blur the strip on another thread, which would take the first spin a good part of a frame.
+    void prepareBlurredStrip();
     /// The distance after which the blurred strip repeats.
     int reelLength() const { return settings_.rowCentre(static_cast<int>(art_.reelDef.size())); }
     /// A run of the spin strip from a random place.

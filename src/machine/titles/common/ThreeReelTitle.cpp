@@ -3,6 +3,7 @@
 #include "machine/engine/SlotRootBase.h"
 #include "machine/engine/harness/SlotTestBase.h"
 #include "machine/titles/common/Package.h"
+#include "platform/runtime/SideBySide.h"
 
 namespace spincup::titles {
 namespace {
@@ -93,15 +94,24 @@ private:
 
     void setSounds()
     {
+        std::vector<std::pair<QString, QString>> classes; // id and class
         for (const auto& [id, name] : soundClasses(title_)) {
-            if (name.isEmpty())
-                continue;
-            const Sound sound = Sound::fromBytes(movie()->sound(className(name)), id);
+            if (!name.isEmpty())
+                classes.emplace_back(id, className(name));
+        }
+        // Opening the sounds is most of what making the machine costs, and each stands alone.
+        std::vector<Sound> sounds(classes.size());
+        runSideBySide(static_cast<int>(classes.size()), [&](int index) {
+            const auto& [id, name] = classes[static_cast<std::size_t>(index)];
+            sounds[static_cast<std::size_t>(index)] = Sound::fromBytes(movie()->sound(name), id);
+        });
+        for (std::size_t index = 0; index < classes.size(); ++index) {
+            const auto& [id, name] = classes[index];
             const bool loops = id.endsWith("Loop") || id == "nuclearAlarm";
-            if (sound.isValid())
-                slotSound().addSound(id, sound, {.loops = loops ? title_.loops : 0});
+            if (sounds[index].isValid())
+                slotSound().addSound(id, sounds[index], {.loops = loops ? title_.loops : 0});
             else
-                Logging::error("Class not found: ", className(name));
+                Logging::error("Class not found: ", name);
         }
     }
 

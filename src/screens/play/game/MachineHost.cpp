@@ -1,10 +1,13 @@
 #include "screens/play/game/MachineHost.h"
 
 #include "core/ExecuteDelayed.h"
+#include "platform/clips/Graphics.h"
 #include "platform/runtime/Logging.h"
 #include "platform/runtime/Scheduler.h"
 #include "screens/play/active/TourneyWinnings.h"
 #include "tournament/model/SpincupModel.h"
+
+#include <QQuickWindow>
 
 namespace spincup {
 namespace {
@@ -70,6 +73,21 @@ void MachineHost::initSlot()
     start(*machine, *tourney_->playerStatus());
     setSlotInitialized(true);
     executeDelayed(PLACEMENT_DELAY, delayedCalls_.get(), [this] { placeSlot(); });
+    prepareMachineArt();
+}
+
+/// A popup may hide the machine when it starts. Its pictures are made meanwhile, so that the frame that
+/// reveals it need not wait for them; but only after the next frame, which is the popup's own.
+void MachineHost::prepareMachineArt()
+{
+    const auto prepare = [movie = QPointer<Clip>(movie_.get())] {
+        if (movie && movie->window()) // a page that has been left is out of the window
+            prepareShownPictures(*movie);
+    };
+    if (QQuickWindow* window = movie_->window())
+        connect(window, &QQuickWindow::frameSwapped, delayedCalls_.get(), prepare, Qt::SingleShotConnection);
+    else
+        prepare();
 }
 
 void MachineHost::start(IServerSlot& machine, const SpincupPlayerStatusVO& status)

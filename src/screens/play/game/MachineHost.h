@@ -48,6 +48,7 @@ private:
     void start(IServerSlot& machine, const SpincupPlayerStatusVO& status);
     void initBonusGame(IServerSlotBonus& machine, const SpincupPlayerStatusVO& status);
     void initPowerUps(IServerSlot& machine, const PowerUpList& owned);
+    void prepareMachineArt();
     void placeSlot();
     void fit();
 
