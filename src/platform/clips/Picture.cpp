@@ -29,9 +29,9 @@ struct Rendition {
 /// loop's own painting does, so that it never queues behind whole decodes.
 constexpr int PREPARATION_PRIORITY = -1;
 
-/// Pictures waiting to be made on the pool. The event loop starts a task only when none is about to take the
-/// next one, and each task that takes one starts another while more wait, so that a frame that brings many
-/// pictures wakes the pool once instead of once for each.
+/// Pictures waiting to be made on the pool. A task is started only when none is already on its way to take
+/// the next one, and each task that takes one starts another while more wait. Waking the pool is slow enough
+/// to be felt when a frame brings many pictures, and this leaves most of it to the pool's own threads.
 class Preparations {
 public:
     void add(Picture picture, Picture::Detail detail)
