@@ -164,6 +164,30 @@ TEST_F(SkinsTest, APaintingIsDoneAgainForALargerWindowInsteadOfBeingStretched)
     EXPECT_THAT(shown.pixelColor(3, 30), LooksLike(0x000000u));
 }
 
+TEST_F(SkinsTest, PaintingsThatTheCacheDropsBeforeTheirFrameAreStillShown)
+{
+    // Each takes well over half of the cache, so whichever order they are painted in, the first two are
+    // dropped from it before the frame shows them. They are shown shrunk, side by side.
+    StyleSheet::getInstance().addRules(
+        ".red { skin: EnhancedButtonSkin; fillColors: red; fillAlphas: 1, 1; }"
+        ".lime { skin: EnhancedButtonSkin; fillColors: lime; fillAlphas: 1, 1; }"
+        ".blue { skin: EnhancedButtonSkin; fillColors: blue; fillAlphas: 1, 1; }");
+    stage.showQml(R"(Row {
+        Repeater {
+            model: ["red", "lime", "blue"]
+            Item {
+                required property string modelData
+                width: 300; height: 240
+                Skin { width: 1500; height: 1200; scale: 0.2; transformOrigin: Item.TopLeft; styleName: modelData }
+            }
+        }
+    })");
+    const QImage shown = stage.grab();
+    EXPECT_THAT(shown.pixelColor(150, 120), LooksLike(0xff0000u));
+    EXPECT_THAT(shown.pixelColor(450, 120), LooksLike(0x00ff00u));
+    EXPECT_THAT(shown.pixelColor(750, 120), LooksLike(0x0000ffu));
+}
+
 TEST_F(SkinsTest, ShadesDependOnTheOrderOfTheirColoursAndStayInRange)
 {
     ThemeColors::Shades shades{};

@@ -7,6 +7,7 @@
 #include <QThreadPool>
 
 #include <atomic>
+#include <deque>
 #include <mutex>
 
 namespace spincup {
@@ -28,8 +29,101 @@ struct Rendition {
 /// loop's own painting does, so that it never queues behind whole decodes.
 constexpr int PREPARATION_PRIORITY = -1;
 
-/// Preparations begun before a drop are left undone.
-std::atomic<int> preparationRound = 0;
+/// Pictures waiting to be made on the pool. A task is started only when none is already on its way to take
+/// the next one, and each task that takes one starts another while more wait. Waking the pool is slow enough
+/// to be felt when a frame brings many pictures, and this leaves most of it to the pool's own threads.
+class Preparations {
+public:
+    void add(Picture picture, Picture::Detail detail)
+    {
+        const std::scoped_lock lock(mutex_);
+        waiting_.push_back({std::move(picture), detail});
+        startIfNeeded();
+    }
+
+    /// The ones not begun are left undone.
+    std::deque<std::pair<Picture, Picture::Detail>> drop()
+    {
+        const std::scoped_lock lock(mutex_);
+        return std::exchange(waiting_, {});
+    }
+
+private:
+    void startIfNeeded()
+    {
+        QThreadPool& pool = *QThreadPool::globalInstance();
+        if (waiting_.empty() || starting_ > 0 || running_ >= pool.maxThreadCount())
+            return;
+        ++starting_;
+        ++running_;
+        pool.start([this] { makeNext(); }, PREPARATION_PRIORITY);
+    }
+
+    void makeNext()
+    {
+        std::optional<std::pair<Picture, Picture::Detail>> next;
+        {
+            const std::scoped_lock lock(mutex_);
+            --starting_;
+            if (!waiting_.empty()) {
+                next = std::move(waiting_.front());
+                waiting_.pop_front();
+            }
+            startIfNeeded();
+        }
+        if (next)
+            next->first.image(next->second);
+        next.reset();
+        const std::scoped_lock lock(mutex_);
+        --running_;
+        startIfNeeded();
+    }
+
+    std::mutex mutex_;
+    std::deque<std::pair<Picture, Picture::Detail>> waiting_;
+    /// Tasks started that have not yet taken a picture, and tasks not yet done.
+    int starting_ = 0;
+    int running_ = 0;
+};
+
+/// Lives as long as the pool's tasks, which the pool waits for as the process ends.
+Preparations& preparations()
+{
+    static auto* const waiting = new Preparations;
+    return *waiting;
+}
+
+/// Pixels let go of by the event loop. Freeing large ones unmaps their memory, which is slow enough to be
+/// felt in a frame, so they are freed on the pool, a batch at a time.
+class Leftovers {
+public:
+    void add(std::shared_ptr<void> pixels)
+    {
+        const std::scoped_lock lock(mutex_);
+        pixels_.push_back(std::move(pixels));
+        if (pixels_.size() == 1)
+            QThreadPool::globalInstance()->start([this] { freeAll(); });
+    }
+
+private:
+    void freeAll()
+    {
+        std::vector<std::shared_ptr<void>> freed;
+        {
+            const std::scoped_lock lock(mutex_);
+            freed.swap(pixels_);
+        }
+    }
+
+    std::mutex mutex_;
+    std::vector<std::shared_ptr<void>> pixels_;
+};
+
+Leftovers& leftovers()
+{
+    static auto* const waiting = new Leftovers;
+    return *waiting;
+}
 
 } // namespace
 
@@ -67,17 +161,20 @@ QSizeF Picture::size() const
 void Picture::prepare(Detail detail) const
 {
     if (pixels_ && !pixels_->in(detail).wanted.exchange(true))
-        QThreadPool::globalInstance()->start(
-            [picture = *this, detail, round = preparationRound.load()] {
-                if (round == preparationRound)
-                    picture.image(detail);
-            },
-            PREPARATION_PRIORITY);
+        preparations().add(*this, detail);
 }
 
 void Picture::dropPreparations()
 {
-    ++preparationRound;
+    for (auto& [picture, detail] : preparations().drop())
+        picture.letGo();
+}
+
+void Picture::letGo()
+{
+    if (pixels_.use_count() == 1) // no other copy can appear meanwhile
+        leftovers().add(std::move(pixels_));
+    pixels_.reset();
 }
 
 QImage Picture::image(Detail detail) const

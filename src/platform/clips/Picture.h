@@ -36,6 +36,10 @@ public:
     /// Whether `image` would answer at once.
     bool isMade(Detail detail = Detail::FULL) const;
 
+    /// Lets go of this copy. Pixels that no other copy shares are freed on another thread, since freeing
+    /// large ones holds up the caller for a while.
+    void letGo();
+
     /// One texture for all who show this picture in `window`. For the rendering thread.
     std::shared_ptr<QSGTexture> texture(QQuickWindow& window, Detail detail) const;
 
@@ -44,6 +48,13 @@ public:
 private:
     struct Pixels;
     std::shared_ptr<Pixels> pixels_;
+};
+
+/// A picture in a `QCache`, which lets go of it when it is evicted.
+struct CachedPicture {
+    Picture picture;
+
+    ~CachedPicture() { picture.letGo(); }
 };
 
 } // namespace spincup

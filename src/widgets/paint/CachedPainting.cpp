@@ -1,7 +1,6 @@
 #include "widgets/paint/CachedPainting.h"
 
 #include "platform/runtime/ProcessScope.h"
-#include "platform/runtime/Text.h"
 #include "widgets/view/Views.h"
 
 #include <QCache>
@@ -9,14 +8,26 @@
 #include <QQuickWindow>
 #include <QSGImageNode>
 
+#include <array>
+
 namespace spincup {
 namespace {
 
 constexpr qsizetype CACHE_BYTES = 12 << 20;
 
-struct PaintingCache : QCache<QString, Picture> {
+struct PaintingCache : QCache<QString, CachedPicture> {
     PaintingCache() : QCache(CACHE_BYTES) {}
 };
+
+/// Tells the paintings apart. The numbers go in as they are held, which is much quicker than writing them
+/// out; they are of a fixed length, so no two keys are alike.
+QString keyOf(QString look, double width, double height, double scale)
+{
+    const std::array numbers{width, height, scale};
+    constexpr qsizetype length = sizeof(numbers) / sizeof(char16_t);
+    look.append(QStringView(reinterpret_cast<const char16_t*>(numbers.data()), length));
+    return look;
+}
 
 } // namespace
 
@@ -37,7 +48,7 @@ void CachedPainting::itemChange(ItemChange change, const ItemChangeData& data)
     QQuickItem::itemChange(change, data);
     if (change == ItemSceneChange) {
         windowSize_.clear();
-        image_ = {}; // a page that is out of the window holds no pixels
+        image_.letGo(); // a page that is out of the window holds no pixels
         if (data.window) {
             windowSize_.add(connect(data.window, &QWindow::widthChanged, this, &QQuickItem::polish));
             windowSize_.add(connect(data.window, &QWindow::heightChanged, this, &QQuickItem::polish));
@@ -63,12 +74,13 @@ void CachedPainting::updatePolish()
     const double scale = designScale(window()->size()) * window()->effectiveDevicePixelRatio();
     const QTransform toPixels = QTransform::fromScale(scale, scale);
     const QRect pixels = toPixels.mapRect(paintedArea()).toAlignedRect();
-    const Picture before =
+    Picture before =
         std::exchange(image_, size().isEmpty() || pixels.isEmpty() ? Picture() : render(pixels, scale));
     imageArea_ = toPixels.inverted().mapRect(QRectF(pixels));
     image_.prepare();
     if (image_ != before)
         update();
+    before.letGo();
 }
 
 Picture CachedPainting::render(QRect pixels, double scale) const
@@ -76,10 +88,10 @@ Picture CachedPainting::render(QRect pixels, double scale) const
     const QString look = appearance();
     if (look.isEmpty())
         return {};
-    const QString key = concat(look, "|", width(), "|", height(), "|", scale);
+    const QString key = keyOf(look, width(), height(), scale);
     auto& cache = ProcessScope::instance<PaintingCache>();
-    if (const Picture* known = cache.object(key))
-        return *known;
+    if (const CachedPicture* known = cache.object(key))
+        return known->picture;
 
     const Picture picture(
         [pixels, scale, paint = painting()] {
@@ -95,7 +107,7 @@ Picture CachedPainting::render(QRect pixels, double scale) const
             return image;
         },
         size());
-    cache.insert(key, new Picture(picture), qsizetype(pixels.width()) * pixels.height() * 4);
+    cache.insert(key, new CachedPicture{picture}, qsizetype(pixels.width()) * pixels.height() * 4);
     return picture;
 }
 

@@ -24,11 +24,11 @@ public:
     /// Its decoding has begun. Null if there is no such picture.
     Picture picture(const QString& name)
     {
-        if (const Picture* known = pictures_.object(name))
-            return *known;
+        if (const CachedPicture* known = pictures_.object(name))
+            return known->picture;
         const Picture picture = prepared_.contains(name) ? prepared_.take(name) : read(name);
         const QSize pixels = (picture.size() * PictureSymbol::DENSITY).toSize();
-        pictures_.insert(name, new Picture(picture), 4LL * pixels.width() * pixels.height() + 1);
+        pictures_.insert(name, new CachedPicture{picture}, 4LL * pixels.width() * pixels.height() + 1);
         picture.prepare();
         return picture;
     }
@@ -43,7 +43,7 @@ public:
         prepared_.insert(name, picture);
     }
 
-    void forget(const QString& name) { prepared_.remove(name); }
+    void forget(const QString& name) { prepared_.take(name).letGo(); }
 
 private:
     static Picture read(const QString& name)
@@ -68,7 +68,7 @@ private:
         return QImageReader(&buffer).size();
     }
 
-    QCache<QString, Picture> pictures_{CACHE_BYTES};
+    QCache<QString, CachedPicture> pictures_{CACHE_BYTES};
     QHash<QString, Picture> prepared_;
 };
 

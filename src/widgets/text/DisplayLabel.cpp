@@ -122,11 +122,12 @@ DisplayLabel::Lettering DisplayLabel::lettering() const
     for (const QString& line : lines()) {
         const double outline = outlineWidth() * shrinkage();
         const double scale = size / SHAPING_SIZE;
-        const bool isCut = overflow_ == Elide && naturalWidth(line) > width();
+        const double lineWidth = naturalWidth(line); // shaping a line costs a while, so it is done once
+        const bool isCut = overflow_ == Elide && lineWidth > width();
         const QString shown =
             isCut ? QFontMetricsF(font_).elidedText(line, Qt::ElideRight, (width() - 2 * outline) / scale)
                   : line;
-        const QRectF capitals(alignedX(naturalWidth(shown) * shrinkage()) + outline,
+        const QRectF capitals(alignedX((isCut ? naturalWidth(shown) : lineWidth) * shrinkage()) + outline,
                               middle - size * CAP_HEIGHT / 2, 0, size * CAP_HEIGHT);
         lettering.lines.push_back({.text = shown,
                                    .capitals = capitals,

@@ -261,6 +261,28 @@ TEST_F(ShownClipTest, APictureShownWhenMadeHoldsNoFrameBack)
     QTRY_COMPARE(colorAt(50, 50), QColor(Qt::red));
 }
 
+TEST(PictureTest, TheLastCopyLetGoOfIsFreedOnAnotherThread)
+{
+    /// Held by what the picture is made with, which is freed with its pixels.
+    struct Witness {
+        explicit Witness(std::promise<std::thread::id>& freedOn) : freedOn(freedOn) {}
+        ~Witness() { freedOn.set_value(std::this_thread::get_id()); }
+
+        std::promise<std::thread::id>& freedOn;
+    };
+    std::promise<std::thread::id> freeing;
+    std::future<std::thread::id> freedOn = freeing.get_future();
+    Picture picture([witness = std::make_shared<Witness>(freeing)] { return QImage(); }, {20, 20});
+    Picture copy = picture;
+    copy.letGo();
+    EXPECT_TRUE(copy.isNull());
+    EXPECT_EQ(freedOn.wait_for(100ms), std::future_status::timeout) << "while another copy holds it";
+
+    picture.letGo();
+    ASSERT_EQ(freedOn.wait_for(5s), std::future_status::ready);
+    EXPECT_NE(freedOn.get(), std::this_thread::get_id());
+}
+
 TEST_F(ShownClipTest, AClickIsAPressAndAReleaseOverTheContent)
 {
     showButton();
