@@ -1,5 +1,6 @@
 #include "widgets/paint/CachedPainting.h"
 
+#include "platform/clips/FrameBudget.h"
 #include "platform/runtime/ProcessScope.h"
 #include "platform/runtime/Text.h"
 #include "widgets/view/Views.h"
@@ -39,6 +40,7 @@ void CachedPainting::itemChange(ItemChange change, const ItemChangeData& data)
         windowSize_.clear();
         image_ = {}; // a page that is out of the window holds no pixels
         if (data.window) {
+            FrameBudget::of(*data.window);
             windowSize_.add(connect(data.window, &QWindow::widthChanged, this, &QQuickItem::polish));
             windowSize_.add(connect(data.window, &QWindow::heightChanged, this, &QQuickItem::polish));
         }
@@ -101,6 +103,8 @@ Picture CachedPainting::render(QRect pixels, double scale) const
 
 QSGNode* CachedPainting::updatePaintNode(QSGNode* node, UpdatePaintNodeData*)
 {
+    if (!image_.isMade() && !FrameBudget::of(*window()).isShown(image_, Picture::Detail::FULL, *this))
+        return node;
     delete node;
     const QImage image = image_.image();
     if (image.isNull())

@@ -13,7 +13,7 @@ namespace spincup {
 
 /// An item that is painted once, at the resolution that the window shows it in, and then only copied.
 /// Items that look alike share one image. The paintings that a frame brings are made side by side on other
-/// threads, and the frame waits for them only when it makes their textures.
+/// threads; a frame waits for them only briefly, and an item whose painting is late shows it in a later frame.
 class CachedPainting : public QQuickItem {
     Q_OBJECT
     QML_ANONYMOUS
@@ -49,7 +49,7 @@ private:
     Picture render(QRect pixels, double scale) const;
 
     Watches windowSize_;
-    /// Made by the time the frame is drawn.
+    /// Begun before the frame is drawn.
     Picture image_;
     QRectF imageArea_;
 };

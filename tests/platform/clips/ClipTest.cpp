@@ -3,6 +3,7 @@
 #include "support/ScopedTest.h"
 
 #include <QBuffer>
+#include <QElapsedTimer>
 #include <QQuickWindow>
 #include <QTest>
 
@@ -240,23 +241,31 @@ TEST_F(ShownClipTest, FineDetailComesBackWhenTheMovieGrowsWithItsWindow)
     EXPECT_EQ(colorAt(20, 21), Qt::white);
 }
 
-TEST_F(ShownClipTest, APictureShownWhenMadeHoldsNoFrameBack)
+TEST_F(ShownClipTest, APictureThatIsSlowToMakeHoldsNoFrameBackAndIsShownOnceMade)
 {
     show({});
-    std::promise<void> release;
-    const Picture slow(
-        [drawn = release.get_future().share()] {
-            drawn.wait_for(2s); // a frame that waits for it would wait this long
-            QImage red(20, 20, QImage::Format_RGB32);
-            red.fill(Qt::red);
-            return red;
-        },
-        {20, 20});
-    root->addChild(makeOwned<Bitmap>(slow, QPointF(40, 40)))->setShownWhenMade(true);
-    EXPECT_EQ(colorAt(50, 50), Qt::white);
+    for (const bool shownWhenMade : {false, true}) {
+        SCOPED_TRACE(shownWhenMade ? "shown when made" : "waited for briefly");
+        std::promise<void> release;
+        const Picture slow(
+            [drawn = release.get_future().share()] {
+                drawn.wait_for(2s); // a frame that waits for it would wait this long
+                QImage red(20, 20, QImage::Format_RGB32);
+                red.fill(Qt::red);
+                return red;
+            },
+            {20, 20});
+        auto* bitmap = root->addChild(makeOwned<Bitmap>(slow, QPointF(40, 40)));
+        bitmap->setShownWhenMade(shownWhenMade);
+        QElapsedTimer frame;
+        frame.start();
+        EXPECT_EQ(colorAt(50, 50), Qt::white);
+        EXPECT_LT(frame.elapsed(), 1000);
 
-    release.set_value();
-    QTRY_COMPARE(colorAt(50, 50), QColor(Qt::red));
+        release.set_value();
+        QTRY_COMPARE(colorAt(50, 50), QColor(Qt::red));
+        bitmap->setVisible(false);
+    }
 }
 
 TEST_F(ShownClipTest, AClickIsAPressAndAReleaseOverTheContent)

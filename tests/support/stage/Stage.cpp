@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QTest>
+#include <QThreadPool>
 
 namespace spincup {
 namespace {
@@ -207,6 +208,8 @@ void Stage::settle()
 
 QImage Stage::grab()
 {
+    settle();
+    QThreadPool::globalInstance()->waitForDone(); // what a frame has begun but not waited for
     settle();
     return window_->grabWindow();
 }
