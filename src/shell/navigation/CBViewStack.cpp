@@ -2,10 +2,17 @@
 
 #include "platform/runtime/Logging.h"
 #include "platform/runtime/Scheduler.h"
+#include "widgets/paint/CachedPainting.h"
 
 #include <algorithm>
 
 namespace spincup {
+namespace {
+
+/// In square units; a panel or a banner.
+constexpr double LARGE_PAINTING = 100'000;
+
+} // namespace
 
 void CBViewStack::setContent(std::vector<Screen*> content)
 {
@@ -70,6 +77,9 @@ void CBViewStack::switchTo(int index)
     if (leaving)
         leaving->notifyHidden();
     entering->notifyShown();
+    // Panels and banners take longer to paint than the first frame can wait for them.
+    if (Screen* shown = selectedChild(); shown && !viewsHeld_)
+        CachedPainting::paintAhead(*shown, LARGE_PAINTING);
 }
 
 void CBViewStack::setViewsHeld(bool held)

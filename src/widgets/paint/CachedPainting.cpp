@@ -50,12 +50,13 @@ void CachedPainting::itemChange(ItemChange change, const ItemChangeData& data)
         polish();
 }
 
-void CachedPainting::paintAhead(QQuickItem& root)
+void CachedPainting::paintAhead(QQuickItem& root, double leastArea)
 {
-    if (auto* painting = qobject_cast<CachedPainting*>(&root); painting && painting->window())
+    if (auto* painting = qobject_cast<CachedPainting*>(&root);
+        painting && painting->window() && painting->width() * painting->height() >= leastArea)
         painting->updatePolish();
     for (QQuickItem* child : root.childItems())
-        paintAhead(*child);
+        paintAhead(*child, leastArea);
 }
 
 void CachedPainting::updatePolish()
