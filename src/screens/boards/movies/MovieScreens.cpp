@@ -1,8 +1,12 @@
 #include "screens/boards/movies/MovieScreens.h"
 
+#include "platform/clips/Graphics.h"
 #include "platform/runtime/Logging.h"
 #include "screens/boards/movies/SideMovies.h"
 #include "tournament/model/SpincupModel.h"
+
+#include <QCoreApplication>
+#include <QPointer>
 
 namespace spincup {
 
@@ -24,10 +28,40 @@ void MovieScreen::initHandler()
 
 void MovieScreen::hold(Owned<Clip> root)
 {
-    movie_ = root.release();
-    movie_->setParent(&uic_);
-    movie_->setParentItem(&uic_);
-    movieLoaded();
+    Clip* const arriving = root.release();
+    arriving->setParent(&uic_);
+    arriving->setParentItem(&uic_);
+    arriving->setVisible(false);
+    whenBackdropMade(*arriving, [this, arriving] {
+        arriving->setVisible(true);
+        movie_ = arriving;
+        movieLoaded();
+    });
+}
+
+/// A backdrop takes several frames to decode: the movie waits for it off the loop, so that its first frame
+/// does not come without it.
+void MovieScreen::whenBackdropMade(Clip& root, const std::function<void()>& done)
+{
+    std::vector<Picture> backdrops = root.movie()->rootArt(root.currentFrame());
+    std::erase_if(backdrops, [&root](const Picture& picture) {
+        return picture.size().width() < root.movie()->size().width() ||
+               picture.size().height() < root.movie()->size().height();
+    });
+    if (backdrops.empty())
+        return done();
+    const Picture::Detail detail = detailShownIn(root);
+    const auto unmade = std::make_shared<std::atomic<std::size_t>>(backdrops.size());
+    for (const Picture& backdrop : backdrops) {
+        backdrop.prepare(detail);
+        backdrop.whenMade(detail, [unmade, done, guard = QPointer<Clip>(&root)] {
+            if (--*unmade == 0)
+                QMetaObject::invokeMethod(QCoreApplication::instance(), [guard, done] {
+                    if (guard)
+                        done();
+                });
+        });
+    }
 }
 
 void MovieScreen::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry)
