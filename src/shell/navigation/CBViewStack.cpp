@@ -7,12 +7,6 @@
 #include <algorithm>
 
 namespace spincup {
-namespace {
-
-/// In square units; a panel or a banner.
-constexpr double LARGE_PAINTING = 100'000;
-
-} // namespace
 
 void CBViewStack::setContent(std::vector<Screen*> content)
 {
@@ -77,9 +71,8 @@ void CBViewStack::switchTo(int index)
     if (leaving)
         leaving->notifyHidden();
     entering->notifyShown();
-    // Panels and banners take longer to paint than the first frame can wait for them.
     if (Screen* shown = selectedChild(); shown && !viewsHeld_)
-        CachedPainting::paintAhead(*shown, LARGE_PAINTING);
+        CachedPainting::paintAhead(*shown, CachedPainting::LARGE_AREA); // a turn before the first frame
 }
 
 void CBViewStack::setViewsHeld(bool held)

@@ -20,6 +20,9 @@ class CachedPainting : public QQuickItem {
     QML_ANONYMOUS
 
 public:
+    /// In square units: a panel or a banner, which takes longer to paint than a frame can wait for it.
+    static constexpr double LARGE_AREA = 100'000;
+
     /// Begins the paintings of the items that `root` shows, ahead of the frame that is to show them; only of
     /// those that cover at least `leastArea` square units.
     static void paintAhead(QQuickItem& root, double leastArea = 0);
