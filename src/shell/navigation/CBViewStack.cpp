@@ -78,8 +78,10 @@ void CBViewStack::switchTo(int index)
 void CBViewStack::setViewsHeld(bool held)
 {
     viewsHeld_ = held;
-    if (Screen* screen = selectedChild(); screen && !held)
+    if (Screen* screen = selectedChild(); screen && !held) {
         screen->buildView();
+        CachedPainting::paintAhead(*screen, CachedPainting::LARGE_AREA);
+    }
 }
 
 void CBViewStack::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry)
