@@ -201,6 +201,7 @@ void Stage::key(Qt::Key key, Qt::KeyboardModifiers modifiers)
 void Stage::settle()
 {
     QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(); // one pass of the loop can leave those from other threads
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QEvent frame(QEvent::UpdateRequest);
     QCoreApplication::sendEvent(window_, &frame);
