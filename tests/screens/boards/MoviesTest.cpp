@@ -89,13 +89,12 @@ TEST_F(MoviesTest, TheNewsAreLoadedOnceAndBothButtonsOpenThePortal)
     EXPECT_EQ(app.system.links, QStringList({PORTAL, PORTAL}));
 }
 
-TEST_F(MoviesTest, AMovieIsShownOnlyOnceItsBackdropIsMade)
+TEST_F(MoviesTest, AMovieIsSeenOnlyOnceItsBackdropIsMade)
 {
     for (const auto page : {HELP, NEWS}) {
         visit(page);
-        ASSERT_TRUE(waitUntil([&] { return movie(page); }));
+        ASSERT_TRUE(waitUntil([&] { return movie(page) && movie(page)->opacity() == 1; }));
         const Clip& root = *movie(page);
-        EXPECT_TRUE(root.isVisible());
         const QSizeF size = root.movie()->size();
         int backdrops = 0;
         for (const Picture& picture : root.movie()->rootArt(root.currentFrame())) {

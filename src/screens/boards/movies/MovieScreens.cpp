@@ -28,19 +28,17 @@ void MovieScreen::initHandler()
 
 void MovieScreen::hold(Owned<Clip> root)
 {
-    Clip* const arriving = root.release();
-    arriving->setParent(&uic_);
-    arriving->setParentItem(&uic_);
-    arriving->setVisible(false);
-    whenBackdropMade(*arriving, [this, arriving] {
-        arriving->setVisible(true);
-        movie_ = arriving;
-        movieLoaded();
-    });
+    movie_ = root.release();
+    movie_->setParent(&uic_);
+    movie_->setParentItem(&uic_);
+    // It takes part at once, but is seen only with its backdrop.
+    movie_->setOpacity(0);
+    whenBackdropMade(*movie_, [movie = movie_] { movie->setOpacity(1); });
+    movieLoaded();
 }
 
 /// A backdrop takes several frames to decode: the movie waits for it off the loop, so that its first frame
-/// does not come without it.
+/// does not come without it. `done` is called on this thread, at once if there is nothing to wait for.
 void MovieScreen::whenBackdropMade(Clip& root, const std::function<void()>& done)
 {
     std::vector<Picture> backdrops = root.movie()->rootArt(root.currentFrame());

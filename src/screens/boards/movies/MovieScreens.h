@@ -10,7 +10,7 @@ class MovieScreen : public Screen {
     Q_OBJECT
 
 public:
-    /// Null until it has been loaded and can be shown.
+    /// Null until it has been loaded. It is seen once its backdrop is decoded.
     Clip* movie() const { return movie_; }
 
 protected:
