@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QQuickWindow>
 #include <QTest>
+#include <QThreadPool>
 
 #include <future>
 
@@ -198,7 +199,15 @@ protected:
         listen(*root->child("button"));
     }
 
-    QColor colorAt(int x, int y) { return window.grabWindow().pixelColor(x, y); }
+    /// Once the pictures that a frame begins are made, and shown in the next.
+    QColor colorAt(int x, int y)
+    {
+        window.grabWindow();
+        QThreadPool::globalInstance()->waitForDone();
+        QCoreApplication::sendPostedEvents();
+        return shownAt(x, y);
+    }
+    QColor shownAt(int x, int y) { return window.grabWindow().pixelColor(x, y); }
 
     QQuickWindow window;
     Owned<Clip> root;
@@ -259,11 +268,11 @@ TEST_F(ShownClipTest, APictureThatIsSlowToMakeHoldsNoFrameBackAndIsShownOnceMade
         bitmap->setShownWhenMade(shownWhenMade);
         QElapsedTimer frame;
         frame.start();
-        EXPECT_EQ(colorAt(50, 50), Qt::white);
+        EXPECT_EQ(shownAt(50, 50), Qt::white);
         EXPECT_LT(frame.elapsed(), 1000);
 
         release.set_value();
-        QTRY_COMPARE(colorAt(50, 50), QColor(Qt::red));
+        QTRY_COMPARE(shownAt(50, 50), QColor(Qt::red));
         bitmap->setVisible(false);
     }
 }
