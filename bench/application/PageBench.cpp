@@ -5,6 +5,7 @@
 #include "support/application/Career.h"
 
 #include <QMetaEnum>
+#include <QThreadPool>
 
 namespace spincup {
 namespace {
@@ -142,7 +143,12 @@ void framesOnStillScreens(benchmark::State& state)
                 return;
             app.closePopups();
             app.stage.moveTo({0, app.window.height() - 1});
-            app.play(5s);
+            // The stepped clock runs far ahead of the threads that make pictures: each second, let them end
+            // what the page has begun, as they would in a real one.
+            for (int second = 0; second < 5; ++second) {
+                app.play(1s);
+                QThreadPool::globalInstance()->waitForDone();
+            }
             const auto drawn = std::ranges::count(app.play(WATCHED), true, &TimedPlayer::Frame::isDrawn);
             state.counters[nameOf(page).toStdString()] = static_cast<double>(drawn);
             isMet = isMet && drawn <= (showsCountdown(page) ? WATCHED.count() : 0);

@@ -1,7 +1,13 @@
 #include "support/ScopedTest.h"
 #include "support/stage/Stage.h"
+#include "widgets/paint/CachedPainting.h"
 #include "widgets/style/StyleSheet.h"
 #include "widgets/style/ThemeColors.h"
+
+#include <QElapsedTimer>
+#include <QPainter>
+
+#include <future>
 
 namespace spincup {
 namespace {
@@ -24,6 +30,26 @@ struct Probe {
     const char* state;
     QPoint point;
     QRgb expected;
+};
+
+/// Red all over, once `release` is set or two seconds have gone by.
+class SlowPainting : public CachedPainting {
+public:
+    SlowPainting(QQuickItem* parent, std::shared_future<void> release)
+        : CachedPainting(parent), release_(std::move(release))
+    {}
+
+private:
+    QString appearance() const override { return "slow"; }
+    Painting painting() const override
+    {
+        return [release = release_, area = boundingRect()](QPainter& painter) {
+            release.wait_for(std::chrono::seconds(2));
+            painter.fillRect(area, Qt::red);
+        };
+    }
+
+    std::shared_future<void> release_;
 };
 
 class SkinsTest : public ScopedTest {
@@ -186,6 +212,21 @@ TEST_F(SkinsTest, PaintingsThatTheCacheDropsBeforeTheirFrameAreStillShown)
     EXPECT_THAT(shown.pixelColor(150, 120), LooksLike(0xff0000u));
     EXPECT_THAT(shown.pixelColor(450, 120), LooksLike(0x00ff00u));
     EXPECT_THAT(shown.pixelColor(750, 120), LooksLike(0x0000ffu));
+}
+
+TEST_F(SkinsTest, AFrameDoesNotWaitForAPaintingThatIsSlowAndTheNextFrameAfterItShowsIt)
+{
+    std::promise<void> release;
+    SlowPainting painting(stage.root(), release.get_future().share());
+    painting.setSize({40, 40});
+    QElapsedTimer frame;
+    frame.start();
+    stage.settle();
+    EXPECT_LT(frame.elapsed(), 1000);
+    EXPECT_THAT(stage.window().grabWindow().pixelColor(5, 5), LooksLike(BEHIND));
+
+    release.set_value();
+    EXPECT_TRUE(waitUntil([&] { return stage.window().grabWindow().pixelColor(5, 5) == Qt::red; }));
 }
 
 TEST_F(SkinsTest, ShadesDependOnTheOrderOfTheirColoursAndStayInRange)

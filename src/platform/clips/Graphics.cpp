@@ -1,6 +1,7 @@
 #include "platform/clips/Graphics.h"
 
 #include "platform/clips/Fonts.h"
+#include "platform/clips/FrameBudget.h"
 #include "platform/runtime/Observable.h"
 
 #include <QPainter>
@@ -182,6 +183,7 @@ void Graphic::itemChange(ItemChange change, const ItemChangeData& data)
     if (change == ItemSceneChange) {
         windowSize_.clear();
         if (data.window) {
+            FrameBudget::of(*data.window);
             for (const auto resized : {&QWindow::widthChanged, &QWindow::heightChanged})
                 windowSize_.add(connect(data.window, resized, this, &QQuickItem::polish));
         }
@@ -232,10 +234,9 @@ Picture::Detail detailShownIn(const DisplayObject& item)
 
 QSGNode* Graphic::updatePaintNode(QSGNode* node, UpdatePaintNodeData*)
 {
-    if (shownWhenMade_ && !shown_.isMade(detail_)) {
-        QMetaObject::invokeMethod(this, &QQuickItem::update, Qt::QueuedConnection); // another look next frame
+    if (!shown_.isMade(detail_) &&
+        !FrameBudget::of(*window()).isShown(shown_, detail_, *this, !shownWhenMade_))
         return node;
-    }
     std::shared_ptr<QSGTexture> texture = shown_.texture(*window(), detail_);
     if (!texture) {
         delete node;

@@ -20,8 +20,8 @@ class Graphic : public DisplayObject {
     Q_OBJECT
 
 public:
-    /// While set, new pixels appear in the first frame after they are made instead of holding that frame
-    /// back; until then it shows what it showed before.
+    /// While set, a frame does not wait at all for new pixels, which appear in the first frame after they are
+    /// made; until then it shows what it showed before. Otherwise a frame waits for them only briefly.
     void setShownWhenMade(bool shownWhenMade) { shownWhenMade_ = shownWhenMade; }
 
 protected:

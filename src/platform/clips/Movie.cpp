@@ -75,8 +75,9 @@ Picture Movie::picture(const QString& name) const
     return found == pictures_.end() ? Picture() : found->second;
 }
 
-void Movie::prepareArtOf(const ClipSymbol& clip, int frame, Picture::Detail detail) const
+std::vector<Picture> Movie::artOf(const ClipSymbol& clip, int frame) const
 {
+    std::vector<Picture> art;
     std::set<const ClipSymbol*> seen{&clip};
     std::vector<const ClipSymbol*> unvisited{&clip};
     while (!unvisited.empty()) {
@@ -86,18 +87,31 @@ void Movie::prepareArtOf(const ClipSymbol& clip, int frame, Picture::Detail deta
             if (next == &clip && !placement.spans(frame))
                 continue;
             if (const auto found = pictures_.find(placement.symbol); found != pictures_.end())
-                found->second.prepare(detail);
+                art.push_back(found->second);
             else if (const auto* inner = find<ClipSymbol>(placement.symbol);
                      inner && seen.insert(inner).second)
                 unvisited.push_back(inner);
         }
     }
+    return art;
+}
+
+std::vector<Picture> Movie::rootArt(int frame) const
+{
+    const auto* root = find<ClipSymbol>(data_.root);
+    return root ? artOf(*root, frame) : std::vector<Picture>();
+}
+
+void Movie::prepareArtOf(const ClipSymbol& clip, int frame, Picture::Detail detail) const
+{
+    for (const Picture& picture : artOf(clip, frame))
+        picture.prepare(detail);
 }
 
 void Movie::prepareRootArt(int frame, Picture::Detail detail) const
 {
-    if (const auto* root = find<ClipSymbol>(data_.root))
-        prepareArtOf(*root, frame, detail);
+    for (const Picture& picture : rootArt(frame))
+        picture.prepare(detail);
 }
 
 QByteArray Movie::sound(const QString& name) const

@@ -48,6 +48,10 @@ public:
     Owned<DisplayObject> createInstance(const QString& name) const;
     Picture picture(const QString& name) const;
     QByteArray sound(const QString& name) const;
+    /// Every picture that `clip` shows on `frame`, with all that its children show on any of theirs.
+    std::vector<Picture> artOf(const ClipSymbol& clip, int frame) const;
+    /// The same for the root clip.
+    std::vector<Picture> rootArt(int frame) const;
     /// Begins to make, on other threads, the pixels of every picture that `clip` shows on `frame`, with all
     /// that its children show on any of theirs.
     void prepareArtOf(const ClipSymbol& clip, int frame, Picture::Detail detail) const;

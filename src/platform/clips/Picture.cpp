@@ -7,21 +7,50 @@
 #include <QThreadPool>
 
 #include <atomic>
+#include <condition_variable>
 #include <deque>
 #include <mutex>
 
 namespace spincup {
 namespace {
 
-/// A picture in one degree of detail.
+/// A picture in one degree of detail. `image` is written once, before `isMade` is set.
 struct Rendition {
     std::function<QImage()> make;
     QImage image;
     std::atomic<bool> wanted = false;
-    std::once_flag made;
     std::atomic<bool> isMade = false;
+    std::mutex mutex;
+    std::condition_variable madeChange;
+    bool isBegun = false;
+    std::vector<std::function<void()>> whenMade;
     std::mutex texturesMutex;
     std::map<const QQuickWindow*, std::weak_ptr<QSGTexture>> textures;
+
+    /// Makes the image unless another thread does or did; then waits for it.
+    const QImage& made()
+    {
+        if (isMade)
+            return image;
+        std::unique_lock lock(mutex);
+        if (isBegun) {
+            madeChange.wait(lock, [this] { return isMade.load(); });
+            return image;
+        }
+        isBegun = true;
+        lock.unlock();
+        const QImage pixels = make ? make() : QImage();
+        lock.lock();
+        image = pixels;
+        make = nullptr;
+        isMade = true;
+        const std::vector<std::function<void()>> told = std::exchange(whenMade, {});
+        lock.unlock();
+        madeChange.notify_all();
+        for (const auto& done : told)
+            done();
+        return image;
+    }
 };
 
 /// Pixels are made ahead on the global pool's threads, where Qt's painting does its work in line instead of
@@ -139,6 +168,7 @@ Picture::Picture(QImage image, QSizeF size) : pixels_(new Pixels{.size = size})
 {
     pixels_->full.image = std::move(image);
     pixels_->full.wanted = true;
+    pixels_->full.isBegun = true;
     pixels_->full.isMade = true;
 }
 
@@ -166,8 +196,10 @@ void Picture::prepare(Detail detail) const
 
 void Picture::dropPreparations()
 {
-    for (auto& [picture, detail] : preparations().drop())
+    for (auto& [picture, detail] : preparations().drop()) {
+        picture.pixels_->in(detail).wanted = false; // a frame that needs it begins it again
         picture.letGo();
+    }
 }
 
 void Picture::letGo()
@@ -181,18 +213,35 @@ QImage Picture::image(Detail detail) const
 {
     if (!pixels_)
         return {};
-    Rendition& rendition = pixels_->in(detail);
-    std::call_once(rendition.made, [&rendition] {
-        if (const auto make = std::exchange(rendition.make, nullptr))
-            rendition.image = make();
-        rendition.isMade = true;
-    });
-    return rendition.image;
+    return pixels_->in(detail).made();
 }
 
 bool Picture::isMade(Detail detail) const
 {
     return !pixels_ || pixels_->in(detail).isMade;
+}
+
+bool Picture::isMadeBy(std::chrono::steady_clock::time_point deadline, Detail detail) const
+{
+    if (isMade(detail))
+        return true;
+    prepare(detail);
+    Rendition& rendition = pixels_->in(detail);
+    std::unique_lock lock(rendition.mutex);
+    return rendition.madeChange.wait_until(lock, deadline, [&rendition] { return rendition.isMade.load(); });
+}
+
+void Picture::whenMade(Detail detail, std::function<void()> done) const
+{
+    if (pixels_ && !isMade(detail)) {
+        Rendition& rendition = pixels_->in(detail);
+        const std::scoped_lock lock(rendition.mutex);
+        if (!rendition.isMade) {
+            rendition.whenMade.push_back(std::move(done));
+            return;
+        }
+    }
+    done();
 }
 
 std::shared_ptr<QSGTexture> Picture::texture(QQuickWindow& window, Detail detail) const

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QSizeF>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -35,6 +36,11 @@ public:
     QImage image(Detail detail = Detail::FULL) const;
     /// Whether `image` would answer at once.
     bool isMade(Detail detail = Detail::FULL) const;
+    /// Whether the pixels are made by `deadline`, waiting for them till then. Pixels not yet begun are begun
+    /// on another thread, so that the caller never waits longer.
+    bool isMadeBy(std::chrono::steady_clock::time_point deadline, Detail detail = Detail::FULL) const;
+    /// Calls `done` once the pixels are made: at once if they are, else on the thread that makes them.
+    void whenMade(Detail detail, std::function<void()> done) const;
 
     /// Lets go of this copy. Pixels that no other copy shares are freed on another thread, since freeing
     /// large ones holds up the caller for a while.

@@ -3,6 +3,7 @@
 #include "platform/runtime/Logging.h"
 #include "platform/runtime/ProcessScope.h"
 #include "server/model/MainModel.h"
+#include "widgets/paint/CachedPainting.h"
 
 #include <algorithm>
 
@@ -118,6 +119,7 @@ void KVNPopupManager::showPopup(QQuickItem& popup)
     container->setVisible(true);
     popup.setParentItem(container);
     setScreensVisible(false);
+    CachedPainting::paintAhead(popup, CachedPainting::LARGE_AREA);
 }
 
 void KVNPopupManager::hidePopup(QQuickItem& popup)

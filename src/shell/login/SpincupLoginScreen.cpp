@@ -11,6 +11,7 @@
 #include "shell/login/SpincupKVNExtension.h"
 #include "shell/login/SpincupLoginScreenPM.h"
 #include "tournament/model/SpincupModel.h"
+#include "widgets/paint/CachedPainting.h"
 
 namespace spincup {
 namespace {
@@ -79,9 +80,11 @@ void SpincupLoginScreen::socialLogin()
 
 void SpincupLoginScreen::deviceLogin()
 {
-    if (nickname().isEmpty())
+    if (nickname().isEmpty()) {
         setChooseAvatar(true);
-    else
+        if (view())
+            CachedPainting::paintAhead(*view(), CachedPainting::LARGE_AREA); // the form's card
+    } else
         sendDeviceLogin(std::nullopt);
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/runtime/Logging.h"
 #include "platform/runtime/Scheduler.h"
+#include "widgets/paint/CachedPainting.h"
 
 #include <algorithm>
 
@@ -108,13 +109,17 @@ void CBViewStack::switchTo(int index)
     if (leaving)
         leaving->notifyHidden();
     entering->notifyShown();
+    if (Screen* shown = selectedChild(); shown && !viewsHeld_)
+        CachedPainting::paintAhead(*shown, CachedPainting::LARGE_AREA); // a turn before the first frame
 }
 
 void CBViewStack::setViewsHeld(bool held)
 {
     viewsHeld_ = held;
-    if (Screen* screen = selectedChild(); screen && !held)
+    if (Screen* screen = selectedChild(); screen && !held) {
         screen->buildViewNow(); // a page on show has nothing to wait behind
+        CachedPainting::paintAhead(*screen, CachedPainting::LARGE_AREA);
+    }
 }
 
 void CBViewStack::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry)

@@ -1,5 +1,6 @@
 #include "widgets/paint/CachedPainting.h"
 
+#include "platform/clips/FrameBudget.h"
 #include "platform/runtime/ProcessScope.h"
 #include "widgets/view/Views.h"
 
@@ -50,6 +51,7 @@ void CachedPainting::itemChange(ItemChange change, const ItemChangeData& data)
         windowSize_.clear();
         image_.letGo(); // a page that is out of the window holds no pixels
         if (data.window) {
+            FrameBudget::of(*data.window);
             windowSize_.add(connect(data.window, &QWindow::widthChanged, this, &QQuickItem::polish));
             windowSize_.add(connect(data.window, &QWindow::heightChanged, this, &QQuickItem::polish));
         }
@@ -59,12 +61,13 @@ void CachedPainting::itemChange(ItemChange change, const ItemChangeData& data)
         polish();
 }
 
-void CachedPainting::paintAhead(QQuickItem& root)
+void CachedPainting::paintAhead(QQuickItem& root, double leastArea)
 {
-    if (auto* painting = qobject_cast<CachedPainting*>(&root); painting && painting->window())
+    if (auto* painting = qobject_cast<CachedPainting*>(&root);
+        painting && painting->window() && painting->width() * painting->height() >= leastArea)
         painting->updatePolish();
     for (QQuickItem* child : root.childItems())
-        paintAhead(*child);
+        paintAhead(*child, leastArea);
 }
 
 void CachedPainting::updatePolish()
@@ -113,6 +116,8 @@ Picture CachedPainting::render(QRect pixels, double scale) const
 
 QSGNode* CachedPainting::updatePaintNode(QSGNode* node, UpdatePaintNodeData*)
 {
+    if (!image_.isMade() && !FrameBudget::of(*window()).isShown(image_, Picture::Detail::FULL, *this))
+        return node;
     delete node;
     const QImage image = image_.image();
     if (image.isNull())

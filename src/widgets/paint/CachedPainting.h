@@ -13,14 +13,19 @@ namespace spincup {
 
 /// An item that is painted once, at the resolution that the window shows it in, and then only copied.
 /// Items that look alike share one image. The paintings that a frame brings are made side by side on other
-/// threads, and the frame waits for them only when it makes their textures.
+/// threads; a frame waits for them only briefly, and an item whose painting is late shows it in a later
+/// frame.
 class CachedPainting : public QQuickItem {
     Q_OBJECT
     QML_ANONYMOUS
 
 public:
-    /// Begins the paintings of the items that `root` shows, ahead of the frame that is to show them.
-    static void paintAhead(QQuickItem& root);
+    /// In square units: a panel or a banner, which takes longer to paint than a frame can wait for it.
+    static constexpr double LARGE_AREA = 100'000;
+
+    /// Begins the paintings of the items that `root` shows, ahead of the frame that is to show them; only of
+    /// those that cover at least `leastArea` square units.
+    static void paintAhead(QQuickItem& root, double leastArea = 0);
 
 protected:
     explicit CachedPainting(QQuickItem* parent);
@@ -49,7 +54,7 @@ private:
     Picture render(QRect pixels, double scale) const;
 
     Watches windowSize_;
-    /// Made by the time the frame is drawn.
+    /// Begun before the frame is drawn.
     Picture image_;
     QRectF imageArea_;
 };

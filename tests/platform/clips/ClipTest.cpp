@@ -3,8 +3,10 @@
 #include "support/ScopedTest.h"
 
 #include <QBuffer>
+#include <QElapsedTimer>
 #include <QQuickWindow>
 #include <QTest>
+#include <QThreadPool>
 
 #include <future>
 #include <thread>
@@ -199,7 +201,15 @@ protected:
         listen(*root->child("button"));
     }
 
-    QColor colorAt(int x, int y) { return window.grabWindow().pixelColor(x, y); }
+    /// Once the pictures that a frame begins are made, and shown in the next.
+    QColor colorAt(int x, int y)
+    {
+        window.grabWindow();
+        QThreadPool::globalInstance()->waitForDone();
+        QCoreApplication::sendPostedEvents();
+        return shownAt(x, y);
+    }
+    QColor shownAt(int x, int y) { return window.grabWindow().pixelColor(x, y); }
 
     QQuickWindow window;
     Owned<Clip> root;
@@ -242,23 +252,31 @@ TEST_F(ShownClipTest, FineDetailComesBackWhenTheMovieGrowsWithItsWindow)
     EXPECT_EQ(colorAt(20, 21), Qt::white);
 }
 
-TEST_F(ShownClipTest, APictureShownWhenMadeHoldsNoFrameBack)
+TEST_F(ShownClipTest, APictureThatIsSlowToMakeHoldsNoFrameBackAndIsShownOnceMade)
 {
     show({});
-    std::promise<void> release;
-    const Picture slow(
-        [drawn = release.get_future().share()] {
-            drawn.wait_for(2s); // a frame that waits for it would wait this long
-            QImage red(20, 20, QImage::Format_RGB32);
-            red.fill(Qt::red);
-            return red;
-        },
-        {20, 20});
-    root->addChild(makeOwned<Bitmap>(slow, QPointF(40, 40)))->setShownWhenMade(true);
-    EXPECT_EQ(colorAt(50, 50), Qt::white);
+    for (const bool shownWhenMade : {false, true}) {
+        SCOPED_TRACE(shownWhenMade ? "shown when made" : "waited for briefly");
+        std::promise<void> release;
+        const Picture slow(
+            [drawn = release.get_future().share()] {
+                drawn.wait_for(2s); // a frame that waits for it would wait this long
+                QImage red(20, 20, QImage::Format_RGB32);
+                red.fill(Qt::red);
+                return red;
+            },
+            {20, 20});
+        auto* bitmap = root->addChild(makeOwned<Bitmap>(slow, QPointF(40, 40)));
+        bitmap->setShownWhenMade(shownWhenMade);
+        QElapsedTimer frame;
+        frame.start();
+        EXPECT_EQ(shownAt(50, 50), Qt::white);
+        EXPECT_LT(frame.elapsed(), 1000);
 
-    release.set_value();
-    QTRY_COMPARE(colorAt(50, 50), QColor(Qt::red));
+        release.set_value();
+        QTRY_COMPARE(shownAt(50, 50), QColor(Qt::red));
+        bitmap->setVisible(false);
+    }
 }
 
 TEST(PictureTest, TheLastCopyLetGoOfIsFreedOnAnotherThread)

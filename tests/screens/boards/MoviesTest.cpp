@@ -89,6 +89,24 @@ TEST_F(MoviesTest, TheNewsAreLoadedOnceAndBothButtonsOpenThePortal)
     EXPECT_EQ(app.system.links, QStringList({PORTAL, PORTAL}));
 }
 
+TEST_F(MoviesTest, AMovieIsSeenOnlyOnceItsBackdropIsMade)
+{
+    for (const auto page : {HELP, NEWS}) {
+        visit(page);
+        ASSERT_TRUE(waitUntil([&] { return movie(page) && movie(page)->opacity() == 1; }));
+        const Clip& root = *movie(page);
+        const QSizeF size = root.movie()->size();
+        int backdrops = 0;
+        for (const Picture& picture : root.movie()->rootArt(root.currentFrame())) {
+            if (picture.size().width() >= size.width() && picture.size().height() >= size.height()) {
+                ++backdrops;
+                EXPECT_TRUE(picture.isMade(detailShownIn(root)));
+            }
+        }
+        EXPECT_EQ(backdrops, 1);
+    }
+}
+
 TEST_F(MoviesTest, AMissingMovieLeavesThePageEmpty)
 {
     const QTemporaryDir empty;

@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QTest>
+#include <QThreadPool>
 
 namespace spincup {
 namespace {
@@ -200,6 +201,7 @@ void Stage::key(Qt::Key key, Qt::KeyboardModifiers modifiers)
 void Stage::settle()
 {
     QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(); // one pass of the loop can leave those from other threads
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QEvent frame(QEvent::UpdateRequest);
     QCoreApplication::sendEvent(window_, &frame);
@@ -207,6 +209,8 @@ void Stage::settle()
 
 QImage Stage::grab()
 {
+    settle();
+    QThreadPool::globalInstance()->waitForDone(); // what a frame has begun but not waited for
     settle();
     return window_->grabWindow();
 }

@@ -54,6 +54,7 @@ public:
 
     /// Delivers posted events and deferred deletions, and lays the scene out. The scheduler stands still.
     void settle();
+    /// What the window shows once the pictures that its frames have begun are made.
     QImage grab();
     bool save(const QString& fileName) { return grab().save(fileName); }
 

@@ -1,8 +1,12 @@
 #include "screens/boards/movies/MovieScreens.h"
 
+#include "platform/clips/Graphics.h"
 #include "platform/runtime/Logging.h"
 #include "screens/boards/movies/SideMovies.h"
 #include "tournament/model/SpincupModel.h"
+
+#include <QCoreApplication>
+#include <QPointer>
 
 namespace spincup {
 
@@ -27,7 +31,35 @@ void MovieScreen::hold(Owned<Clip> root)
     movie_ = root.release();
     movie_->setParent(&uic_);
     movie_->setParentItem(&uic_);
+    // It takes part at once, but is seen only with its backdrop.
+    movie_->setOpacity(0);
+    whenBackdropMade(*movie_, [movie = movie_] { movie->setOpacity(1); });
     movieLoaded();
+}
+
+/// A backdrop takes several frames to decode: the movie waits for it off the loop, so that its first frame
+/// does not come without it. `done` is called on this thread, at once if there is nothing to wait for.
+void MovieScreen::whenBackdropMade(Clip& root, const std::function<void()>& done)
+{
+    std::vector<Picture> backdrops = root.movie()->rootArt(root.currentFrame());
+    std::erase_if(backdrops, [&root](const Picture& picture) {
+        return picture.size().width() < root.movie()->size().width() ||
+               picture.size().height() < root.movie()->size().height();
+    });
+    if (backdrops.empty())
+        return done();
+    const Picture::Detail detail = detailShownIn(root);
+    const auto unmade = std::make_shared<std::atomic<std::size_t>>(backdrops.size());
+    for (const Picture& backdrop : backdrops) {
+        backdrop.prepare(detail);
+        backdrop.whenMade(detail, [unmade, done, guard = QPointer<Clip>(&root)] {
+            if (--*unmade == 0)
+                QMetaObject::invokeMethod(QCoreApplication::instance(), [guard, done] {
+                    if (guard)
+                        done();
+                });
+        });
+    }
 }
 
 void MovieScreen::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry)

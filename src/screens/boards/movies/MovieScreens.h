@@ -10,7 +10,7 @@ class MovieScreen : public Screen {
     Q_OBJECT
 
 public:
-    /// Null until it has been loaded.
+    /// Null until it has been loaded. It is seen once its backdrop is decoded.
     Clip* movie() const { return movie_; }
 
 protected:
@@ -21,6 +21,7 @@ protected:
 private:
     void initHandler() override;
     void hold(Owned<Clip> root);
+    static void whenBackdropMade(Clip& root, const std::function<void()>& done);
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
 
     QString path_;

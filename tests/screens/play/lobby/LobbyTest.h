@@ -20,23 +20,27 @@ protected:
     qsizetype asked(const char* task) const { return app.server.requests().count(task); }
     bool isSelected(const QString& tab) { return app.stage.property(tab, "checked").toBool(); }
 
-    /// How many frames the window draws while nobody touches it.
+    /// In how many tenths of a second the window draws while nobody touches it. A picture that is late for
+    /// its frame comes in the next one, within the same tenth.
     int framesDrawnIn(std::chrono::seconds duration)
     {
-        int frames = 0;
+        bool drew = false;
         const QObject listener;
-        QObject::connect(&app.window, &QQuickWindow::frameSwapped, &listener, [&] { ++frames; });
+        QObject::connect(&app.window, &QQuickWindow::frameSwapped, &listener, [&] { drew = true; });
         const auto hasComeToRest = [&] {
-            frames = 0;
+            drew = false;
             serveWindow(100ms);
-            return frames == 0;
+            return !drew;
         };
         EXPECT_TRUE(waitUntil(hasComeToRest)) << "an ornament that runs in real time never ends";
+        int tenths = 0;
         for (Milliseconds passed{0}; passed < duration; passed += 100ms) {
+            drew = false;
             clock.advance(100ms);
             serveWindow(20ms);
+            tenths += drew ? 1 : 0;
         }
-        return frames;
+        return tenths;
     }
 
     RunningApplication app;

@@ -1,0 +1,40 @@
+#include "platform/clips/FrameBudget.h"
+
+#include <QCoreApplication>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+namespace spincup {
+
+FrameBudget::FrameBudget(QQuickWindow& window) : QObject(&window)
+{
+    connect(
+        &window, &QQuickWindow::beforeSynchronizing, this,
+        [this] { deadline_ = std::chrono::steady_clock::now() + WAIT; }, Qt::DirectConnection);
+}
+
+FrameBudget& FrameBudget::of(QQuickWindow& window)
+{
+    auto* budget = window.findChild<FrameBudget*>({}, Qt::FindDirectChildrenOnly);
+    return budget ? *budget : *new FrameBudget(window);
+}
+
+bool FrameBudget::isShown(const Picture& picture, Picture::Detail detail, QQuickItem& item, bool waits)
+{
+    if (waits ? picture.isMadeBy(deadline_, detail) : picture.isMade(detail))
+        return true;
+    picture.prepare(detail);
+    picture.whenMade(detail, [item = QPointer<QQuickItem>(&item)] {
+        if (QCoreApplication* application = QCoreApplication::instance())
+            QMetaObject::invokeMethod(
+                application,
+                [item] {
+                    if (item)
+                        item->update();
+                },
+                Qt::QueuedConnection);
+    });
+    return false;
+}
+
+} // namespace spincup
