@@ -8,6 +8,7 @@
 #include <QTest>
 #include <QThreadPool>
 
+#include <atomic>
 #include <future>
 #include <thread>
 
@@ -299,6 +300,36 @@ TEST(PictureTest, TheLastCopyLetGoOfIsFreedOnAnotherThread)
     picture.letGo();
     ASSERT_EQ(freedOn.wait_for(5s), std::future_status::ready);
     EXPECT_NE(freedOn.get(), std::this_thread::get_id());
+}
+
+TEST(PictureTest, APreparationDroppedBeforeItBeganCanBeginAgain)
+{
+    // Pictures that hold every thread of the pool, so that the next one waits in line.
+    const int threads = QThreadPool::globalInstance()->maxThreadCount();
+    std::atomic<int> begun = 0;
+    std::promise<void> release;
+    const std::shared_future<void> released = release.get_future().share();
+    std::vector<Picture> busy;
+    for (int thread = 0; thread < threads; ++thread) {
+        busy.emplace_back(
+            [&begun, released] {
+                ++begun;
+                released.wait();
+                return QImage();
+            },
+            QSizeF(1, 1));
+        busy.back().prepare();
+    }
+    QTRY_COMPARE(begun.load(), threads);
+    const Picture waiting([] { return QImage(4, 4, QImage::Format_ARGB32_Premultiplied); }, {4, 4});
+    waiting.prepare();
+    Picture::dropPreparations();
+    release.set_value();
+    for (const Picture& picture : busy)
+        EXPECT_TRUE(picture.isMadeBy(std::chrono::steady_clock::now() + 5s));
+
+    EXPECT_FALSE(waiting.isMade());
+    EXPECT_TRUE(waiting.isMadeBy(std::chrono::steady_clock::now() + 5s));
 }
 
 TEST_F(ShownClipTest, AClickIsAPressAndAReleaseOverTheContent)
