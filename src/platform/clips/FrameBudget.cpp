@@ -1,6 +1,5 @@
 #include "platform/clips/FrameBudget.h"
 
-#include <QCoreApplication>
 #include <QQuickItem>
 #include <QQuickWindow>
 
@@ -24,16 +23,7 @@ bool FrameBudget::isShown(const Picture& picture, Picture::Detail detail, QQuick
     if (waits ? picture.isMadeBy(deadline_, detail) : picture.isMade(detail))
         return true;
     picture.prepare(detail);
-    picture.whenMade(detail, [item = QPointer<QQuickItem>(&item)] {
-        if (QCoreApplication* application = QCoreApplication::instance())
-            QMetaObject::invokeMethod(
-                application,
-                [item] {
-                    if (item)
-                        item->update();
-                },
-                Qt::QueuedConnection);
-    });
+    picture.whenMade(detail, item, [&item] { item.update(); });
     return false;
 }
 

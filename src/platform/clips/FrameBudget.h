@@ -3,7 +3,6 @@
 #include "platform/clips/Picture.h"
 
 #include <QObject>
-#include <QPointer>
 
 #include <chrono>
 

@@ -2,6 +2,8 @@
 
 #include "platform/http/Loading.h"
 
+#include <QCoreApplication>
+#include <QPointer>
 #include <QQuickWindow>
 #include <QSGTexture>
 #include <QThreadPool>
@@ -231,17 +233,29 @@ bool Picture::isMadeBy(std::chrono::steady_clock::time_point deadline, Detail de
     return rendition.madeChange.wait_until(lock, deadline, [&rendition] { return rendition.isMade.load(); });
 }
 
-void Picture::whenMade(Detail detail, std::function<void()> done) const
+void Picture::whenMade(Detail detail, const QObject& context, std::function<void()> done) const
 {
+    // Posted to the application, which outlives every context, and looked at on the loop, where the context
+    // ends.
+    const auto post = [context = QPointer<const QObject>(&context), done = std::move(done)] {
+        if (QCoreApplication* application = QCoreApplication::instance())
+            QMetaObject::invokeMethod(
+                application,
+                [context, done] {
+                    if (context)
+                        done();
+                },
+                Qt::QueuedConnection);
+    };
     if (pixels_ && !isMade(detail)) {
         Rendition& rendition = pixels_->in(detail);
         const std::scoped_lock lock(rendition.mutex);
         if (!rendition.isMade) {
-            rendition.whenMade.push_back(std::move(done));
+            rendition.whenMade.push_back(post);
             return;
         }
     }
-    done();
+    post();
 }
 
 std::shared_ptr<QSGTexture> Picture::texture(QQuickWindow& window, Detail detail) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QObject>
 #include <QSizeF>
 
 #include <chrono>
@@ -39,8 +40,9 @@ public:
     /// Whether the pixels are made by `deadline`, waiting for them till then. Pixels not yet begun are begun
     /// on another thread, so that the caller never waits longer.
     bool isMadeBy(std::chrono::steady_clock::time_point deadline, Detail detail = Detail::FULL) const;
-    /// Calls `done` once the pixels are made: at once if they are, else on the thread that makes them.
-    void whenMade(Detail detail, std::function<void()> done) const;
+    /// Calls `done` on the event loop once the pixels are made, on a turn of its own, unless `context` has
+    /// ended by then. `context` lives on the event loop's thread.
+    void whenMade(Detail detail, const QObject& context, std::function<void()> done) const;
 
     /// Lets go of this copy. Pixels that no other copy shares are freed on another thread, since freeing
     /// large ones holds up the caller for a while.

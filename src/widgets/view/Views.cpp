@@ -147,6 +147,17 @@ private:
     std::map<QString, QQmlComponent> components_;
 };
 
+void warnOfFaultyView(const QString& errors)
+{
+    qWarning().noquote() << "Cannot create a view:" << errors;
+}
+
+/// A view with a model ends with its model, at the latest.
+void tieToModel(QQuickItem& view, QObject& viewModel)
+{
+    QObject::connect(&viewModel, &QObject::destroyed, &view, [view = &view] { delete view; });
+}
+
 } // namespace
 
 double designScale(QSizeF windowSize)
@@ -180,7 +191,7 @@ QQuickItem* createView(QQmlComponent& component, QQuickItem* parent, QVariantMap
     if (view)
         view->setParent(parent);
     else
-        qWarning().noquote() << "Cannot create a view:" << component.errorString();
+        warnOfFaultyView(component.errorString());
     return qobject_cast<QQuickItem*>(view);
 }
 
@@ -194,7 +205,7 @@ QQuickItem* createView(const QString& type, QQuickItem* parent, QObject* viewMod
     properties.insert("viewModel", QVariant::fromValue(viewModel));
     QQuickItem* view = createView(type, parent, properties);
     if (view)
-        QObject::connect(viewModel, &QObject::destroyed, view, [view] { delete view; });
+        tieToModel(*view, *viewModel);
     return view;
 }
 
@@ -205,7 +216,7 @@ ViewBuild::ViewBuild(const QString& type, QQuickItem* parent, QObject* viewModel
     loadFonts(); // views measure their text as they are made
     QQmlComponent& component = ProcessScope::instance<ViewFactory>().component(type);
     if (!component.isReady()) {
-        qWarning().noquote() << "Cannot create a view:" << component.errorString();
+        warnOfFaultyView(component.errorString());
         std::exchange(done_, nullptr)(nullptr);
         return;
     }
@@ -252,7 +263,7 @@ void ViewBuild::statusChanged(Status status)
         QStringList messages;
         for (const QQmlError& error : errors())
             messages.append(error.toString());
-        qWarning().noquote() << "Cannot create a view:" << messages.join('\n');
+        warnOfFaultyView(messages.join('\n'));
     }
     if (status != Ready && status != Error)
         return;
@@ -263,7 +274,7 @@ void ViewBuild::statusChanged(Status status)
     QQuickItem* view = qobject_cast<QQuickItem*>(made);
     if (view && parent_ && viewModel_) {
         view->setParent(parent_);
-        QObject::connect(viewModel_, &QObject::destroyed, view, [view] { delete view; });
+        tieToModel(*view, *viewModel_);
     } else {
         delete made;
         view = nullptr;

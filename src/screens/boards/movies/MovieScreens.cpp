@@ -5,9 +5,6 @@
 #include "screens/boards/movies/SideMovies.h"
 #include "tournament/model/SpincupModel.h"
 
-#include <QCoreApplication>
-#include <QPointer>
-
 namespace spincup {
 
 MovieScreen::MovieScreen(QString path) : path_(std::move(path))
@@ -41,23 +38,20 @@ void MovieScreen::hold(Owned<Clip> root)
 /// does not come without it. `done` is called on this thread, at once if there is nothing to wait for.
 void MovieScreen::whenBackdropMade(Clip& root, const std::function<void()>& done)
 {
+    const Picture::Detail detail = detailShownIn(root);
     std::vector<Picture> backdrops = root.movie()->rootArt(root.currentFrame());
-    std::erase_if(backdrops, [&root](const Picture& picture) {
-        return picture.size().width() < root.movie()->size().width() ||
+    std::erase_if(backdrops, [&root, detail](const Picture& picture) {
+        return picture.isMade(detail) || picture.size().width() < root.movie()->size().width() ||
                picture.size().height() < root.movie()->size().height();
     });
     if (backdrops.empty())
         return done();
-    const Picture::Detail detail = detailShownIn(root);
-    const auto unmade = std::make_shared<std::atomic<std::size_t>>(backdrops.size());
+    const auto unmade = std::make_shared<std::size_t>(backdrops.size());
     for (const Picture& backdrop : backdrops) {
         backdrop.prepare(detail);
-        backdrop.whenMade(detail, [unmade, done, guard = QPointer<Clip>(&root)] {
+        backdrop.whenMade(detail, root, [unmade, done] {
             if (--*unmade == 0)
-                QMetaObject::invokeMethod(QCoreApplication::instance(), [guard, done] {
-                    if (guard)
-                        done();
-                });
+                done();
         });
     }
 }
