@@ -1,11 +1,13 @@
 #include "platform/clips/Picture.h"
 
 #include "platform/http/Loading.h"
+#include "platform/runtime/ProcessScope.h"
 
 #include <QCoreApplication>
 #include <QPointer>
 #include <QQuickWindow>
 #include <QSGTexture>
+#include <QThread>
 #include <QThreadPool>
 
 #include <atomic>
@@ -79,6 +81,13 @@ public:
         return std::exchange(waiting_, {});
     }
 
+    /// Until the pictures begun are made; none is begun meanwhile once the waiting ones have been dropped.
+    void awaitIdle()
+    {
+        std::unique_lock lock(mutex_);
+        idle_.wait(lock, [this] { return running_ == 0; });
+    }
+
 private:
     void startIfNeeded()
     {
@@ -106,11 +115,13 @@ private:
             next->first.image(next->second);
         next.reset();
         const std::scoped_lock lock(mutex_);
-        --running_;
+        if (--running_ == 0)
+            idle_.notify_all();
         startIfNeeded();
     }
 
     std::mutex mutex_;
+    std::condition_variable idle_;
     std::deque<std::pair<Picture, Picture::Detail>> waiting_;
     /// Tasks started that have not yet taken a picture, and tasks not yet done.
     int starting_ = 0;
@@ -122,6 +133,25 @@ Preparations& preparations()
 {
     static auto* const waiting = new Preparations;
     return *waiting;
+}
+
+/// Ends with the scope of the pictures that it prepares: what waits is dropped, and what is being made is
+/// finished, while the application that it may paint with is still there.
+struct PreparationsOfScope {
+    PreparationsOfScope() = default;
+    PreparationsOfScope(const PreparationsOfScope&) = delete;
+    PreparationsOfScope& operator=(const PreparationsOfScope&) = delete;
+    ~PreparationsOfScope()
+    {
+        Picture::dropPreparations();
+        preparations().awaitIdle();
+    }
+};
+
+bool isOnLoopThread()
+{
+    const QCoreApplication* application = QCoreApplication::instance();
+    return application && QThread::currentThread() == application->thread();
 }
 
 /// Pixels let go of by the event loop. Freeing large ones unmaps their memory, which is slow enough to be
@@ -192,8 +222,11 @@ QSizeF Picture::size() const
 
 void Picture::prepare(Detail detail) const
 {
-    if (pixels_ && !pixels_->in(detail).wanted.exchange(true))
-        preparations().add(*this, detail);
+    if (!pixels_ || pixels_->in(detail).wanted.exchange(true))
+        return;
+    if (isOnLoopThread() && ProcessScope::isOpen())
+        ProcessScope::instance<PreparationsOfScope>();
+    preparations().add(*this, detail);
 }
 
 void Picture::dropPreparations()

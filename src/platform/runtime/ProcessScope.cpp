@@ -45,6 +45,11 @@ ProcessScope::~ProcessScope()
     currentScope = nullptr;
 }
 
+bool ProcessScope::isOpen()
+{
+    return currentScope != nullptr;
+}
+
 Scheduler& ProcessScope::scheduler()
 {
     return *current().scheduler_;

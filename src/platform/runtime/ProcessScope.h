@@ -19,6 +19,8 @@ public:
     ProcessScope& operator=(const ProcessScope&) = delete;
 
     static Scheduler& scheduler();
+    /// Whether there is one now.
+    static bool isOpen();
 
     /// The one `T`, made on first use. A singleton keeps its constructor private and befriends this class.
     /// An interface names the `Default` that serves unless another implementation has been provided.

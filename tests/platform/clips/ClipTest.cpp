@@ -1,5 +1,7 @@
 #include "platform/clips/Graphics.h"
 #include "platform/clips/Movie.h"
+#include "platform/runtime/ProcessScope.h"
+#include "platform/runtime/Scheduler.h"
 #include "support/ScopedTest.h"
 
 #include <QBuffer>
@@ -330,6 +332,33 @@ TEST(PictureTest, APreparationDroppedBeforeItBeganCanBeginAgain)
 
     EXPECT_FALSE(waiting.isMade());
     EXPECT_TRUE(waiting.isMadeBy(std::chrono::steady_clock::now() + 5s));
+}
+
+TEST(PictureTest, AScopeEndsOnlyOnceThePicturesBegunInItAreMade)
+{
+    // What a picture paints with, such as the application's fonts, ends after the scope.
+    std::atomic<bool> begun = false;
+    std::promise<void> release;
+    const std::shared_future<void> released = release.get_future().share();
+    const Picture slow(
+        [&begun, released] {
+            begun = true;
+            released.wait();
+            return QImage(2, 2, QImage::Format_ARGB32_Premultiplied);
+        },
+        {2, 2});
+    std::thread releaser;
+    {
+        const ProcessScope scope(std::make_unique<SteppedScheduler>());
+        slow.prepare();
+        QTRY_VERIFY(begun.load());
+        releaser = std::thread([&release] {
+            std::this_thread::sleep_for(100ms);
+            release.set_value();
+        });
+    }
+    EXPECT_TRUE(slow.isMade());
+    releaser.join();
 }
 
 TEST_F(ShownClipTest, AClickIsAPressAndAReleaseOverTheContent)
