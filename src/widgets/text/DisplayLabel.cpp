@@ -3,6 +3,7 @@
 #include "platform/runtime/Text.h"
 
 #include <QFontMetricsF>
+#include <QPainterPath>
 
 namespace spincup {
 namespace {
@@ -28,19 +29,18 @@ QFont shapingFont(const QString& family, int weight)
 
 } // namespace
 
-/// What a painting of the label is made from, worked out on the item's thread. The glyphs are outlined,
-/// stroked and filled from it on any thread.
+/// What a painting of the label is made from, worked out on the item's thread, glyph outlines included: a
+/// thread that resolves a font holds every other thread's text back meanwhile, and the pool's threads would
+/// each resolve their own. The outlines are stroked and filled on any thread.
 struct DisplayLabel::Lettering {
     struct Line {
-        QString text;
+        QPainterPath glyphs; // at the shaping size, on the baseline
         QRectF capitals;
         double scale = 1;
         double outline = 0;
         double drop = 0;
     };
 
-    QString family;
-    int weight = QFont::Normal;
     std::vector<Line> lines;
     QColor outlineColor;
     Colors colors;
@@ -48,11 +48,9 @@ struct DisplayLabel::Lettering {
 
     void paint(QPainter& painter) const
     {
-        // A font of its own: a shared one would resolve its engine on two threads at once.
-        const QFont font = shapingFont(family, weight);
         const auto draw = [&](QPainter& target) {
             for (const Line& line : lines)
-                paintLine(target, font, line);
+                paintLine(target, line);
         };
         if (shadowColor)
             DropShadow{.distance = 1, .angle = 90, .color = *shadowColor}.castBy(painter, draw);
@@ -60,13 +58,11 @@ struct DisplayLabel::Lettering {
             draw(painter);
     }
 
-    void paintLine(QPainter& painter, const QFont& font, const Line& line) const
+    void paintLine(QPainter& painter, const Line& line) const
     {
-        QPainterPath glyphs;
-        glyphs.setFillRule(Qt::WindingFill);
-        glyphs.addText(0, 0, font, line.text);
-        glyphs = QTransform(line.scale, 0, 0, line.scale, line.capitals.left(), line.capitals.bottom())
-                     .map(glyphs);
+        const QPainterPath glyphs =
+            QTransform(line.scale, 0, 0, line.scale, line.capitals.left(), line.capitals.bottom())
+                .map(line.glyphs);
         if (line.outline > 0) {
             // Stroked once, and filled where it lies and a little below it, in one pass.
             QPainterPathStroker stroker(
@@ -110,9 +106,7 @@ CachedPainting::Painting DisplayLabel::painting() const
 
 DisplayLabel::Lettering DisplayLabel::lettering() const
 {
-    Lettering lettering{.family = font_.family(),
-                        .weight = font_.weight(),
-                        .outlineColor = style().color("outlineColor"),
+    Lettering lettering{.outlineColor = style().color("outlineColor"),
                         .colors = style().colors("color", {Qt::white})};
     if (style().has("labelShadowColor"))
         lettering.shadowColor = style().color("labelShadowColor");
@@ -129,7 +123,10 @@ DisplayLabel::Lettering DisplayLabel::lettering() const
                   : line;
         const QRectF capitals(alignedX((isCut ? naturalWidth(shown) : lineWidth) * shrinkage()) + outline,
                               middle - size * CAP_HEIGHT / 2, 0, size * CAP_HEIGHT);
-        lettering.lines.push_back({.text = shown,
+        QPainterPath glyphs;
+        glyphs.setFillRule(Qt::WindingFill);
+        glyphs.addText(0, 0, font_, shown);
+        lettering.lines.push_back({.glyphs = glyphs,
                                    .capitals = capitals,
                                    .scale = scale,
                                    .outline = outline,
