@@ -10,6 +10,7 @@
 #include <QThread>
 #include <QThreadPool>
 
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <deque>
@@ -69,9 +70,9 @@ class Preparations {
 public:
     void add(Picture picture, Picture::Detail detail)
     {
-        const std::scoped_lock lock(mutex_);
+        std::unique_lock lock(mutex_);
         waiting_.push_back({std::move(picture), detail});
-        startIfNeeded();
+        startIfNeeded(lock);
     }
 
     /// The ones not begun are left undone.
@@ -89,35 +90,47 @@ public:
     }
 
 private:
-    void startIfNeeded()
+    /// Unlocks `lock` in any case. The pool is started outside it: that may wake or make a thread, which
+    /// would keep the event loop waiting as it adds the next picture.
+    void startIfNeeded(std::unique_lock<std::mutex>& lock)
     {
         QThreadPool& pool = *QThreadPool::globalInstance();
-        if (waiting_.empty() || starting_ > 0 || running_ >= pool.maxThreadCount())
-            return;
-        ++starting_;
-        ++running_;
-        pool.start([this] { makeNext(); }, PREPARATION_PRIORITY);
+        const bool starts = !waiting_.empty() && starting_ == 0 && running_ < preparingThreads(pool);
+        if (starts) {
+            ++starting_;
+            ++running_;
+        }
+        lock.unlock();
+        if (starts)
+            pool.start([this] { makeNext(); }, PREPARATION_PRIORITY);
+    }
+
+    /// The pool's other threads are left to the event loop's own painting, which Qt splits over the pool
+    /// and waits for: behind whole decodes, it would wait for one to end.
+    static int preparingThreads(const QThreadPool& pool)
+    {
+        return std::max(1, pool.maxThreadCount() - std::max(1, pool.maxThreadCount() / 4));
     }
 
     void makeNext()
     {
         std::optional<std::pair<Picture, Picture::Detail>> next;
         {
-            const std::scoped_lock lock(mutex_);
+            std::unique_lock lock(mutex_);
             --starting_;
             if (!waiting_.empty()) {
                 next = std::move(waiting_.front());
                 waiting_.pop_front();
             }
-            startIfNeeded();
+            startIfNeeded(lock);
         }
         if (next)
             next->first.image(next->second);
         next.reset();
-        const std::scoped_lock lock(mutex_);
+        std::unique_lock lock(mutex_);
         if (--running_ == 0)
             idle_.notify_all();
-        startIfNeeded();
+        startIfNeeded(lock);
     }
 
     std::mutex mutex_;
