@@ -85,8 +85,8 @@ TEST_F(LocalStoreTest, TheDeviceIdLastsAsLongAsTheDataFolder)
 
 TEST(Zlib, SpeaksPlainStreamsWithinALimit)
 {
-    const QByteArray stream = QByteArray::fromHex("789c4b4c4a0600024d0127");
-    EXPECT_EQ(zlibCompress("abc"), stream);
+    EXPECT_EQ(zlibCompress("abc"), QByteArray::fromHex("78014b4c4a0600024d0127"));
+    const QByteArray stream = QByteArray::fromHex("789c4b4c4a0600024d0127"); // at zlib's default level
     EXPECT_EQ(zlibDecompress(stream), "abc");
     EXPECT_FALSE(zlibDecompress(stream.chopped(1) + '\0'));
 

@@ -11,11 +11,13 @@ namespace spincup {
 
 QByteArray zlibCompress(QByteArrayView bytes)
 {
+    // Stores are written on the event loop, whole, at each change. The fastest level keeps that well within a
+    // frame, and reading is the same at every level.
     const auto size = static_cast<uLong>(bytes.size());
     uLongf streamSize = compressBound(size);
     QByteArray stream(static_cast<qsizetype>(streamSize), Qt::Uninitialized);
     const auto* source = reinterpret_cast<const Bytef*>(bytes.data());
-    if (compress(reinterpret_cast<Bytef*>(stream.data()), &streamSize, source, size) != Z_OK)
+    if (compress2(reinterpret_cast<Bytef*>(stream.data()), &streamSize, source, size, Z_BEST_SPEED) != Z_OK)
         throw std::bad_alloc();
     stream.truncate(static_cast<qsizetype>(streamSize));
     return stream;
