@@ -2,9 +2,11 @@
 
 #include "core/StaticUtils.h"
 #include "platform/audio/Sound.h"
+#include "popups/frame/windows/PopupWindow.h"
 #include "popups/tournament/messages/MarketingContent.h"
 #include "popups/tournament/messages/SafeMarkup.h"
 #include "popups/tournament/messages/SpincupPlayerMessagePopupFB.h"
+#include "widgets/view/Views.h"
 
 #include <QTemporaryFile>
 
@@ -32,7 +34,11 @@ protected:
             [this](int target, bool shown) { endings.emplace_back(target, shown); });
     }
 
-    QString picture() { return stage.property("categorySymbolImg", "source").toString(); }
+    QString picture()
+    {
+        PopupStage::finishBuilding();
+        return stage.property("categorySymbolImg", "source").toString();
+    }
 
     static QStringList soundsPlaying()
     {
@@ -113,6 +119,40 @@ TEST_F(MessageQueueTest, OnlyTheSettlementsOkWorksDuringTheZoom)
     start({message<TourneyRankMessageVO>()});
     EXPECT_FALSE(stage.find("Cancel")->isEnabled());
     EXPECT_TRUE(stage.find("Ok")->isEnabled());
+}
+
+TEST_F(MessageQueueTest, AWindowOpensOnlyOnceItsContentIsBuiltAndCanCloseBeforeThen)
+{
+    setViewBuildSlice(0ms); // one item a slice
+    start({message<PlayerWelcomeMessageVO>()});
+    const QPointer window = qobject_cast<PopupWindow*>(stage.find("popup"));
+    ASSERT_TRUE(window);
+    const double startScale = window->scale();
+    int turnsBuilding = 0;
+    const QObject watcher;
+    std::function<void()> look = [&] {
+        if (!window || window->content())
+            return;
+        ++turnsBuilding;
+        EXPECT_THAT(soundsPlaying(), testing::IsEmpty());
+        EXPECT_EQ(window->scale(), startScale) << "the zoom waits";
+        scheduler().post(&watcher, look);
+    };
+    look();
+    clock.advanceFrames(1);
+    EXPECT_GT(turnsBuilding, 10);
+    EXPECT_THAT(soundsPlaying(), ElementsAre("popup_open.ogg"));
+    EXPECT_FALSE(stage.texts("contentContainer").isEmpty());
+    press("Play");
+    EXPECT_THAT(endings, ElementsAre(Ending{0, true}));
+
+    start({message<PlayerWelcomeMessageVO>(), message<PlayerLottoMessageVO>()});
+    press("Tutorial"); // closes the welcome and opens the next, whose content is still being built
+    ASSERT_TRUE(KVNPopupManager::isActive());
+    KVNPopupManager::closeCurrentPopup();
+    clock.advanceFrames(PopupWindow::ZOOM_FRAMES);
+    EXPECT_FALSE(KVNPopupManager::isActive());
+    EXPECT_THAT(soundsPlaying(), testing::IsEmpty());
 }
 
 TEST_F(MessageQueueTest, ALongRunOfSilentMessagesNeedsNoStackAndLeavesNothingBehind)

@@ -141,6 +141,7 @@ TEST_F(PurchasesTest, APowerUpNeedsItsPriceAndElseLeadsToTheCashier)
     openPopup<SpincupBuyPowerUpPopupFB>(turbo);
     press("OK");
     EXPECT_THAT(sent, ElementsAre(BUY));
+    PopupStage::finishBuilding();
     EXPECT_EQ(stage.property("lineIcon", "source"), "ui/icons/gold.png");
     press("OK");
     EXPECT_EQ(page(), SpincupModel::SPINCUP_CASHIER_SCREEN);

@@ -31,7 +31,11 @@ protected:
     }
 
     QString header() { return stage.isShown("header") ? stage.text("header") : "(closed)"; }
-    QString shownText() { return stage.texts("contentContainer").join('|'); }
+    QString shownText()
+    {
+        PopupStage::finishBuilding();
+        return stage.texts("contentContainer").join('|');
+    }
     static SpincupModel::Page page() { return tourneyModel().tourneysUniverseCurrentPage(); }
 
     RecordingSystemServices& system = RecordingSystemServices::install();

@@ -21,7 +21,13 @@ PopupStage::PopupStage(QSize size) : Stage(size)
 
 void PopupStage::finishZoom()
 {
+    finishBuilding(); // the zoom begins once the content is complete
     static_cast<SteppedScheduler&>(scheduler()).advanceFrames(PopupWindow::ZOOM_FRAMES);
+}
+
+void PopupStage::finishBuilding()
+{
+    static_cast<SteppedScheduler&>(scheduler()).advance(0ms);
 }
 
 } // namespace spincup

@@ -11,6 +11,9 @@ public:
 
     /// Steps the scheduler, which must be a stepped one, until a window that has just been placed is open.
     static void finishZoom();
+    /// Runs what is due now, such as the slices of a window's content that is being built, which the loop
+    /// would run on the turns after the window opened.
+    static void finishBuilding();
 };
 
 } // namespace spincup

@@ -1,6 +1,7 @@
 #include "popups/frame/windows/PopupWindow.h"
 
 #include "core/AudioController.h"
+#include "widgets/paint/CachedPainting.h"
 #include "widgets/view/Views.h"
 
 #include <QEasingCurve>
@@ -23,6 +24,8 @@ PopupWindow::PopupWindow(QString ownOpenSound) : openSound_(std::move(ownOpenSou
     setScale(START_SCALE);
 }
 
+PopupWindow::~PopupWindow() = default;
+
 void PopupWindow::addContent(QQuickItem* content)
 {
     if (!content)
@@ -42,6 +45,18 @@ QQuickItem* PopupWindow::addContent(const QString& type, QObject* viewModel)
     QQuickItem* view = createView(type, &contentContainer(), viewModel);
     addContent(view);
     return view;
+}
+
+void PopupWindow::buildContent(const QString& type, QObject* viewModel)
+{
+    const auto done = [this](QQuickItem* view) {
+        addContent(view);
+        if (view)
+            CachedPainting::paintAhead(*view, CachedPainting::LARGE_AREA); // a turn before the zoom's first frame
+        if (std::exchange(zoomWaits_, false))
+            startZoom();
+    };
+    contentBuild_ = std::make_unique<ViewBuild>(type, &contentContainer(), viewModel, QVariantMap(), done);
 }
 
 void PopupWindow::removeContent()
@@ -64,6 +79,8 @@ void PopupWindow::destroy()
 {
     completion_.stop();
     zoom_.stop();
+    contentBuild_.reset();
+    zoomWaits_ = false;
     phase_ = Phase::OPENED;
     removeContent();
 }
@@ -79,8 +96,13 @@ void PopupWindow::itemChange(ItemChange change, const ItemChangeData& data)
 
 void PopupWindow::startZoom()
 {
-    if (std::exchange(phase_, Phase::OPENED) == Phase::OPENED)
+    if (phase_ == Phase::OPENED)
         return;
+    if (contentBuild_ && !contentBuild_->isDone()) {
+        zoomWaits_ = true;
+        return;
+    }
+    phase_ = Phase::OPENED;
     zoom_.start([this] { advanceZoom(); });
     AudioController::playSound(openSound_);
 }

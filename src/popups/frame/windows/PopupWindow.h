@@ -7,7 +7,11 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 
+#include <memory>
+
 namespace spincup {
+
+class ViewBuild;
 
 /// What both kinds of window share: one content, and an opening with a zoom and a sound. A window is passive;
 /// it knows nothing of the stack, of time-outs or of what its buttons do.
@@ -25,6 +29,9 @@ public:
     void addContent(QQuickItem* content);
     /// The same for a new view of the QML type `type`, which gets `viewModel`.
     QQuickItem* addContent(const QString& type, QObject* viewModel);
+    /// The same, but the view is made a slice at a time on later turns of the loop, so that a window that
+    /// comes up with a page holds up no frame; the window opens once its content is complete.
+    void buildContent(const QString& type, QObject* viewModel);
     QQuickItem* content() const { return content_; }
     /// The content ends.
     void removeContent();
@@ -43,12 +50,13 @@ Q_SIGNALS:
 
 protected:
     explicit PopupWindow(QString ownOpenSound);
+    ~PopupWindow() override;
 
     virtual QQuickItem& contentContainer() = 0;
     /// Runs on the turn of the loop after the window was first placed.
     virtual void completeHandler() = 0;
     virtual void layOutContent() {}
-    /// Only the first call counts.
+    /// Only the first call counts. While the content is being built, the zoom waits for it.
     void startZoom();
 
 private:
@@ -60,6 +68,8 @@ private:
 
     QString openSound_;
     QPointer<QQuickItem> content_;
+    std::unique_ptr<ViewBuild> contentBuild_;
+    bool zoomWaits_ = false;
     Phase phase_ = Phase::NEW;
     Timer completion_;
     FrameTicker zoom_;

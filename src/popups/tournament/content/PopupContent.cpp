@@ -12,7 +12,7 @@ void PopupContent::showIn(PopupWindowFB& window) const
     auto* model = new PopupContentModel(&window);
     model->setContent(*this);
     window.setEmblem({});
-    window.addContent("Spincup.Popups.Tournament/PopupContentView", model);
+    window.buildContent("Spincup.Popups.Tournament/PopupContentView", model);
 }
 
 QString popupPicture(const QString& name)
