@@ -67,6 +67,27 @@ TEST_F(ControlsTest, ATooltipComesAfterARestWrapsAndStaysInsideTheWindow)
     EXPECT_FALSE(stage.isShown("toolTip"));
 }
 
+TEST_F(ControlsTest, AStarStripTipsTheStarUnderThePointerAndItselfElsewhere)
+{
+    stage.showQml("LeaderboardStars { x: 100; y: 100; gold: true; bronze: true }");
+    const struct {
+        QPoint at;
+        QString tip;
+    } cases[] = {
+        {{110, 108}, "Player won Gold Leaderboard prize"},
+        {{110, 124}, "Leaderboard Prizes"}, // where the silver star would be
+        {{110, 140}, "Player won Bronze Leaderboard prize"},
+        {{110, 150}, "Leaderboard Prizes"},
+    };
+    for (const auto& [at, tip] : cases) {
+        SCOPED_TRACE(tip.toStdString());
+        stage.moveTo({5, 5});
+        stage.moveTo(at);
+        clock.advance(500ms);
+        EXPECT_EQ(stage.text("toolTip"), tip);
+    }
+}
+
 TEST_F(ControlsTest, ABusyIndicatorTurnsOnlyWhileItIsSeen)
 {
     QQuickItem* busy = stage.showQml("BusyIndicator {}");

@@ -8,6 +8,8 @@ Item {
 
     // Not called `text`, which is for what an item shows itself.
     property string tip
+    // Where the pointer is, for an area whose tip depends on it.
+    readonly property point hoverPosition: hover.point.position
 
     anchors.fill: parent
     visible: tip !== ""

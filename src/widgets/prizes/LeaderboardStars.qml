@@ -1,18 +1,18 @@
 import QtQuick
 import Spincup.Widgets
 
-// A strip with a star for each kind of leaderboard that a player has won.
+// A strip with a star for each kind of leaderboard that a player has won. One area gives the strip and its
+// stars their tips, by where the pointer rests: lists show many strips, and an area costs several items.
 Item {
+    id: strip
+
     property alias gold: goldStar.won
     property alias silver: silverStar.won
     property alias bronze: bronzeStar.won
 
     component Star: SmoothImage {
-        id: star
-
         required property string metal
         property bool won: false
-        readonly property bool hovered: hover.hovered
 
         objectName: metal.toLowerCase() + "StarImage"
         x: 1.5
@@ -20,9 +20,6 @@ Item {
         height: 17
         visible: won
         source: `ui/icons/star-${metal.toLowerCase()}.png`
-
-        HoverHandler { id: hover }
-        ToolTipArea { tip: `Player won ${star.metal} Leaderboard prize` }
     }
 
     objectName: "playerLBPrizeBG"
@@ -31,7 +28,15 @@ Item {
 
     Skin { anchors.fill: parent; styleName: "darkWell" }
     ToolTipArea {
-        tip: goldStar.hovered || silverStar.hovered || bronzeStar.hovered ? "" : "Leaderboard Prizes"
+        id: tips
+
+        readonly property Star pointed: {
+            const place = tips.hoverPosition
+            return [goldStar, silverStar, bronzeStar].find(star => star.won && place.y >= star.y
+                                                           && place.y < star.y + star.height) ?? null
+        }
+
+        tip: pointed ? `Player won ${pointed.metal} Leaderboard prize` : "Leaderboard Prizes"
     }
     Star { id: goldStar; y: 1; metal: "Gold" }
     Star { id: silverStar; y: 17; metal: "Silver" }
