@@ -13,6 +13,8 @@ ListView {
     boundsBehavior: Flickable.StopAtBounds
     currentIndex: -1
     keyNavigationEnabled: false
+    // Rows are made as they come into view, not ahead of it: a list's first frame makes only those it shows.
+    cacheBuffer: 0
 
     SpincupAlwaysVisibleScrollerSkin { id: scroller; host: list; vertical: list.scrolls }
 }
