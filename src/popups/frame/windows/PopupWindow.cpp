@@ -51,8 +51,8 @@ void PopupWindow::buildContent(const QString& type, QObject* viewModel)
 {
     const auto done = [this](QQuickItem* view) {
         addContent(view);
-        if (view)
-            CachedPainting::paintAhead(*view, CachedPainting::LARGE_AREA); // a turn before the zoom's first frame
+        if (view) // a turn before the zoom's first frame
+            CachedPainting::paintAhead(*view, CachedPainting::LARGE_AREA);
         if (std::exchange(zoomWaits_, false))
             startZoom();
     };
