@@ -7,6 +7,7 @@
 #include <QBuffer>
 #include <QElapsedTimer>
 #include <QQuickWindow>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QThreadPool>
 
@@ -27,6 +28,19 @@ PictureSymbol square(const QColor& color)
     QBuffer png;
     image.save(&png, "PNG");
     return {{-10, -10, 20, 20}, png.data()};
+}
+
+/// Whether `condition` comes to hold within five seconds, while events are handled.
+bool eventually(const std::function<bool()>& condition)
+{
+    const QDeadlineTimer patience(5s);
+    while (!condition()) {
+        if (patience.hasExpired())
+            return false;
+        QCoreApplication::processEvents();
+        std::this_thread::sleep_for(1ms);
+    }
+    return true;
 }
 
 std::vector<Keyframe> at(double x, double y)
@@ -277,7 +291,7 @@ TEST_F(ShownClipTest, APictureThatIsSlowToMakeHoldsNoFrameBackAndIsShownOnceMade
         EXPECT_LT(frame.elapsed(), 1000);
 
         release.set_value();
-        QTRY_COMPARE(shownAt(50, 50), QColor(Qt::red));
+        EXPECT_TRUE(eventually([&] { return shownAt(50, 50) == QColor(Qt::red); }));
         bitmap->setVisible(false);
     }
 }
@@ -306,7 +320,8 @@ TEST(PictureTest, TheLastCopyLetGoOfIsFreedOnAnotherThread)
 
 TEST(PictureTest, APreparationDroppedBeforeItBeganCanBeginAgain)
 {
-    // Pictures that hold every thread of the pool, so that the next one waits in line.
+    // Pictures that hold every thread of the pool that pictures are made on, so that the next one waits in
+    // line.
     const int threads = QThreadPool::globalInstance()->maxThreadCount();
     std::atomic<int> begun = 0;
     std::promise<void> release;
@@ -322,7 +337,10 @@ TEST(PictureTest, APreparationDroppedBeforeItBeganCanBeginAgain)
             QSizeF(1, 1));
         busy.back().prepare();
     }
-    QTRY_COMPARE(begun.load(), threads);
+    for (int seen = -1; seen != begun.load(); std::this_thread::sleep_for(100ms))
+        seen = begun.load();
+    ASSERT_GT(begun.load(), 0);
+    EXPECT_LT(begun.load(), threads) << "some of the pool is left to the event loop's own painting";
     const Picture waiting([] { return QImage(4, 4, QImage::Format_ARGB32_Premultiplied); }, {4, 4});
     waiting.prepare();
     Picture::dropPreparations();
@@ -332,6 +350,21 @@ TEST(PictureTest, APreparationDroppedBeforeItBeganCanBeginAgain)
 
     EXPECT_FALSE(waiting.isMade());
     EXPECT_TRUE(waiting.isMadeBy(std::chrono::steady_clock::now() + 5s));
+}
+
+TEST(PictureTest, APictureInAFileIsReadOnlyWhenItIsMade)
+{
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("art.png");
+    const Picture picture = Picture::encodedIn(path, {20, 20});
+    QImage art(40, 40, QImage::Format_ARGB32_Premultiplied);
+    art.fill(Qt::blue);
+    ASSERT_TRUE(art.save(path)); // after the picture was made from its name
+    EXPECT_EQ(picture.image(), art);
+    EXPECT_EQ(picture.image(Picture::Detail::COARSE).size(), QSize(20, 20)) << "from the same reading";
+
+    const Picture gone = Picture::encodedIn(folder.filePath("gone.png"), {20, 20});
+    EXPECT_TRUE(gone.image().isNull());
 }
 
 TEST(PictureTest, AScopeEndsOnlyOnceThePicturesBegunInItAreMade)
@@ -351,7 +384,7 @@ TEST(PictureTest, AScopeEndsOnlyOnceThePicturesBegunInItAreMade)
     {
         const ProcessScope scope(std::make_unique<SteppedScheduler>());
         slow.prepare();
-        QTRY_VERIFY(begun.load());
+        ASSERT_TRUE(eventually([&] { return begun.load(); }));
         releaser = std::thread([&release] {
             std::this_thread::sleep_for(100ms);
             release.set_value();
