@@ -121,27 +121,24 @@ TEST_F(MessageQueueTest, OnlyTheSettlementsOkWorksDuringTheZoom)
     EXPECT_TRUE(stage.find("Ok")->isEnabled());
 }
 
-TEST_F(MessageQueueTest, AWindowOpensOnlyOnceItsContentIsBuiltAndCanCloseBeforeThen)
+TEST_F(MessageQueueTest, AWindowsContentIsBuiltOverManyTurnsAsItOpensAndItCanCloseMeanwhile)
 {
     setViewBuildSlice(0ms); // one item a slice
     start({message<PlayerWelcomeMessageVO>()});
     const QPointer window = qobject_cast<PopupWindow*>(stage.find("popup"));
     ASSERT_TRUE(window);
-    const double startScale = window->scale();
     int turnsBuilding = 0;
     const QObject watcher;
     std::function<void()> look = [&] {
         if (!window || window->content())
             return;
         ++turnsBuilding;
-        EXPECT_THAT(soundsPlaying(), testing::IsEmpty());
-        EXPECT_EQ(window->scale(), startScale) << "the zoom waits";
         scheduler().post(&watcher, look);
     };
     look();
     clock.advanceFrames(1);
     EXPECT_GT(turnsBuilding, 10);
-    EXPECT_THAT(soundsPlaying(), ElementsAre("popup_open.ogg"));
+    EXPECT_THAT(soundsPlaying(), ElementsAre("popup_open.ogg")) << "the zoom begins as the window is placed";
     EXPECT_FALSE(stage.texts("contentContainer").isEmpty());
     press("Play");
     EXPECT_THAT(endings, ElementsAre(Ending{0, true}));

@@ -51,10 +51,8 @@ void PopupWindow::buildContent(const QString& type, QObject* viewModel)
 {
     const auto done = [this](QQuickItem* view) {
         addContent(view);
-        if (view) // a turn before the zoom's first frame
+        if (view) // a turn before its first frame
             CachedPainting::paintAhead(*view, CachedPainting::LARGE_AREA);
-        if (std::exchange(zoomWaits_, false))
-            startZoom();
     };
     contentBuild_ = std::make_unique<ViewBuild>(type, &contentContainer(), viewModel, QVariantMap(), done);
 }
@@ -80,7 +78,6 @@ void PopupWindow::destroy()
     completion_.stop();
     zoom_.stop();
     contentBuild_.reset();
-    zoomWaits_ = false;
     phase_ = Phase::OPENED;
     removeContent();
 }
@@ -96,13 +93,8 @@ void PopupWindow::itemChange(ItemChange change, const ItemChangeData& data)
 
 void PopupWindow::startZoom()
 {
-    if (phase_ == Phase::OPENED)
+    if (std::exchange(phase_, Phase::OPENED) == Phase::OPENED)
         return;
-    if (contentBuild_ && !contentBuild_->isDone()) {
-        zoomWaits_ = true;
-        return;
-    }
-    phase_ = Phase::OPENED;
     zoom_.start([this] { advanceZoom(); });
     AudioController::playSound(openSound_);
 }
@@ -115,6 +107,8 @@ void PopupWindow::advanceZoom()
     setVisible(true);
     if (zoomFrame_ == ZOOM_FRAMES) {
         zoom_.stop();
+        if (contentBuild_)
+            contentBuild_->finish(); // what is left of it, so that the content can be answered from now on
         announceValid();
     }
 }

@@ -30,7 +30,7 @@ public:
     /// The same for a new view of the QML type `type`, which gets `viewModel`.
     QQuickItem* addContent(const QString& type, QObject* viewModel);
     /// The same, but the view is made a slice at a time on later turns of the loop, so that a window that
-    /// comes up with a page holds up no frame; the window opens once its content is complete.
+    /// comes up with a page holds up no frame. It comes during the zoom, and by the zoom's end at the latest.
     void buildContent(const QString& type, QObject* viewModel);
     QQuickItem* content() const { return content_; }
     /// The content ends.
@@ -56,7 +56,7 @@ protected:
     /// Runs on the turn of the loop after the window was first placed.
     virtual void completeHandler() = 0;
     virtual void layOutContent() {}
-    /// Only the first call counts. While the content is being built, the zoom waits for it.
+    /// Only the first call counts.
     void startZoom();
 
 private:
@@ -69,7 +69,6 @@ private:
     QString openSound_;
     QPointer<QQuickItem> content_;
     std::unique_ptr<ViewBuild> contentBuild_;
-    bool zoomWaits_ = false;
     Phase phase_ = Phase::NEW;
     Timer completion_;
     FrameTicker zoom_;
