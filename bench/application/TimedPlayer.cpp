@@ -11,7 +11,12 @@ namespace spincup {
 
 FrameTimer::FrameTimer(RunningApplication& app) : app_(app)
 {
-    QObject::connect(&app.window, &QQuickWindow::frameSwapped, &owner_, [this] { frame_.isDrawn = true; });
+    // A frame that is drawn while input is handled ends a turn. The test pointer lets the loop run between
+    // its move, its press and its release, which in the system's loop each come on a turn of their own.
+    QObject::connect(&app.window, &QQuickWindow::frameSwapped, &owner_, [this] {
+        frame_.isDrawn = true;
+        endTurn();
+    });
 }
 
 FrameTimer::Frame FrameTimer::nextFrame(const std::function<void()>& input)
