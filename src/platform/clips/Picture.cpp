@@ -4,7 +4,6 @@
 #include "platform/runtime/ProcessScope.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QPointer>
 #include <QQuickWindow>
 #include <QSGTexture>
@@ -222,29 +221,6 @@ Picture::Picture(QByteArray encoded, QSizeF size)
     : Picture([encoded] { return decodePicture(encoded); }, size)
 {
     pixels_->coarse.emplace().make = [encoded, size] { return decodePicture(encoded, size); };
-}
-
-Picture Picture::encodedIn(const QString& path, QSizeF size)
-{
-    // Read once, for whichever detail is made first.
-    struct File {
-        QString path;
-        std::once_flag read;
-        QByteArray bytes;
-
-        const QByteArray& encoded()
-        {
-            std::call_once(read, [this] {
-                if (QFile file(path); file.open(QIODevice::ReadOnly))
-                    bytes = file.readAll();
-            });
-            return bytes;
-        }
-    };
-    const auto file = std::make_shared<File>(path);
-    Picture picture([file] { return decodePicture(file->encoded()); }, size);
-    picture.pixels_->coarse.emplace().make = [file, size] { return decodePicture(file->encoded(), size); };
-    return picture;
 }
 
 Picture::Picture(std::function<QImage()> draw, QSizeF size) : pixels_(new Pixels{.size = size})

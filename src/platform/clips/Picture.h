@@ -23,9 +23,6 @@ public:
     Picture() = default;
     Picture(QImage image, QSizeF size);
     Picture(QByteArray encoded, QSizeF size);
-    /// The encoded picture in the file at `path`, which is read only when the pixels are first made, on the
-    /// thread that makes them.
-    static Picture encodedIn(const QString& path, QSizeF size);
     /// `draw` is called at most once, on any thread.
     Picture(std::function<QImage()> draw, QSizeF size);
 

@@ -20,9 +20,6 @@ constexpr qsizetype CACHE_BYTES = 8 << 20;
 
 /// The pictures of the application's folder that were last asked for.
 class ArtCache {
-    /// Enough for the size of the pictures that we make, which is at the start of the file.
-    static constexpr qint64 HEADER_BYTES = 4096;
-
 public:
     /// Its decoding has begun. Null if there is no such picture.
     Picture picture(const QString& name)
@@ -53,11 +50,6 @@ private:
     {
         const OptionalText path = resolveInside(Folders::getInstance().applicationFolder(), name);
         if (QFile file(path.value_or(QString())); path && file.open(QIODevice::ReadOnly)) {
-            // The size is read from the header where it can be, and the rest where the picture is decoded,
-            // off the event loop: a page may show dozens of pictures that are new to it.
-            if (const QSize pixels = encodedPictureSize(file.read(HEADER_BYTES)); !pixels.isEmpty())
-                return Picture::encodedIn(*path, pixels / PictureSymbol::DENSITY);
-            file.seek(0);
             QByteArray encoded = file.readAll();
             if (const QSizeF pixels = sizeOf(encoded); !pixels.isEmpty())
                 return {std::move(encoded), pixels / PictureSymbol::DENSITY};

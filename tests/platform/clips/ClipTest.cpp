@@ -7,7 +7,6 @@
 #include <QBuffer>
 #include <QElapsedTimer>
 #include <QQuickWindow>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QThreadPool>
 
@@ -350,21 +349,6 @@ TEST(PictureTest, APreparationDroppedBeforeItBeganCanBeginAgain)
 
     EXPECT_FALSE(waiting.isMade());
     EXPECT_TRUE(waiting.isMadeBy(std::chrono::steady_clock::now() + 5s));
-}
-
-TEST(PictureTest, APictureInAFileIsReadOnlyWhenItIsMade)
-{
-    const QTemporaryDir folder;
-    const QString path = folder.filePath("art.png");
-    const Picture picture = Picture::encodedIn(path, {20, 20});
-    QImage art(40, 40, QImage::Format_ARGB32_Premultiplied);
-    art.fill(Qt::blue);
-    ASSERT_TRUE(art.save(path)); // after the picture was made from its name
-    EXPECT_EQ(picture.image(), art);
-    EXPECT_EQ(picture.image(Picture::Detail::COARSE).size(), QSize(20, 20)) << "from the same reading";
-
-    const Picture gone = Picture::encodedIn(folder.filePath("gone.png"), {20, 20});
-    EXPECT_TRUE(gone.image().isNull());
 }
 
 TEST(PictureTest, AScopeEndsOnlyOnceThePicturesBegunInItAreMade)
