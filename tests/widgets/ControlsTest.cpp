@@ -138,6 +138,25 @@ TEST_F(ControlsTest, AGridScrollsByWheelDragAndBarButNotByKeys)
     EXPECT_GT(scrolled(), 0);
 }
 
+// Rows added since the last frame are measured only when the tap moves the list, which then sets its bar
+// anew.
+TEST_F(ControlsTest, ATapOnTheBarTrackMovesAGridThatGrewSinceItsLastFrame)
+{
+    QQuickItem* grid = stage.showQml(R"(CustomDataGrid {
+        width: 400; height: 248; rowHeight: 50; model: ListModel { id: rows }
+        columns: [DataGridColumn { headerText: "Rank" }]
+        delegate: DataGridRow { id: row; Label { text: row.index } }
+        function grow(count: int) { for (let i = 0; i < count; ++i) rows.append({rank: rows.count}) }
+        Component.onCompleted: grow(6)
+    })");
+    const QQuickItem* bar = stage.find("verticalScrollBar");
+    const QRectF track = bar->mapRectToScene(bar->boundingRect());
+    QMetaObject::invokeMethod(grid, "grow", Q_ARG(int, 4));
+    stage.clickAt(QPoint(track.center().x(), track.bottom() - 20));
+    EXPECT_NEAR(scrolled(), 300, 5);
+    EXPECT_DOUBLE_EQ(bar->property("position").toDouble(), scrolled() / 500);
+}
+
 TEST_F(ControlsTest, APagedGridShowsItsPageAndIgnoresThePointer)
 {
     QQuickItem* grid = showGrid("scrolls: false; rowCount: 3; firstRow: 3");

@@ -36,7 +36,10 @@ Item {
             height: skin.height
             size: skin.host.visibleArea.heightRatio
             position: skin.host.visibleArea.yPosition
-            onPositionChanged: if (pressed) skin.host.contentY = skin.host.originY + position * skin.host.contentHeight
+            // Only a move of the player's is passed on. The host may set the bar again while it moves, as rows
+            // it had not made yet turn out longer or shorter than it guessed; passing that back would loop.
+            onPositionChanged: if (pressed && position !== skin.host.visibleArea.yPosition)
+                skin.host.contentY = skin.host.originY + position * skin.host.contentHeight
         }
     }
     Item {
@@ -49,7 +52,8 @@ Item {
             width: skin.width - skin.gutter
             size: skin.host.visibleArea.widthRatio
             position: skin.host.visibleArea.xPosition
-            onPositionChanged: if (pressed) skin.host.contentX = skin.host.originX + position * skin.host.contentWidth
+            onPositionChanged: if (pressed && position !== skin.host.visibleArea.xPosition)
+                skin.host.contentX = skin.host.originX + position * skin.host.contentWidth
         }
     }
 }
