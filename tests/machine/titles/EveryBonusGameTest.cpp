@@ -153,6 +153,16 @@ TEST_P(EveryBonusGame, GoesOnFromASavedState)
     expectResultsAndTheWayBack("70");
 }
 
+/// A game that was won and left before its first pick comes back with all of its picks.
+TEST_P(EveryBonusGame, GoesOnFromASavedStateWithNothingPicked)
+{
+    m.bonusSlot().initBonusGame(m.host.gameSoFar());
+    moves.open(m);
+    for (int fieldId = 0; const Answer answer : {Answer::SOON, Answer::INSIDE_THE_CALL, Answer::LATE})
+        pickAndWin(fieldId++, answer);
+    expectResultsAndTheWayBack("60");
+}
+
 TEST_P(EveryBonusGame, ShowsOnlyItsTotalInNuclearPlayAndCanBePlayedAfterwards)
 {
     m.slot().setProperty(SlotProperty::NUCLEAR_MODE, "true");

@@ -35,6 +35,8 @@ public:
     void refusePick();
     /// Takes up a game in which `fieldId` has been picked, and gives its saved state.
     SlotBonusClickResultVO savedGame(int fieldId, int value = 20);
+    /// The saved state of the game as it stands, before any pick if none has been taken up.
+    const SlotBonusClickResultVO& gameSoFar() const { return game_; }
 
     /// The names of the calls, in order. `onCall` hears of each from inside it.
     QStringList calls;

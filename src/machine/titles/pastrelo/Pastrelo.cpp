@@ -27,7 +27,14 @@ private:
     void startPick(int fieldId) override
     {
         Logging::debug("uflOnMouseClick()");
+        --count_;
         HoldingBonusGame::startPick(fieldId);
+    }
+
+    void pickRefused(int fieldId) override
+    {
+        ++count_;
+        HoldingBonusGame::pickRefused(fieldId);
     }
 
     void answerArrived(const SlotBonusClickResultVO& result) override
@@ -35,13 +42,14 @@ private:
         Logging::debug("PastreloBonusGame.clickResult(", result, ")");
         reveal(result);
         Logging::debug("resultReceived=", result);
-        if (--count_ <= 0) {
+        if (count_ <= 0) {
             for (const auto& [fieldId, field] : fields())
                 field->activateButton(false);
         }
     }
 
-    /// The reveals left. The stands close after the last, whatever the host counts.
+    /// The picks left on this play field. The stands close once the last has been revealed, whatever the
+    /// host counts. A saved state is no pick: a game restored before its first pick still has all three.
     int count_ = ALLOWED_CLICK_COUNT;
 };
 
