@@ -7,6 +7,7 @@
 #include "shell/login/SpincupKVNExtension.h"
 #include "support/ScopedTest.h"
 #include "support/application/RunningApplication.h"
+#include "widgets/view/Views.h"
 
 #include <QTemporaryDir>
 
@@ -23,6 +24,32 @@ bool showsSupportCode(RunningApplication& app, const QString& piece)
 {
     app.finishZoom();
     return !app.stage.texts().filter("SupportCode: ").filter(piece).isEmpty();
+}
+
+TEST_F(LoginTest, TheWaysToLogInStayUntilTheFormForANewPlayerIsCompleteAndItTakesTheKeys)
+{
+    RunningApplication app;
+    setViewBuildSlice(0ms); // one item a slice
+    int turnsBuilding = 0;
+    const QObject watcher;
+    std::function<void()> look = [&] {
+        if (app.stage.isShown("nicknameInput"))
+            return;
+        ++turnsBuilding;
+        EXPECT_TRUE(app.stage.isShown("loginButton"));
+        scheduler().post(&watcher, look);
+    };
+    app.stage.click("loginButton");
+    look();
+    app.advance();
+    EXPECT_GE(turnsBuilding, 2) << "built over turns of its own";
+    EXPECT_FALSE(app.stage.isShown("loginButton"));
+    app.stage.type("Ada");
+    EXPECT_EQ(app.stage.text("nicknameInput"), "Ada");
+
+    app.click("loginButton2");
+    EXPECT_TRUE(mainModel().isLoggedIn());
+    EXPECT_FALSE(app.stage.isShown("nicknameInput"));
 }
 
 TEST_F(LoginTest, ANewPlayerChoosesANicknameAndAnAvatar)

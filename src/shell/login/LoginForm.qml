@@ -3,15 +3,16 @@ import QtQuick
 import Spincup.Shell
 import Spincup.Widgets
 
-// A new player's nickname and avatar.
+// A new player's nickname and avatar, over the login view.
 Panel {
     id: form
 
-    required property SpincupLoginScreen screen
+    required property SpincupLoginScreen viewModel
 
     objectName: "hbox1"
     width: 950
     height: 540
+    anchors.centerIn: parent
     styleName: "card"
 
     Component.onCompleted: input.forceActiveFocus()
@@ -29,9 +30,9 @@ Panel {
             objectName: "nicknameInput"
             width: parent.width
             maximumLength: 16
-            text: form.screen.nickname
-            onTextEdited: form.screen.editNickname(text)
-            onAccepted: form.screen.loginWithNickname()
+            text: form.viewModel.nickname
+            onTextEdited: form.viewModel.editNickname(text)
+            onAccepted: form.viewModel.loginWithNickname()
         }
         Item { width: 1; height: 2 }
         Button {
@@ -40,7 +41,7 @@ Panel {
             height: 84
             styleName: "shadowButton loginButton"
             text: "Login"
-            onClicked: form.screen.loginWithNickname()
+            onClicked: form.viewModel.loginWithNickname()
         }
     }
     DisplayLabel {
@@ -55,19 +56,19 @@ Panel {
         id: list
         objectName: "list"
         anchors { right: parent.right; bottom: parent.bottom; margins: 32 }
-        visible: form.screen.listVisible
+        visible: form.viewModel.listVisible
         width: tiles.width + 20
         height: tiles.height + 20
         styleName: "darkWell"
 
-        MouseArea { anchors.fill: parent; onClicked: form.screen.clickAvatar(-1) }
+        MouseArea { anchors.fill: parent; onClicked: form.viewModel.clickAvatar(-1) }
         Grid {
             id: tiles
             anchors.centerIn: parent
             columns: 5
 
             Repeater {
-                model: form.screen.avatars
+                model: form.viewModel.avatars
 
                 SpincupLoginAvatarRenderer {
                     id: cell
@@ -77,12 +78,12 @@ Panel {
 
                     objectName: "avatar" + (index + 1)
                     picture: modelData
-                    avatarImg.opacity: form.screen.avatarAlphas[index] ?? 1
+                    avatarImg.opacity: form.viewModel.avatarAlphas[index] ?? 1
 
                     MouseArea {
                         anchors.fill: parent
                         cursorShape: Qt.PointingHandCursor
-                        onClicked: form.screen.clickAvatar(cell.index)
+                        onClicked: form.viewModel.clickAvatar(cell.index)
                     }
                 }
             }

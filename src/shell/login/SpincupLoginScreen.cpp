@@ -12,6 +12,7 @@
 #include "shell/login/SpincupLoginScreenPM.h"
 #include "tournament/model/SpincupModel.h"
 #include "widgets/paint/CachedPainting.h"
+#include "widgets/view/Views.h"
 
 namespace spincup {
 namespace {
@@ -33,6 +34,8 @@ SpincupLoginScreen::SpincupLoginScreen(SpincupLoginScreenPM& pModel)
     connect(this, &SpincupLoginScreen::loggedInChanged, this, &SpincupLoginScreen::stopWaiting);
     connect(&pModel_, &SpincupLoginScreenPM::socialLoginFailed, this, &SpincupLoginScreen::stopWaiting);
 }
+
+SpincupLoginScreen::~SpincupLoginScreen() = default;
 
 void SpincupLoginScreen::initHandler()
 {
@@ -80,12 +83,36 @@ void SpincupLoginScreen::socialLogin()
 
 void SpincupLoginScreen::deviceLogin()
 {
-    if (nickname().isEmpty()) {
-        setChooseAvatar(true);
-        if (view())
-            CachedPainting::paintAhead(*view(), CachedPainting::LARGE_AREA); // the form's card
-    } else
+    if (nickname().isEmpty())
+        openForm();
+    else
         sendDeviceLogin(std::nullopt);
+}
+
+void SpincupLoginScreen::openForm()
+{
+    if (!view() || form_ || (formBuild_ && !formBuild_->isDone()))
+        return;
+    // The ways to log in stay until the form is complete, as a page stays until the next one is.
+    const auto done = [this](QQuickItem* form) {
+        form_ = form;
+        if (!form)
+            return;
+        CachedPainting::paintAhead(*form, CachedPainting::LARGE_AREA);
+        setChooseAvatar(true);
+    };
+    formBuild_ = std::make_unique<ViewBuild>("Spincup.Shell/LoginForm", view(), this, QVariantMap(), done);
+}
+
+void SpincupLoginScreen::closeForm()
+{
+    formBuild_.reset();
+    if (QQuickItem* form = form_.data()) { // later: its own button may have asked for this
+        form->setVisible(false);
+        form->deleteLater();
+        form_ = nullptr;
+    }
+    setChooseAvatar(false);
 }
 
 void SpincupLoginScreen::loginWithNickname()
@@ -96,7 +123,7 @@ void SpincupLoginScreen::loginWithNickname()
 
 void SpincupLoginScreen::sendDeviceLogin(const OptionalText& name)
 {
-    setChooseAvatar(false);
+    closeForm();
     logout();
     pModel_.login(name);
 }

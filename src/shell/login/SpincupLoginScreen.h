@@ -3,9 +3,14 @@
 #include "platform/runtime/Scheduler.h"
 #include "screens/base/Screen.h"
 
+#include <QPointer>
+
+#include <memory>
+
 namespace spincup {
 
 class SpincupLoginScreenPM;
+class ViewBuild;
 
 /// The first page: log in by device or by social account, choose a nickname and an avatar, or log out.
 class SpincupLoginScreen final : public Screen {
@@ -30,6 +35,7 @@ public:
     static constexpr auto CANCEL_DELAY = 30s;
 
     explicit SpincupLoginScreen(SpincupLoginScreenPM& pModel);
+    ~SpincupLoginScreen() override;
 
     static QStringList avatars();
     void storeShowBreak(bool flag);
@@ -50,10 +56,15 @@ private:
     void showHandler() override;
     void sendDeviceLogin(const OptionalText& name);
     void stopWaiting();
+    void openForm();
+    void closeForm();
 
     SpincupLoginScreenPM& pModel_;
     /// The avatar last clicked, or -1.
     int markedAvatar_ = -1;
+    /// The form for nickname and avatar, which is built a slice at a time and opens once it is complete.
+    std::unique_ptr<ViewBuild> formBuild_;
+    QPointer<QQuickItem> form_;
 };
 
 } // namespace spincup

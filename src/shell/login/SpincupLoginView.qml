@@ -26,9 +26,5 @@ Item {
         }
         LoginChoices { screen: view.viewModel }
     }
-    Repeater {
-        model: view.viewModel.chooseAvatar ? 1 : 0
-
-        LoginForm { anchors.centerIn: view; screen: view.viewModel }
-    }
+    // The form for nickname and avatar is made by the screen, over this.
 }
