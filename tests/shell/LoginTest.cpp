@@ -5,6 +5,7 @@
 #include "server/model/MainModel.h"
 #include "server/social/AvatarUserUtil.h"
 #include "shell/login/SpincupKVNExtension.h"
+#include "support/EveryTurn.h"
 #include "support/ScopedTest.h"
 #include "support/application/RunningApplication.h"
 #include "widgets/view/Views.h"
@@ -31,18 +32,16 @@ TEST_F(LoginTest, TheWaysToLogInStayUntilTheFormForANewPlayerIsCompleteAndItTake
     RunningApplication app;
     setViewBuildSlice(0ms); // one item a slice
     int turnsBuilding = 0;
-    const QObject watcher;
-    std::function<void()> look = [&] {
+    app.stage.click("loginButton");
+    const EveryTurn watch([&](int) {
         if (app.stage.isShown("nicknameInput"))
-            return;
+            return false;
         ++turnsBuilding;
         EXPECT_TRUE(app.stage.isShown("loginButton"));
-        scheduler().post(&watcher, look);
-    };
-    app.stage.click("loginButton");
-    look();
+        return true;
+    });
     app.advance();
-    EXPECT_GE(turnsBuilding, 2) << "built over turns of its own";
+    EXPECT_GE(turnsBuilding, 1) << "built on turns after the click";
     EXPECT_FALSE(app.stage.isShown("loginButton"));
     app.stage.type("Ada");
     EXPECT_EQ(app.stage.text("nicknameInput"), "Ada");

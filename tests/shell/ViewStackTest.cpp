@@ -1,6 +1,7 @@
 #include "screens/play/lobby/tournaments/SpincupPlayLobbyScreen.h"
 #include "shell/navigation/CBViewStack.h"
 
+#include "support/EveryTurn.h"
 #include "support/ScopedTest.h"
 #include "support/application/RunningApplication.h"
 #include "widgets/view/Views.h"
@@ -98,25 +99,6 @@ protected:
     {
         return static_cast<int>(std::ranges::find(stack.content(), screen) - stack.content().begin());
     }
-
-    /// Calls `look` on every turn of the loop from now on, between any two calls that are due, for as long as
-    /// it returns true, and counts those turns.
-    class EveryTurn : public QObject {
-    public:
-        explicit EveryTurn(std::function<bool(int turn)> look) : look_(std::move(look)) { next(); }
-
-    private:
-        void next()
-        {
-            scheduler().post(this, [this] {
-                if (look_(turns_++))
-                    next();
-            });
-        }
-
-        std::function<bool(int)> look_;
-        int turns_ = 0;
-    };
 
     static QString event(const char* what, SpincupModel::Page page) { return concat(what, " ", int(page)); }
 

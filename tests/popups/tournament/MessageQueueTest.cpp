@@ -6,6 +6,7 @@
 #include "popups/tournament/messages/MarketingContent.h"
 #include "popups/tournament/messages/SafeMarkup.h"
 #include "popups/tournament/messages/SpincupPlayerMessagePopupFB.h"
+#include "support/EveryTurn.h"
 #include "widgets/view/Views.h"
 
 #include <QTemporaryFile>
@@ -128,14 +129,12 @@ TEST_F(MessageQueueTest, AWindowsContentIsBuiltOverManyTurnsAsItOpensAndItCanClo
     const QPointer window = qobject_cast<PopupWindow*>(stage.find("popup"));
     ASSERT_TRUE(window);
     int turnsBuilding = 0;
-    const QObject watcher;
-    std::function<void()> look = [&] {
+    const EveryTurn watch([&](int) {
         if (!window || window->content())
-            return;
+            return false;
         ++turnsBuilding;
-        scheduler().post(&watcher, look);
-    };
-    look();
+        return true;
+    });
     clock.advanceFrames(1);
     EXPECT_GT(turnsBuilding, 10);
     EXPECT_THAT(soundsPlaying(), ElementsAre("popup_open.ogg")) << "the zoom begins as the window is placed";
