@@ -23,6 +23,13 @@ void applyScore(SpincupPlayerStatusVO& status, const SpincupSpinResultVO& result
     }
 }
 
+/// A game that a spin opens has no pick to save yet. The server keeps it in the player's status, which the
+/// machine takes up should the player leave before the first pick.
+bool opensBonusGame(const SlotSpinResultVO& result)
+{
+    return result.startBonusGame && !result.nuclearBonusWin;
+}
+
 } // namespace
 
 SpincupServer::SpincupServer(const SpincupNavigation& navigation) : autoRebuyHandler_(*this, navigation) {}
@@ -196,6 +203,8 @@ void SpincupServer::spinResult(SpincupSpinResultVO result, int tourneyPlayerID)
         applyToWaitingMachine(*shared, tourneyPlayerID);
     else
         applyToOtherTourney(shared, tourneyPlayerID);
+    if (opensBonusGame(*shared))
+        tourneys_.requestMyTourneyList();
 }
 
 void SpincupServer::applyToActiveTourney(const std::shared_ptr<const SpincupSpinResultVO>& result)

@@ -108,6 +108,45 @@ TEST_F(PlayScreenTest, ABonusGameGoesOnAfterLeavingAndReturning)
     EXPECT_GT(asked("tourneySpin"), spins);
 }
 
+/// Won during Auto Spin and left in its intro, before its first pick: the game is taken up on return, and
+/// Auto Spin waits for it.
+TEST_F(PlayScreenTest, ABonusGameLeftBeforeItsFirstPickIsPlayedOnReturn)
+{
+    app.enter(Practice::BIG_TOP);
+    app.returnWith([](practice::Seat& seat) {
+        seat.bonusBarCount = 4;
+        seat.bonusBarStakes = AmountVO(4 * 2000);
+    });
+    app.buyPowerUp("Auto Spin");
+    app.await(
+        "a bonus game",
+        [&] {
+            app.closePopups();
+            return app.bonusGame()->visible();
+        },
+        10min);
+    const AmountVO winningsBefore = app.seatOnServer().winnings;
+    app.click("homeButton");
+    app.click("playTourneyButton");
+    app.click("tn/My Tourneys");
+    app.click("Big Top Show/detailsButton");
+    app.click("regButton");
+    app.awaitMachine();
+
+    const qsizetype spins = asked("tourneySpin");
+    app.advance(5s); // past the Auto Spin that the machine is given again
+    EXPECT_EQ(asked("tourneySpin"), spins);
+    for (int pick = 0; pick < 3; ++pick)
+        app.pick();
+    app.advance(1s);
+    const std::optional<practice::BonusRound> game = app.seatOnServer().bonus;
+    ASSERT_TRUE(game);
+    EXPECT_THAT(game->picks, testing::ElementsAre(3, 2, 1));
+    // Auto Spin goes on once the total has been counted up.
+    app.await("the next spin", [&] { return asked("tourneySpin") > spins; });
+    EXPECT_EQ(app.pModel().winbox().amount(), winningsBefore + game->total());
+}
+
 TEST_F(PlayScreenTest, ReachingTheCutOffIsCelebratedOnce)
 {
     app.enter(Practice::THREE_REELS);

@@ -7,7 +7,7 @@
 namespace spincup {
 
 /// Tournaments of the practice server, by their definitions. All start when the stepped clock does.
-enum class Practice { TWO_MINUTES = 1, THREE_REELS = 5, FIVE_REELS = 9 };
+enum class Practice { TWO_MINUTES = 1, THREE_REELS = 5, FIVE_REELS = 9, BIG_TOP = 11 };
 
 /// A logged-in player of the whole application, who plays tournaments with the mouse.
 /// Paths into the machine lead from "slotmachineHolder": "buttonpanel.btn_spin".
