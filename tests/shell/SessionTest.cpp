@@ -52,18 +52,19 @@ TEST_F(SessionTest, MessagesArePolledOnceTheirPopupsHaveClosedAndAFailedPollIsNo
     EXPECT_EQ(requestsWithin(app, 90s, "getMessages"), 3);
 }
 
-TEST_F(SessionTest, TheTimersOutliveALogoutAndASecondLoginDoublesNothing)
+TEST_F(SessionTest, ALoginAfterALogoutStartsTheMessagesAgainAndDoublesNoTimer)
 {
     RunningApplication app;
     app.logIn();
     logOut(app);
-    EXPECT_EQ(requestsWithin(app, 90s, "getMessages"), 3);
+    EXPECT_EQ(requestsWithin(app, 90s, "getMessages"), 0) << "nobody to poll for";
     EXPECT_EQ(app.server.requests().count("tourneyGetAchievements"), 2);
 
     const qsizetype messageRequests = app.server.requests().count("getMessages");
     app.logIn();
-    EXPECT_EQ(app.server.requests().count("getMessages"), messageRequests) << "one chain a run";
-    EXPECT_EQ(requestsWithin(app, 180s, "tourneyGetAchievements"), 2);
+    EXPECT_EQ(app.server.requests().count("getMessages"), messageRequests + 1) << "as at the first login";
+    EXPECT_EQ(requestsWithin(app, 30s, "getMessages"), 1) << "and the poll follows";
+    EXPECT_EQ(requestsWithin(app, 150s, "tourneyGetAchievements"), 2);
 }
 
 TEST_F(SessionTest, ALogoutForgetsWhichTournamentsThePlayerIsIn)
@@ -84,12 +85,18 @@ TEST_F(SessionTest, ALogoutForgetsWhichTournamentsThePlayerIsIn)
     EXPECT_EQ(entered(), 0);
 }
 
-TEST_F(SessionTest, ASpecialOfferEndsTheMessagesOfTheRun)
+TEST_F(SessionTest, ASpecialOfferEndsTheMessagesOfItsSessionAndIsOfferedOnce)
 {
     RunningApplication app({.offerId = 1});
     app.logIn();
-    EXPECT_TRUE(log.contains("SpecialOfferPopup"));
+    const int offerLines = log.count("SpecialOfferPopup");
+    EXPECT_GT(offerLines, 0);
     EXPECT_EQ(requestsWithin(app, 2min, "getMessages"), 0);
+
+    logOut(app);
+    app.logIn();
+    EXPECT_EQ(log.count("SpecialOfferPopup"), offerLines) << "the launch's offer goes with its first login";
+    EXPECT_EQ(requestsWithin(app, 30s, "getMessages"), 1);
 }
 
 struct StatsPeriodTest : ScopedTest, testing::WithParamInterface<std::pair<const char*, int>> {};

@@ -124,6 +124,8 @@ private:
     void succeeded(const Reply& reply, const TaskResponse&) override
     {
         Logging::debug("GetIntervalBonusCommand.result() - Server returned bonus: ", reply);
+        if (request().sessionID != mainModel().sessionID())
+            return Logging::info("GetIntervalBonusCommand.result(): The player has logged out since");
         mainModel().bonus().bonusResponse(reply);
     }
 

@@ -12,11 +12,13 @@ namespace spincup {
 namespace {
 
 constexpr double POLL_OFFER_ID = -1;
+constexpr double NO_OFFER_ID = 0;
 
 } // namespace
 
 void PlayerMessageChain::startOnChangeOf(const AccountBalanceVO& goldAccount)
 {
+    stop();
     changeWatcher_.add(
         connect(&goldAccount, &AccountBalanceVO::balanceChanged, this, &PlayerMessageChain::balanceUpdated));
 }
@@ -30,7 +32,8 @@ void PlayerMessageChain::stop()
 void PlayerMessageChain::balanceUpdated()
 {
     changeWatcher_.clear();
-    GetMessagesEvent(offerId_).dispatch();
+    mainModel().setPlayerMessages({}); // a list held now came for the player before
+    GetMessagesEvent(std::exchange(offerId_, NO_OFFER_ID)).dispatch();
     watchMessages();
 }
 
