@@ -1,5 +1,6 @@
 #include "popups/frame/KVNPopupManager.h"
 #include "server/model/MainModel.h"
+#include "server/tasks/GeneralTasks.h"
 #include "support/ScopedTest.h"
 #include "support/application/Career.h"
 #include "support/application/RunningApplication.h"
@@ -65,6 +66,25 @@ TEST_F(SessionTest, ALoginAfterALogoutStartsTheMessagesAgainAndDoublesNoTimer)
     EXPECT_EQ(app.server.requests().count("getMessages"), messageRequests + 1) << "as at the first login";
     EXPECT_EQ(requestsWithin(app, 30s, "getMessages"), 1) << "and the poll follows";
     EXPECT_EQ(requestsWithin(app, 150s, "tourneyGetAchievements"), 2);
+}
+
+TEST_F(SessionTest, AnswersThatOutliveTheirSessionChangeNoBalanceAndStartNoMessages)
+{
+    RunningApplication app;
+    app.logIn();
+    app.server.setLatency(1s);
+    GetAccountEvent(Currency::GOLD).dispatch();
+    logOut(app);
+    app.advance(1s);
+    EXPECT_EQ(app.mainPM().goldAccount()->balance(), AmountVO());
+
+    const qsizetype messageRequests = app.server.requests().count("getMessages");
+    app.mainPM().goldAccount()->setBalance(AmountVO(100)); // as a late answer of another kind might
+    app.advance(1s);
+    EXPECT_EQ(app.server.requests().count("getMessages"), messageRequests) << "nobody to ask for";
+    app.server.setLatency(0s);
+    app.logIn();
+    EXPECT_EQ(app.server.requests().count("getMessages"), messageRequests + 1) << "asked for at the login";
 }
 
 TEST_F(SessionTest, ALogoutForgetsWhichTournamentsThePlayerIsIn)

@@ -27,6 +27,8 @@ private:
     void succeeded(const Reply& reply, const TaskResponse&) override
     {
         Logging::debug("resp=", reply);
+        if (request().sessionID != mainModel().sessionID())
+            return Logging::info("GetAccountCommand.result(): The player has logged out since");
         mainModel().accounts()->setBalance(reply.currency, reply.balance);
     }
 

@@ -29,8 +29,11 @@ void PlayerMessageChain::stop()
     messagesUpdateTimer_.stop();
 }
 
+/// A late answer can change the balance while nobody is logged in.
 void PlayerMessageChain::balanceUpdated()
 {
+    if (!mainModel().isLoggedIn())
+        return;
     changeWatcher_.clear();
     mainModel().setPlayerMessages({}); // a list held now came for the player before
     GetMessagesEvent(std::exchange(offerId_, NO_OFFER_ID)).dispatch();
