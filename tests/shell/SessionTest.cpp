@@ -1,5 +1,6 @@
 #include "popups/frame/KVNPopupManager.h"
 #include "server/model/MainModel.h"
+#include "server/tasks/GeneralTasks.h"
 #include "support/ScopedTest.h"
 #include "support/application/Career.h"
 #include "support/application/RunningApplication.h"
@@ -52,18 +53,38 @@ TEST_F(SessionTest, MessagesArePolledOnceTheirPopupsHaveClosedAndAFailedPollIsNo
     EXPECT_EQ(requestsWithin(app, 90s, "getMessages"), 3);
 }
 
-TEST_F(SessionTest, TheTimersOutliveALogoutAndASecondLoginDoublesNothing)
+TEST_F(SessionTest, ALoginAfterALogoutStartsTheMessagesAgainAndDoublesNoTimer)
 {
     RunningApplication app;
     app.logIn();
     logOut(app);
-    EXPECT_EQ(requestsWithin(app, 90s, "getMessages"), 3);
+    EXPECT_EQ(requestsWithin(app, 90s, "getMessages"), 0) << "nobody to poll for";
     EXPECT_EQ(app.server.requests().count("tourneyGetAchievements"), 2);
 
     const qsizetype messageRequests = app.server.requests().count("getMessages");
     app.logIn();
-    EXPECT_EQ(app.server.requests().count("getMessages"), messageRequests) << "one chain a run";
-    EXPECT_EQ(requestsWithin(app, 180s, "tourneyGetAchievements"), 2);
+    EXPECT_EQ(app.server.requests().count("getMessages"), messageRequests + 1) << "as at the first login";
+    EXPECT_EQ(requestsWithin(app, 30s, "getMessages"), 1) << "and the poll follows";
+    EXPECT_EQ(requestsWithin(app, 150s, "tourneyGetAchievements"), 2);
+}
+
+TEST_F(SessionTest, AnswersThatOutliveTheirSessionChangeNoBalanceAndStartNoMessages)
+{
+    RunningApplication app;
+    app.logIn();
+    app.server.setLatency(1s);
+    GetAccountEvent(Currency::GOLD).dispatch();
+    logOut(app);
+    app.advance(1s);
+    EXPECT_EQ(app.mainPM().goldAccount()->balance(), AmountVO());
+
+    const qsizetype messageRequests = app.server.requests().count("getMessages");
+    app.mainPM().goldAccount()->setBalance(AmountVO(100)); // as a late answer of another kind might
+    app.advance(1s);
+    EXPECT_EQ(app.server.requests().count("getMessages"), messageRequests) << "nobody to ask for";
+    app.server.setLatency(0s);
+    app.logIn();
+    EXPECT_EQ(app.server.requests().count("getMessages"), messageRequests + 1) << "asked for at the login";
 }
 
 TEST_F(SessionTest, ALogoutForgetsWhichTournamentsThePlayerIsIn)
@@ -84,12 +105,18 @@ TEST_F(SessionTest, ALogoutForgetsWhichTournamentsThePlayerIsIn)
     EXPECT_EQ(entered(), 0);
 }
 
-TEST_F(SessionTest, ASpecialOfferEndsTheMessagesOfTheRun)
+TEST_F(SessionTest, ASpecialOfferEndsTheMessagesOfItsSessionAndIsOfferedOnce)
 {
     RunningApplication app({.offerId = 1});
     app.logIn();
-    EXPECT_TRUE(log.contains("SpecialOfferPopup"));
+    const int offerLines = log.count("SpecialOfferPopup");
+    EXPECT_GT(offerLines, 0);
     EXPECT_EQ(requestsWithin(app, 2min, "getMessages"), 0);
+
+    logOut(app);
+    app.logIn();
+    EXPECT_EQ(log.count("SpecialOfferPopup"), offerLines) << "the launch's offer goes with its first login";
+    EXPECT_EQ(requestsWithin(app, 30s, "getMessages"), 1);
 }
 
 struct StatsPeriodTest : ScopedTest, testing::WithParamInterface<std::pair<const char*, int>> {};

@@ -63,6 +63,16 @@ AmountVO BonusController::applyResponse(const GetIntervalBonusResponseVO& vo)
     return {};
 }
 
+void BonusController::reset()
+{
+    setInitialized(false); // first, so that the box ignores the rest
+    countdownEnd_ = {};
+    bonusAmount_.reset();
+    if (countdownTimer_)
+        countdownTimer_->stopTimer();
+    setCountdownValue(NOT_A_NUMBER);
+}
+
 void BonusController::setCountdownEndIn(double msecs)
 {
     countdownEnd_ =

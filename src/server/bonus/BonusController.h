@@ -29,6 +29,8 @@ public:
     void bonusResponse(const GetIntervalBonusResponseVO& vo);
     /// A request to collect has got no usable answer.
     void bonusFailed() { Q_EMIT collectEnded({}); }
+    /// Forgets the bonus of a player who has logged out: unbound again until the next player's first end.
+    void reset();
 
     /// Milliseconds to the next bonus.
     double countdownValue() const { return countdownValue_; }

@@ -27,6 +27,8 @@ private:
     void succeeded(const Reply& reply, const TaskResponse&) override
     {
         Logging::debug("resp=", reply);
+        if (request().sessionID != mainModel().sessionID())
+            return Logging::info("GetAccountCommand.result(): The player has logged out since");
         mainModel().accounts()->setBalance(reply.currency, reply.balance);
     }
 
@@ -124,6 +126,8 @@ private:
     void succeeded(const Reply& reply, const TaskResponse&) override
     {
         Logging::debug("GetIntervalBonusCommand.result() - Server returned bonus: ", reply);
+        if (request().sessionID != mainModel().sessionID())
+            return Logging::info("GetIntervalBonusCommand.result(): The player has logged out since");
         mainModel().bonus().bonusResponse(reply);
     }
 

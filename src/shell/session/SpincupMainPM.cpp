@@ -3,6 +3,7 @@
 #include "core/ISettingsSource.h"
 #include "core/StaticUtils.h"
 #include "platform/runtime/Logging.h"
+#include "server/bonus/BonusController.h"
 #include "server/config/ServicesEnvironmentConfig.h"
 #include "server/model/MainModel.h"
 #include "server/tasks/GeneralTasks.h"
@@ -57,7 +58,7 @@ void SpincupMainPM::initPlayer()
 {
     if (mainModel().playerID() == MainModel::NOBODY) {
         resetAccounts();
-        tourneyServer().tourneys().resetAllPlayerStatusInList(); // the next player's may be slow to come
+        forgetPlayer();
         return;
     }
     initTourneyList();
@@ -66,6 +67,14 @@ void SpincupMainPM::initPlayer()
     initAccounts();
     initMyTourneys();
     initPurchases();
+}
+
+/// The next login starts as the first of a run does, and finds nothing of the player before.
+void SpincupMainPM::forgetPlayer()
+{
+    tourneyServer().tourneys().resetAllPlayerStatusInList(); // the next player's may be slow to come
+    mainModel().bonus().reset();
+    messages_.startOnChangeOf(*goldAccount());
 }
 
 void SpincupMainPM::initTourneyList()
@@ -113,7 +122,6 @@ void SpincupMainPM::resetAccounts()
     } else {
         setGoldAccount(accounts.addAccount(Currency::GOLD));
         setCashAccount(accounts.addAccount(Currency::CASH));
-        messages_.startOnChangeOf(*goldAccount());
     }
 }
 

@@ -58,6 +58,7 @@ private:
 
     void handleFirstShow() override;
     void initPlayer();
+    void forgetPlayer();
 
     PlayerMessageChain messages_;
     Timer globalStatsTimer_;

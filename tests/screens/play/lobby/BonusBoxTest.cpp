@@ -11,6 +11,12 @@ class BonusBoxTest : public LobbyTest {
 protected:
     static constexpr auto TASK = "getIntervalBonus";
 
+    void logOut()
+    {
+        app.click("topMenu/playerAvatar");
+        app.click("logoutButton");
+    }
+
     double cash() { return app.mainPM().cashAccount()->balance().cents / 100; }
 
     /// The text of that field of the clip; none unless it is on show.
@@ -86,6 +92,40 @@ TEST_F(BonusBoxTest, TheAnswerDecidesWhatFollowsAClick)
     EXPECT_EQ(field("animNumberTF"), "+1,250");
     app.advance(3s);
     EXPECT_EQ(field("bonusCountdown"), "1 day");
+}
+
+/// The bonus belongs to the player: one who logs in after another starts from what the server tells them.
+TEST_F(BonusBoxTest, EachPlayerFindsTheirOwnBonusAndANewOneIsWelcomed)
+{
+    app.click("collectButton");
+    app.advance(10s);
+    ASSERT_EQ(field("bonusCountdown"), "00:59:50");
+
+    logOut();
+    app.click("fbLoginButton");
+    app.finishZoom();
+    EXPECT_TRUE(app.stage.isShown("Tutorial")) << "the welcome of a new player";
+    app.closePopups();
+    EXPECT_TRUE(app.stage.isShown("collectButton")) << "a new player's bonus is due at once";
+    EXPECT_EQ(field("bonusCountdown"), std::nullopt);
+
+    logOut();
+    app.advance(1min);
+    app.click("loginButton");
+    app.closePopups();
+    EXPECT_FALSE(app.stage.isShown("collectButton"));
+    app.advance(1s);
+    EXPECT_TRUE(field("bonusCountdown").value_or("").startsWith("00:58:")) << "the first player's own";
+}
+
+TEST_F(BonusBoxTest, ACollectAnsweredAfterALogoutCreditsNobodyAndShowsNothing)
+{
+    app.server.setLatency(1s);
+    app.click("collectButton");
+    logOut();
+    app.advance(1s);
+    EXPECT_EQ(cash(), 0);
+    EXPECT_FALSE(mainModel().bonus().initialized());
 }
 
 } // namespace

@@ -66,10 +66,14 @@ void SpincupBonusBox::adoptClip(Owned<Clip> root)
     connect(bonus, &BonusController::collectEnded, this, &SpincupBonusBox::collectEnded);
 }
 
+/// The controller is unbound again when a player logs out, and the box waits for the next player's bonus.
 void SpincupBonusBox::bonusShowHandler()
 {
-    if (!bonusController_.initialized())
+    if (!bonusController_.initialized()) {
+        bonusRequested_ = false;
+        bonusBox_->setVisible(false);
         return;
+    }
     bonusBox_->initBonusBox([this] { clickHandler(); }, bonusController_.bonusAmount());
     bonusBox_->setVisible(true);
     showAvailability("bonusShowHandler");
