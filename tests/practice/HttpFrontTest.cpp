@@ -184,7 +184,7 @@ TEST_F(HttpFrontTest, RefusesAGibibyteOfBodyOrFramingWithoutHoldingIt)
     const Case cases[] = {
         {"a chunked body", chunked, chunk(letters), 413},
         {"one chunk's size line", chunked + "1;", letters, 400},
-        {"one header line", "POST /social/token HTTP/1.1\r\nX-Long: ", letters, 400},
+        {"one header line", "POST /social/token HTTP/1.1\r\nX-Long: ", letters, 431},
     };
     for (const Case& sample : cases) {
         const std::int64_t before = residentBytes();
