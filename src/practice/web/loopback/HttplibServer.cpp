@@ -3,6 +3,7 @@
 #include <httplib.h>
 
 #include <arpa/inet.h>
+#include <malloc.h>
 #include <poll.h>
 
 #include <algorithm>
@@ -28,6 +29,8 @@ constexpr std::size_t MAX_HEAD_SIZE = 64 << 10;
 constexpr std::size_t MAX_HEADER_FIELDS = 100;
 /// The most that a connection may send besides its body and its head: the framing of its chunks.
 constexpr std::size_t FRAMING_ALLOWANCE = 64 << 10;
+/// After a body of more, the memory that it and its values took is given back to the system.
+constexpr std::size_t LARGE_BODY_SIZE = 64 << 10;
 /// How long a connection may keep the server waiting for each read and write.
 constexpr std::chrono::milliseconds WAIT_TIME{CPPHTTPLIB_READ_TIMEOUT_SECOND * 1000};
 /// How long a connection may take to send its request's head, and then its body, each as a whole.
@@ -248,6 +251,8 @@ public:
     }
     socket_t socket() const override { return socket_; }
 
+    std::size_t budgetLeft() const { return budget_; }
+
 private:
     void describe(int (*name)(int, sockaddr*, socklen_t*), std::string& ip, int& port) const
     {
@@ -384,6 +389,15 @@ std::optional<int> refusalOf(std::string_view head, std::size_t maxBodySize)
     return framingRefusal(lengths, codings, maxBodySize);
 }
 
+/// The refusal of a request whose head has arrived, or has not in full.
+std::optional<int> refusalOf(const Arrival& arrival, std::size_t maxBodySize)
+{
+    if (arrival.headSize == 0)
+        return arrival.bytes.size() == MAX_HEAD_SIZE ? std::optional(Status::HEADER_FIELDS_TOO_LARGE)
+                                                     : std::nullopt;
+    return refusalOf(std::string_view(arrival.bytes).substr(0, arrival.headSize), maxBodySize);
+}
+
 /// Answers a request that is refused before the library has seen it.
 void refuse(socket_t socket, int status)
 {
@@ -417,20 +431,22 @@ private:
     bool serve(socket_t socket)
     {
         Arrival arrival = readHead(socket, Clock::now() + HEAD_TIME);
-        const std::optional<int> refusal =
-            arrival.headSize == 0
-                ? (arrival.bytes.size() == MAX_HEAD_SIZE ? std::optional(Status::HEADER_FIELDS_TOO_LARGE)
-                                                         : std::nullopt)
-                : refusalOf(std::string_view(arrival.bytes).substr(0, arrival.headSize), maxBodySize_);
+        const std::optional<int> refusal = refusalOf(arrival, maxBodySize_);
         if (refusal)
             refuse(socket, *refusal);
-        if (arrival.headSize == 0 || refusal)
+        if (refusal || arrival.headSize == 0)
             return false;
+        const std::size_t budget = maxBodySize_ + FRAMING_ALLOWANCE;
         const std::size_t bodyArrived = arrival.bytes.size() - arrival.headSize;
-        BoundedStream stream(socket, std::move(arrival.bytes), maxBodySize_ + FRAMING_ALLOWANCE - bodyArrived,
+        BoundedStream stream(socket, std::move(arrival.bytes), budget - bodyArrived,
                              Clock::now() + BODY_TIME);
         bool closed = false;
-        return process_request(stream, true, closed, nullptr);
+        const bool served = process_request(stream, true, closed, nullptr);
+        // The allocator keeps what each thread frees for that thread, so a burst of large bodies on many
+        // threads would keep hundreds of megabytes that nothing uses.
+        if (budget - stream.budgetLeft() > LARGE_BODY_SIZE)
+            malloc_trim(0);
+        return served;
     }
 
     std::size_t maxBodySize_;
