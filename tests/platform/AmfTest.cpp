@@ -173,6 +173,16 @@ TEST(AmfPacket, CarriesACallAndItsResult)
                 ThrowsMessage<FormatError>(HasSubstr("nested too deeply")));
 }
 
+TEST(AmfPacket, CountsWhatManySmallValuesTakeAgainstTheReadersLimit)
+{
+    // Each object takes four bytes: its marker, traits of its own, no type name and no members.
+    const QByteArray packet = bytes("0003 0000 0001 0001'a' 0002'/1' 00000000 0a00000001 11 09 98b501 01") +
+                              bytes("0a 0b 01 01").repeated(200'000);
+    EXPECT_EQ(decodePacket(packet).at(0).body.getIf<Array>()->items.at(0).getIf<Array>()->items.size(),
+              200'000);
+    EXPECT_THAT([&] { decodePacket(packet, 1 << 20); }, ThrowsMessage<FormatError>(HasSubstr("too large")));
+}
+
 TEST(AmfPacket, ReadsHeadersUnknownLengthsAndTheOlderEncoding)
 {
     const auto messages = decodePacket(bytes(

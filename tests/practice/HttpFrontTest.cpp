@@ -1,5 +1,6 @@
 #include "practice/HttpFront.h"
 #include "PracticeTest.h"
+#include "platform/amf/Packet.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -9,6 +10,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <future>
 
 namespace spincup {
 namespace {
@@ -102,6 +104,14 @@ std::string chunk(std::string_view content)
 
 const std::string LAST_CHUNK = "0\r\n\r\n";
 
+std::string fields(int count)
+{
+    std::string lines;
+    for (int index = 0; index < count; ++index)
+        lines += "X-" + std::to_string(index) + ": 1\r\n";
+    return lines;
+}
+
 std::string head(std::string_view requestLine, std::string_view headers)
 {
     return std::string(requestLine) + " HTTP/1.1\r\nHost: 127.0.0.1\r\n" + std::string(headers) + "\r\n";
@@ -114,6 +124,18 @@ std::int64_t residentBytes()
     std::int64_t resident = 0;
     statm >> size >> resident;
     return resident * sysconf(_SC_PAGESIZE);
+}
+
+/// The most resident memory since the last call, which sets it to what is resident now.
+std::int64_t residentPeak()
+{
+    std::ifstream status("/proc/self/status");
+    std::int64_t kibibytes = 0;
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("VmHWM:"))
+            kibibytes = std::atoll(line.c_str() + 6);
+    std::ofstream("/proc/self/clear_refs") << "5";
+    return kibibytes << 10;
 }
 
 class HttpFrontTest : public ScopedTest {
@@ -158,6 +180,18 @@ TEST_F(HttpFrontTest, CapsEveryBodyAndRefusesFramingThatCouldBeReadTwoWays)
          DEVICE, 400},
         {"a length that is no number", head("POST /social/token", "Content-Length: 8x\r\n"), "", 0, DEVICE,
          400},
+        // What a field's value says is judged on its bytes as they came, not as they would be decoded.
+        {"a length with an encoded digit", head("POST /social/token", "Content-Length: %38\r\n"), "", 0,
+         DEVICE, 400},
+        {"a coding with an encoded end",
+         head("POST /social/token", "Transfer-Encoding: chunked%00, identity\r\n"), "", 0,
+         chunk(DEVICE) + LAST_CHUNK, 400},
+        {"a line that ends without CR", head("POST /social/token", "Content-Length: 8\n"), "", 0, DEVICE,
+         400},
+        {"a space before a colon", head("POST /social/token", "Content-Length : 8\r\n"), "", 0, DEVICE, 400},
+        {"too many fields", head("GET /social/token", fields(101)), "", 0, "", 431},
+        {"as many fields as may be", head("POST /social/token", fields(98) + "Content-Length: 8\r\n"), "", 0,
+         DEVICE, 200},
         {"a method that nobody serves, with 1.5 MiB",
          head("PUT /social/token", "Transfer-Encoding: chunked\r\n"), chunk(piece), overLimit, LAST_CHUNK,
          405},
@@ -175,6 +209,9 @@ TEST_F(HttpFrontTest, RefusesAGibibyteOfBodyOrFramingWithoutHoldingIt)
     ASSERT_NE(RawConnection(port()).exchange(head("GET /social/token", "")), 0); // threads and buffers exist
     const std::string chunked = head("POST /social/token", "Transfer-Encoding: chunked\r\n");
     const std::string letters(PIECE, 'x');
+    std::string shortFields;
+    while (shortFields.size() < PIECE)
+        shortFields += "a: b\r\n";
     struct Case {
         const char* name;
         std::string head;
@@ -184,7 +221,8 @@ TEST_F(HttpFrontTest, RefusesAGibibyteOfBodyOrFramingWithoutHoldingIt)
     const Case cases[] = {
         {"a chunked body", chunked, chunk(letters), 413},
         {"one chunk's size line", chunked + "1;", letters, 400},
-        {"one header line", "POST /social/token HTTP/1.1\r\nX-Long: ", letters, 400},
+        {"one header line", "POST /social/token HTTP/1.1\r\nX-Long: ", letters, 431},
+        {"short header lines", "POST /social/token HTTP/1.1\r\n", shortFields, 431},
     };
     for (const Case& sample : cases) {
         const std::int64_t before = residentBytes();
@@ -206,10 +244,10 @@ TEST_F(HttpFrontTest, RefusesAGibibyteOfBodyOrFramingWithoutHoldingIt)
     }
 }
 
-TEST_F(HttpFrontTest, AnswersAValidCallWhileAHundredConnectionsStallHalfWayThroughTheirRequests)
+TEST_F(HttpFrontTest, AnswersAValidCallAtOnceWhileMoreConnectionsThanThreadsStallHalfWayThroughTheirRequests)
 {
     std::vector<std::unique_ptr<RawConnection>> stalled;
-    for (int index = 0; index < 100; ++index) {
+    for (int index = 0; index < 300; ++index) {
         const std::string request = head("POST /social/token", "Content-Length: 8\r\n") + "dev";
         auto connection = std::make_unique<RawConnection>(port());
         ASSERT_TRUE(connection->connected());
@@ -223,6 +261,27 @@ TEST_F(HttpFrontTest, AnswersAValidCallWhileAHundredConnectionsStallHalfWayThrou
     EXPECT_EQ(valid.exchange(head("POST /social/token", "Content-Length: 8\r\n"), "", 0, DEVICE), 200);
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
     stalled.clear(); // so that their threads end at once
+}
+
+TEST_F(HttpFrontTest, RefusesBodiesOfManySmallValuesBeforeTheirValuesTakeMuchMemory)
+{
+    const QByteArray packet = amf::encodePacket(
+        {amf::Message::call("d.op", 1, {amf::Array{std::vector<amf::Value>(200'000, amf::Object{})}})});
+    const std::string request =
+        head("POST /amf", "Content-Length: " + std::to_string(packet.size()) + "\r\n") + packet.toStdString();
+    RawConnection(port()).exchange(request); // threads and buffers exist
+    residentPeak();
+    const std::int64_t before = residentBytes();
+    std::vector<std::future<int>> statuses;
+    for (int count = 0; count < 8; ++count)
+        statuses.push_back(
+            std::async(std::launch::async, [&] { return RawConnection(port()).exchange(request); }));
+    for (std::future<int>& status : statuses)
+        EXPECT_EQ(status.get(), 400);
+    // Each would take some 30 MB if its values were let be. The sanitizers' own use is allowed for.
+    const std::int64_t growth = residentPeak() - before;
+    EXPECT_LT(growth, 128 << 20);
+    RecordProperty("residentGrowth", std::to_string(growth));
 }
 
 } // namespace

@@ -15,7 +15,8 @@ public:
 /// How deeply decoded values may nest, references included.
 inline constexpr int MAX_DEPTH = 64;
 
-/// About how many bytes of memory one input may stand for, with every reference counted as a copy.
+/// About how many bytes of memory one input may stand for, with every reference counted as a copy, unless
+/// its reader sets a limit of its own.
 inline constexpr qsizetype MAX_EXPANDED_SIZE = 64 << 20;
 
 /// The AMF 3 bytes of `value`. Like all of this folder, usable on any thread and without a `ProcessScope`.

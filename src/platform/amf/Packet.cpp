@@ -112,9 +112,9 @@ QByteArray encodePacket(const std::vector<Message>& messages)
     return bytes;
 }
 
-std::vector<Message> decodePacket(QByteArrayView bytes)
+std::vector<Message> decodePacket(QByteArrayView bytes, qsizetype maxExpandedSize)
 {
-    Input input(bytes);
+    Input input(bytes, maxExpandedSize);
     if (const auto version = input.takeNumber<quint16>(); version != 0 && version != VERSION)
         throw FormatError("The data is no AMF packet");
     for (auto headers = input.takeNumber<quint16>(); headers > 0; --headers)

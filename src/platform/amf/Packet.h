@@ -41,8 +41,9 @@ struct Message {
 /// A remoting packet of version 3, without headers.
 QByteArray encodePacket(const std::vector<Message>& messages);
 
-/// The messages of a packet of version 0 or 3; its headers are skipped. Throws `FormatError`.
-std::vector<Message> decodePacket(QByteArrayView bytes);
+/// The messages of a packet of version 0 or 3; its headers are skipped. Throws `FormatError`, also when the
+/// messages would take more than about `maxExpandedSize` bytes of memory.
+std::vector<Message> decodePacket(QByteArrayView bytes, qsizetype maxExpandedSize = MAX_EXPANDED_SIZE);
 
 /// A frame of a push stream that carries nothing: it confirms the subscription, and keeps the line alive.
 QByteArray encodeEmptyFrame();

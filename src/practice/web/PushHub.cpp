@@ -1,13 +1,14 @@
 #include "practice/web/PushHub.h"
 
 #include "platform/amf/Packet.h"
+#include "practice/web/Services.h"
 
 namespace spincup::practice {
 
 bool PushHub::isSubscription(const QByteArray& packet)
 {
     try {
-        const std::vector<amf::Message> calls = amf::decodePacket(packet);
+        const std::vector<amf::Message> calls = amf::decodePacket(packet, MAX_DECODED_SIZE);
         return calls.size() == 1 && calls.front().target == concat(DESTINATION, ".subscribe");
     } catch (const amf::FormatError&) {
         return false;

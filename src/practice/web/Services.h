@@ -17,6 +17,10 @@ struct HttpStatus {
     };
 };
 
+/// About how much memory the values of one request may take. A call takes a small part of it, and a body
+/// that would take more, however few its bytes, is refused before it has.
+inline constexpr qsizetype MAX_DECODED_SIZE = 1 << 20;
+
 inline constexpr auto ACCESS_TOKEN_PATH = "/social/token";
 inline constexpr auto PROFILE_PATH = "/social/profile";
 inline constexpr auto PICTURE_PATH = "/social/picture";

@@ -94,7 +94,7 @@ amf::Message answerCall(Backend& backend, const amf::Message& call)
 WebReply serveTasks(Backend& backend, const WebRequest& request)
 {
     std::vector<amf::Message> answers;
-    for (const amf::Message& call : amf::decodePacket(request.body.value_or(QByteArray())))
+    for (const amf::Message& call : amf::decodePacket(request.body.value_or(QByteArray()), MAX_DECODED_SIZE))
         answers.push_back(answerCall(backend, call));
     return {HttpStatus::OK, amf::CONTENT_TYPE, amf::encodePacket(answers)};
 }

@@ -149,6 +149,7 @@ const Traits& Amf3Reader::readTraits(quint32 header)
     }
     if (header & EXTERNALIZABLE)
         throw FormatError("Unknown externalizable type " + readString().left(100).toStdString());
+    input_.charge({sizeof(Traits)});
     Traits traits{readString(), {}, (header & DYNAMIC) != 0};
     while (traits.sealedNames.size() < header >> 4) {
         input_.chargeValue();

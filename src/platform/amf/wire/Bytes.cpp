@@ -39,7 +39,7 @@ void Input::charge(Extent extent)
 {
     size_ += extent.size;
     deepest_ = std::max(deepest_, depth_ + extent.depth);
-    if (size_ > MAX_EXPANDED_SIZE)
+    if (size_ > maxSize_)
         throw FormatError("The data is too large");
     if (deepest_ > MAX_DEPTH)
         throw FormatError("The data is nested too deeply");

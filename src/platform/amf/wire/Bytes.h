@@ -27,7 +27,9 @@ public:
         int depth = 0;
     };
 
-    explicit Input(QByteArrayView bytes) : rest_(bytes) {}
+    explicit Input(QByteArrayView bytes, qsizetype maxSize = MAX_EXPANDED_SIZE)
+        : rest_(bytes), maxSize_(maxSize)
+    {}
 
     QByteArrayView take(qsizetype count);
     /// Takes the next byte only if it is `byte`.
@@ -60,6 +62,7 @@ public:
 
 private:
     QByteArrayView rest_;
+    qsizetype maxSize_;
     qsizetype size_ = 0;
     int depth_ = 0;
     int deepest_ = 0;
@@ -77,7 +80,10 @@ public:
         const std::size_t index = entries_.size();
         entries_.emplace_back();
         Value value;
-        const Input::Extent extent = input_.nested([&] { value = read(); });
+        const Input::Extent extent = input_.nested([&] {
+            input_.charge({SHARED_SIZE});
+            value = read();
+        });
         entries_[index] = {value, extent};
         return value;
     }
@@ -90,6 +96,9 @@ private:
         /// None while the value is still being read.
         std::optional<Input::Extent> extent;
     };
+    /// What a value that may be referred to takes besides its items: its entry here, and a container that is
+    /// shared, with the counts that share it.
+    static constexpr qsizetype SHARED_SIZE = sizeof(Entry) + sizeof(Object) + 2 * sizeof(void*);
 
     Input& input_;
     std::vector<Entry> entries_;

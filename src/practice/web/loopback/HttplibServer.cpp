@@ -3,6 +3,7 @@
 #include <httplib.h>
 
 #include <arpa/inet.h>
+#include <malloc.h>
 #include <poll.h>
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include <cstring>
 #include <deque>
 #include <mutex>
+#include <ranges>
 #include <thread>
 
 namespace spincup::practice {
@@ -22,32 +24,112 @@ constexpr auto CONTENT_LENGTH = "Content-Length";
 constexpr auto TRANSFER_ENCODING = "Transfer-Encoding";
 /// How long a thread that has nothing to do waits for another connection before it ends.
 constexpr std::chrono::seconds IDLE_THREAD_TIME{10};
-/// The most that a connection may send besides its body: the request's head, and the framing of its chunks.
+/// The most that a request's head may take, and how many fields it may have.
+constexpr std::size_t MAX_HEAD_SIZE = 64 << 10;
+constexpr std::size_t MAX_HEADER_FIELDS = 100;
+/// The most that a connection may send besides its body and its head: the framing of its chunks.
 constexpr std::size_t FRAMING_ALLOWANCE = 64 << 10;
-/// How long a connection may keep the server waiting for its request, and for each read and write.
+/// After a body of more, the memory that it and its values took is given back to the system.
+constexpr std::size_t LARGE_BODY_SIZE = 64 << 10;
+/// How long a connection may keep the server waiting for each read and write.
 constexpr std::chrono::milliseconds WAIT_TIME{CPPHTTPLIB_READ_TIMEOUT_SECOND * 1000};
+/// How long a connection may take to send its request's head, and then its body, each as a whole.
+constexpr std::chrono::seconds HEAD_TIME{10};
+constexpr std::chrono::seconds BODY_TIME{20};
+/// A head ends with an empty line, and each line with CR LF.
+constexpr std::string_view HEAD_END = "\n\r\n";
+
+using Clock = std::chrono::steady_clock;
 
 namespace Status {
 constexpr int BAD_REQUEST = 400;
 constexpr int METHOD_NOT_ALLOWED = 405;
 constexpr int CONTENT_TOO_LARGE = 413;
+constexpr int HEADER_FIELDS_TOO_LARGE = 431;
+
+/// The reason phrase of each status that is answered before the library has seen the request.
+const char* reasonOf(int status)
+{
+    switch (status) {
+    case METHOD_NOT_ALLOWED: return "Method Not Allowed";
+    case CONTENT_TOO_LARGE: return "Payload Too Large";
+    case HEADER_FIELDS_TOO_LARGE: return "Request Header Fields Too Large";
+    default: return "Bad Request";
+    }
+}
 } // namespace Status
 
-/// Gives each connection a thread of its own, up to a limit, so that clients that are slow or stall, each of
-/// which keeps its thread until its read times out, do not hold up the others.
+/// Whether `socket` is ready for `event` before the deadline, waiting no longer than one wait at a time.
+bool waitFor(socket_t socket, short event, Clock::time_point deadline)
+{
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
+    if (left <= std::chrono::milliseconds::zero())
+        return false;
+    pollfd ready{.fd = socket, .events = event, .revents = 0};
+    return ::poll(&ready, 1, static_cast<int>(std::min(left, WAIT_TIME).count())) > 0;
+}
+
+/// The connections whose requests are still arriving, in the order in which they began to be read. When every
+/// thread is taken, the one that has waited longest gives way, so that connections that stall or trickle
+/// cannot keep a new one waiting for a thread.
+class WaitingConnections {
+public:
+    /// The calling thread reads a request from `socket`.
+    void add(socket_t socket)
+    {
+        const std::scoped_lock lock(mutex_);
+        waiting_.push_back({std::this_thread::get_id(), socket});
+    }
+
+    /// The calling thread's request has arrived, or failed to. Its socket may be closed once this returns.
+    void remove()
+    {
+        const std::scoped_lock lock(mutex_);
+        std::erase_if(waiting_,
+                      [](const Waiting& each) { return each.reader == std::this_thread::get_id(); });
+    }
+
+    /// Ends the wait that began first, whose reads then fail at once.
+    void shedOldest()
+    {
+        const std::scoped_lock lock(mutex_);
+        if (waiting_.empty())
+            return;
+        ::shutdown(waiting_.front().socket, SHUT_RDWR);
+        waiting_.pop_front();
+    }
+
+private:
+    struct Waiting {
+        std::thread::id reader;
+        socket_t socket;
+    };
+
+    std::mutex mutex_;
+    std::deque<Waiting> waiting_;
+};
+
+/// Gives each connection a thread of its own, up to a limit, so that a client that is slow or stalls holds up
+/// no other. Once every thread is taken, each connection that arrives makes room by calling `makeRoom`.
 class ConnectionThreads final : public httplib::TaskQueue {
 public:
-    explicit ConnectionThreads(std::size_t limit) : limit_(std::max<std::size_t>(limit, 1)) {}
+    ConnectionThreads(std::size_t limit, std::function<void()> makeRoom)
+        : limit_(std::max<std::size_t>(limit, 1)), makeRoom_(std::move(makeRoom))
+    {}
     ~ConnectionThreads() override { shutdown(); }
 
     void enqueue(std::function<void()> job) override
     {
-        const std::scoped_lock lock(mutex_);
+        std::unique_lock lock(mutex_);
         jobs_.push_back(std::move(job));
         joinEnded();
         if (jobs_.size() > idle_ && threads_.size() < limit_)
             threads_.emplace_back([this] { work(); });
+        const bool full = jobs_.size() > idle_ && threads_.size() == limit_;
         wake_.notify_one();
+        lock.unlock();
+        if (full)
+            makeRoom_();
     }
 
     /// Serves what is queued, then ends every thread.
@@ -107,6 +189,7 @@ private:
     }
 
     const std::size_t limit_;
+    const std::function<void()> makeRoom_;
     std::mutex mutex_;
     std::condition_variable wake_;
     std::deque<std::function<void()>> jobs_;
@@ -116,30 +199,38 @@ private:
     bool stopping_ = false;
 };
 
-/// A connection as the library reads and writes it, which lets the library read only so much of it. The
-/// library holds a line of the head, or a chunk's size line, whole before it looks at its length, and a
-/// chunked body too.
+/// A connection as the library reads and writes it, which lets the library read only so much of it, and only
+/// until a deadline. The library holds a line of the head, or a chunk's size line, whole before it looks at
+/// its length, and a chunked body too.
 class BoundedStream final : public httplib::Stream {
 public:
-    BoundedStream(socket_t socket, std::size_t budget) : socket_(socket), budget_(budget) {}
+    /// `arrived` has been read of the connection already, and is read again first. `budget` is how much more
+    /// may be read.
+    BoundedStream(socket_t socket, std::string arrived, std::size_t budget, Clock::time_point deadline)
+        : socket_(socket), buffer_(std::move(arrived)), budget_(budget), deadline_(deadline)
+    {}
 
-    bool is_readable() const override { return offset_ < filled_ || waitFor(POLLIN); }
-    bool is_writable() const override { return waitFor(POLLOUT); }
+    bool is_readable() const override
+    {
+        return offset_ < buffer_.size() || waitFor(socket_, POLLIN, deadline_);
+    }
+    bool is_writable() const override { return waitFor(socket_, POLLOUT, Clock::now() + WAIT_TIME); }
 
-    /// Fails once the budget is spent.
+    /// Fails once the budget is spent, or the deadline has passed.
     ssize_t read(char* data, std::size_t size) override
     {
-        if (offset_ == filled_) {
-            if (budget_ == 0 || !waitFor(POLLIN))
+        if (offset_ == buffer_.size()) {
+            if (budget_ == 0 || !waitFor(socket_, POLLIN, deadline_))
                 return -1;
-            const ssize_t received = ::recv(socket_, buffer_.data(), std::min(buffer_.size(), budget_), 0);
+            buffer_.resize(std::min(CPPHTTPLIB_RECV_BUFSIZ, budget_));
+            const ssize_t received = ::recv(socket_, buffer_.data(), buffer_.size(), 0);
+            offset_ = 0;
+            buffer_.resize(static_cast<std::size_t>(std::max<ssize_t>(received, 0)));
             if (received <= 0)
                 return received;
-            budget_ -= static_cast<std::size_t>(received);
-            offset_ = 0;
-            filled_ = static_cast<std::size_t>(received);
+            budget_ -= buffer_.size();
         }
-        const std::size_t count = std::min(size, filled_ - offset_);
+        const std::size_t count = std::min(size, buffer_.size() - offset_);
         std::memcpy(data, buffer_.data() + offset_, count);
         offset_ += count;
         return static_cast<ssize_t>(count);
@@ -160,11 +251,7 @@ public:
     }
     socket_t socket() const override { return socket_; }
 
-    bool waitFor(short event) const
-    {
-        pollfd ready{.fd = socket_, .events = event, .revents = 0};
-        return ::poll(&ready, 1, static_cast<int>(WAIT_TIME.count())) > 0;
-    }
+    std::size_t budgetLeft() const { return budget_; }
 
 private:
     void describe(int (*name)(int, sockaddr*, socklen_t*), std::string& ip, int& port) const
@@ -179,56 +266,91 @@ private:
     }
 
     socket_t socket_;
-    std::size_t budget_;
-    std::array<char, CPPHTTPLIB_RECV_BUFSIZ> buffer_{};
+    std::string buffer_;
     std::size_t offset_ = 0;
-    std::size_t filled_ = 0;
-};
-
-/// Serves one request on each connection, through a `BoundedStream`.
-class BoundedServer final : public httplib::Server {
-public:
-    explicit BoundedServer(std::size_t maxRequestSize) : budget_(maxRequestSize + FRAMING_ALLOWANCE) {}
-
-private:
-    bool process_and_close_socket(socket_t socket) override
-    {
-        BoundedStream stream(socket, budget_);
-        bool closed = false;
-        // An idle connection would keep a thread, and hold up the end of the program, so there is no second
-        // request.
-        const bool served = svr_sock_ != INVALID_SOCKET && stream.waitFor(POLLIN) &&
-                            process_request(stream, true, closed, nullptr);
-        ::shutdown(socket, SHUT_RDWR);
-        ::close(socket);
-        return served;
-    }
-
     std::size_t budget_;
+    Clock::time_point deadline_;
 };
 
-bool isChunked(const httplib::Request& request)
+/// What has arrived of a request once its head is complete: the head, and perhaps the start of its body.
+struct Arrival {
+    std::string bytes;
+    /// 0 while the head is incomplete.
+    std::size_t headSize = 0;
+};
+
+/// Reads up to the end of the head, reading no more than `MAX_HEAD_SIZE` in all.
+Arrival readHead(socket_t socket, Clock::time_point deadline)
 {
-    const std::string coding = request.get_header_value(TRANSFER_ENCODING);
-    return std::ranges::equal(coding, std::string_view("chunked"), [](unsigned char a, unsigned char b) {
-        return std::tolower(a) == std::tolower(b);
+    Arrival arrival;
+    std::array<char, CPPHTTPLIB_RECV_BUFSIZ> buffer{};
+    while (arrival.bytes.size() < MAX_HEAD_SIZE && waitFor(socket, POLLIN, deadline)) {
+        const ssize_t received =
+            ::recv(socket, buffer.data(), std::min(buffer.size(), MAX_HEAD_SIZE - arrival.bytes.size()), 0);
+        if (received <= 0)
+            break;
+        const std::size_t searchFrom =
+            arrival.bytes.size() - std::min(arrival.bytes.size(), HEAD_END.size() - 1);
+        arrival.bytes.append(buffer.data(), static_cast<std::size_t>(received));
+        if (const std::size_t end = arrival.bytes.find(HEAD_END, searchFrom); end != std::string::npos) {
+            arrival.headSize = end + HEAD_END.size();
+            break;
+        }
+    }
+    return arrival;
+}
+
+bool isSameName(std::string_view a, std::string_view b)
+{
+    return std::ranges::equal(
+        a, b, [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
+}
+
+bool isToken(std::string_view name)
+{
+    constexpr std::string_view marks = "!#$%&'*+-.^_`|~";
+    return !name.empty() && std::ranges::all_of(name, [&](char c) {
+        return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
+               marks.find(c) != std::string_view::npos;
     });
 }
 
-/// The request's refusal, found from its line and headers before any of its body is read.
-std::optional<int> refusalOf(const httplib::Request& request, std::size_t maxBodySize)
+std::string_view trimmed(std::string_view value)
 {
-    if (request.method != "GET" && request.method != "HEAD" && request.method != "POST")
-        return Status::METHOD_NOT_ALLOWED;
-    const std::size_t codings = request.get_header_value_count(TRANSFER_ENCODING);
-    const std::size_t lengths = request.get_header_value_count(CONTENT_LENGTH);
+    const std::size_t first = value.find_first_not_of(" \t");
+    return first == std::string_view::npos ? std::string_view()
+                                           : value.substr(first, value.find_last_not_of(" \t") + 1 - first);
+}
+
+/// The head's lines, the request line first, without the empty line that ends it and without their line
+/// ends; none if a line ends without CR, which a reader on the way may take for a line of its own.
+std::optional<std::vector<std::string_view>> linesOf(std::string_view head)
+{
+    std::vector<std::string_view> lines;
+    for (std::size_t end = head.find('\n'); end != std::string_view::npos; end = head.find('\n')) {
+        const std::string_view line = head.substr(0, end);
+        if (!line.ends_with('\r'))
+            return std::nullopt;
+        if (line.size() == 1)
+            return lines;
+        lines.push_back(line.substr(0, line.size() - 1));
+        head.remove_prefix(end + 1);
+    }
+    return std::nullopt;
+}
+
+/// The refusal of a request with these values of its framing fields.
+std::optional<int> framingRefusal(const std::vector<std::string_view>& lengths,
+                                  const std::vector<std::string_view>& codings, std::size_t maxBodySize)
+{
     // Either framing may be taken for the other on the way, which lets one request pass as two, so a request
     // with both is refused; and without chunked framing the end of an encoded body cannot be found.
-    if ((codings > 0 && lengths > 0) || codings > 1 || lengths > 1 || (codings == 1 && !isChunked(request)))
+    if ((!codings.empty() && !lengths.empty()) || codings.size() > 1 || lengths.size() > 1 ||
+        (codings.size() == 1 && !isSameName(codings.front(), "chunked")))
         return Status::BAD_REQUEST;
-    if (lengths == 0)
+    if (lengths.empty())
         return std::nullopt;
-    const std::string length = request.get_header_value(CONTENT_LENGTH);
+    const std::string_view length = lengths.front();
     std::uint64_t size = 0;
     const auto [end, error] = std::from_chars(length.data(), length.data() + length.size(), size);
     if (error == std::errc::result_out_of_range)
@@ -240,11 +362,104 @@ std::optional<int> refusalOf(const httplib::Request& request, std::size_t maxBod
     return std::nullopt;
 }
 
+/// The refusal of a request, found from the bytes of its head as they came, before any of its body is read.
+/// The library decodes the values of fields, so it is not asked.
+std::optional<int> refusalOf(std::string_view head, std::size_t maxBodySize)
+{
+    const std::optional<std::vector<std::string_view>> lines = linesOf(head);
+    if (!lines || lines->empty())
+        return Status::BAD_REQUEST;
+    if (lines->size() - 1 > MAX_HEADER_FIELDS)
+        return Status::HEADER_FIELDS_TOO_LARGE;
+    const std::string_view method = lines->front().substr(0, lines->front().find(' '));
+    if (method != "GET" && method != "HEAD" && method != "POST")
+        return Status::METHOD_NOT_ALLOWED;
+    std::vector<std::string_view> lengths;
+    std::vector<std::string_view> codings;
+    for (const std::string_view line : *lines | std::views::drop(1)) {
+        const std::size_t colon = line.find(':');
+        const std::string_view name = line.substr(0, colon);
+        if (colon == std::string_view::npos || !isToken(name))
+            return Status::BAD_REQUEST;
+        if (isSameName(name, CONTENT_LENGTH))
+            lengths.push_back(trimmed(line.substr(colon + 1)));
+        else if (isSameName(name, TRANSFER_ENCODING))
+            codings.push_back(trimmed(line.substr(colon + 1)));
+    }
+    return framingRefusal(lengths, codings, maxBodySize);
+}
+
+/// The refusal of a request whose head has arrived, or has not in full.
+std::optional<int> refusalOf(const Arrival& arrival, std::size_t maxBodySize)
+{
+    if (arrival.headSize == 0)
+        return arrival.bytes.size() == MAX_HEAD_SIZE ? std::optional(Status::HEADER_FIELDS_TOO_LARGE)
+                                                     : std::nullopt;
+    return refusalOf(std::string_view(arrival.bytes).substr(0, arrival.headSize), maxBodySize);
+}
+
+/// Answers a request that is refused before the library has seen it.
+void refuse(socket_t socket, int status)
+{
+    const std::string answer = "HTTP/1.1 " + std::to_string(status) + " " + Status::reasonOf(status) +
+                               "\r\nConnection: close\r\nContent-Length: 0\r\n\r\n";
+    if (waitFor(socket, POLLOUT, Clock::now() + WAIT_TIME))
+        ::send(socket, answer.data(), answer.size(), MSG_NOSIGNAL);
+}
+
+/// Serves one request on each connection, through a `BoundedStream`: its head is read and judged here, and
+/// its body, within limits of its own, by the library.
+class BoundedServer final : public httplib::Server {
+public:
+    explicit BoundedServer(std::size_t maxBodySize) : maxBodySize_(maxBodySize) {}
+
+    WaitingConnections& waiting() { return waiting_; }
+
+private:
+    bool process_and_close_socket(socket_t socket) override
+    {
+        waiting_.add(socket);
+        // An idle connection would keep a thread, and hold up the end of the program, so there is no second
+        // request.
+        const bool served = svr_sock_ != INVALID_SOCKET && serve(socket);
+        waiting_.remove();
+        ::shutdown(socket, SHUT_RDWR);
+        ::close(socket);
+        return served;
+    }
+
+    bool serve(socket_t socket)
+    {
+        Arrival arrival = readHead(socket, Clock::now() + HEAD_TIME);
+        const std::optional<int> refusal = refusalOf(arrival, maxBodySize_);
+        if (refusal)
+            refuse(socket, *refusal);
+        if (refusal || arrival.headSize == 0)
+            return false;
+        const std::size_t budget = maxBodySize_ + FRAMING_ALLOWANCE;
+        const std::size_t bodyArrived = arrival.bytes.size() - arrival.headSize;
+        BoundedStream stream(socket, std::move(arrival.bytes), budget - bodyArrived,
+                             Clock::now() + BODY_TIME);
+        bool closed = false;
+        const bool served = process_request(stream, true, closed, nullptr);
+        // The allocator keeps what each thread frees for that thread, so a burst of large bodies on many
+        // threads would keep hundreds of megabytes that nothing uses.
+        if (budget - stream.budgetLeft() > LARGE_BODY_SIZE)
+            malloc_trim(0);
+        return served;
+    }
+
+    std::size_t maxBodySize_;
+    WaitingConnections waiting_;
+};
+
 class HttplibServer final : public LoopbackServer {
 public:
     explicit HttplibServer(Routes routes) : routes_(std::move(routes)), server_(routes_.maxRequestSize)
     {
-        server_.new_task_queue = [threads = routes_.threads] { return new ConnectionThreads(threads); };
+        server_.new_task_queue = [this] {
+            return new ConnectionThreads(routes_.threads, [this] { server_.waiting().shedOldest(); });
+        };
         server_.set_tcp_nodelay(true);
         server_.set_payload_max_length(routes_.maxRequestSize);
         // The library's own options would let a second server share the port.
@@ -252,13 +467,6 @@ public:
             const int on = 1;
             setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
             listening_ = socket;
-        });
-        server_.set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
-            const std::optional<int> refusal = refusalOf(request, routes_.maxRequestSize);
-            if (refusal)
-                response.status = *refusal;
-            return refusal ? httplib::Server::HandlerResponse::Handled
-                           : httplib::Server::HandlerResponse::Unhandled;
         });
         server_.Post(routes_.streamPath, [this](const httplib::Request& request, httplib::Response& response,
                                                 const httplib::ContentReader& reader) {
@@ -271,6 +479,7 @@ public:
                 forward(request, *body, response);
         });
         server_.Get("/.{0,100}", [this](const httplib::Request& request, httplib::Response& response) {
+            server_.waiting().remove();
             forward(request, {}, response);
         });
     }
@@ -295,7 +504,7 @@ private:
     /// The library holds a chunked body whole, however large, so the body is taken piece by piece here and
     /// refused as soon as it is too large. None when it is refused; the response then says why.
     std::optional<std::string> readBody(const httplib::Request& request, httplib::Response& response,
-                                        const httplib::ContentReader& reader) const
+                                        const httplib::ContentReader& reader)
     {
         // A request without either framing has no body.
         if (!request.has_header(CONTENT_LENGTH) && !request.has_header(TRANSFER_ENCODING))
@@ -308,6 +517,7 @@ private:
                 body.append(data, length);
             return !tooLarge;
         });
+        server_.waiting().remove();
         if (whole)
             return body;
         if (tooLarge)
