@@ -4,6 +4,8 @@
 #include "tournament/model/SpincupModel.h"
 #include "widgets/view/Views.h"
 
+#include <algorithm>
+
 namespace spincup {
 namespace {
 
@@ -81,13 +83,15 @@ void SpincupPowerUpToolTip::showOffer(int powerUpID)
     }
 }
 
-/// Grows around the point under the middle of its item, so that it still points there.
+/// Grows around the point under the middle of its item, so that it still points there. Near either edge of
+/// the application it moves inwards, so that its price and buy button are never cut off.
 void SpincupPowerUpToolTip::placeIn(const QQuickItem& application)
 {
     setScale(std::max(1.0, application.width() * LEAST_SHARE / width()));
     const double reach = renderer_.width() / 2 - OFFSET.x();
     const QPointF corner = renderer_.mapToItem(&application, OFFSET - QPointF(reach * (scale() - 1), 0));
-    setPosition({std::min(corner.x(), application.width() - width() * scale()), corner.y()});
+    const double rightmost = std::max(0.0, application.width() - width() * scale());
+    setPosition({std::clamp(corner.x(), 0.0, rightmost), corner.y()});
 }
 
 void SpincupPowerUpToolTip::removeMe()
