@@ -72,14 +72,16 @@ TEST_F(PowerUpTest, ATooltipPointsAtItsPowerUpFromInsideTheWindowWhateverItsShap
             app.stage.resize(shape);
             app.stage.settle();
             const QQuickItem* tip = app.stage.find("powerUpTip");
+            const QQuickItem* notch = app.stage.find("powerUpTip/notch");
             const QQuickItem* powerUp = app.stage.find(name);
-            ASSERT_TRUE(tip && powerUp);
+            ASSERT_TRUE(tip && notch && powerUp);
             const QRectF tipRect = tip->mapRectToScene(tip->boundingRect());
+            const QRectF notchRect = notch->mapRectToScene(notch->boundingRect());
             const QRectF item = powerUp->mapRectToScene(powerUp->boundingRect());
             EXPECT_TRUE(QRectF({}, shape).contains(tipRect)) << "lies inside the window";
-            EXPECT_TRUE(tipRect.left() < item.center().x() && item.center().x() < tipRect.right() &&
-                        item.top() < tipRect.top() && tipRect.top() < item.bottom())
-                << "points at its power-up";
+            EXPECT_NEAR(notchRect.center().x(), item.center().x(), 1) << "points at its power-up";
+            EXPECT_TRUE(item.top() < notchRect.top() && notchRect.top() < item.bottom())
+                << "from just below it";
         }
         app.click(name);
     }
