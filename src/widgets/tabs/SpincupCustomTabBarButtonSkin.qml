@@ -10,9 +10,11 @@ Item {
     property string styleName
     property int cornerRadius: 4
     property var picture
+    /// A host under a pointer at rest is not lit as one pointed at.
+    property bool pointedAt: host.hovered
 
     readonly property var styles: StyleSheet.values(styleName)
-    readonly property bool highlighted: host.checked || host.enabled && (host.hovered || host.down)
+    readonly property bool highlighted: host.checked || host.enabled && (skin.pointedAt || host.down)
     readonly property color fillColor: highlighted ? styles.fillColorSelected ?? Theme.rose
                                                    : styles.fillColor ?? "white"
     readonly property real fillAlpha: highlighted ? styles.fillAlphaSelected ?? 1 : styles.fillAlpha ?? 0.15

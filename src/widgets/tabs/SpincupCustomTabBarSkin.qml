@@ -44,6 +44,7 @@ Item {
 
             background: SpincupCustomTabBarButtonSkin {
                 host: tab
+                pointedAt: pointer.pointedAt
                 styleName: tab.index === bar.labels.length - 1 ? bar.lastTabStyleName : bar.tabStyleName
                 cornerRadius: Math.trunc(bar.styles.cornerRadius ?? 0)
                 picture: bar.pictures[tab.index]
@@ -52,6 +53,10 @@ Item {
             }
 
             HoverHandler { cursorShape: Qt.PointingHandCursor }
+            PointedArea {
+                id: pointer
+                anchors.fill: parent
+            }
         }
     }
 }

@@ -229,6 +229,37 @@ TEST_F(PlayScreenTest, OnlyTheTabOnShowIsPolled)
     EXPECT_THAT(app.stage.texts("Top100List"), Contains("#1"));
 }
 
+/// In an upright window the popups' buttons lie over the tabs: a tap on one leaves the pointer resting on a
+/// tab that the player has not pointed at.
+TEST_F(PlayScreenTest, OnlyTheChosenTabLooksChosenWhenAPopupClosesOverTheTabs)
+{
+    const auto lookChosen = [&] {
+        app.stage.settle();
+        QStringList chosen;
+        for (const char* tab : {"Score", "Top List"}) {
+            const auto* skin = app.stage.property(tab, "background").value<QQuickItem*>();
+            if (skin && skin->property("highlighted").toBool())
+                chosen << tab;
+        }
+        return chosen;
+    };
+    app.stage.resize({720, 1280});
+    app.openDetails(app.listed(Practice::FIVE_REELS));
+    app.buyIn();
+    app.await("the machine", [] { return tourneyServer().slotGUI() != nullptr; });
+    app.answer("OK");
+    EXPECT_THAT(lookChosen(), testing::ElementsAre("Score"));
+
+    app.click("Top List");
+    app.navigateTo(DETAILS);
+    app.click("regButton");
+    app.answer("OK");
+    EXPECT_THAT(lookChosen(), testing::ElementsAre("Top List")) << "the tab chosen last is kept";
+
+    app.stage.hover("Score");
+    EXPECT_THAT(lookChosen(), testing::ElementsAre("Score", "Top List")) << "a tab pointed at is lit";
+}
+
 TEST_F(PlayScreenTest, ALateProfileDoesNotLandInAReusedRow)
 {
     const auto entry = [](const char* id, const char* name) {

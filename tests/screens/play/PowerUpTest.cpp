@@ -61,20 +61,29 @@ TEST_F(PowerUpTest, AHeldTooltipStaysUntilTheScreenIsLeft)
     EXPECT_FALSE(isTipShown());
 }
 
-TEST_F(PowerUpTest, ATooltipFollowsItsPowerUpWhenTheWindowChangesShape)
+/// The strip's first and last power-ups stand near the window's edges once it is upright.
+TEST_F(PowerUpTest, ATooltipPointsAtItsPowerUpFromInsideTheWindowWhateverItsShape)
 {
-    app.click("Win*3");
-    for (const QSize shape : {QSize(720, 1280), QSize(1024, 720), QSize(2400, 1080)}) {
-        app.stage.resize(shape);
-        app.stage.settle();
-        const QQuickItem* tip = app.stage.find("powerUpTip");
-        const QQuickItem* powerUp = app.stage.find("Win*3");
-        ASSERT_TRUE(tip && powerUp);
-        const QRectF tipRect = tip->mapRectToScene(tip->boundingRect());
-        const QRectF item = powerUp->mapRectToScene(powerUp->boundingRect());
-        EXPECT_TRUE(tipRect.left() < item.center().x() && item.center().x() < tipRect.right() &&
-                    item.top() < tipRect.top() && tipRect.top() < item.bottom())
-            << "points at its power-up at " << shape.width() << "x" << shape.height();
+    const QSize shapes[] = {{720, 1280}, {800, 1000}, {1024, 720}, {1280, 800}, {2400, 1080}};
+    for (const char* name : {"Auto Spin", "Win*3", "Win*7"}) {
+        app.click(name);
+        for (const QSize shape : shapes) {
+            SCOPED_TRACE(testing::Message() << name << " at " << shape.width() << "x" << shape.height());
+            app.stage.resize(shape);
+            app.stage.settle();
+            const QQuickItem* tip = app.stage.find("powerUpTip");
+            const QQuickItem* notch = app.stage.find("powerUpTip/notch");
+            const QQuickItem* powerUp = app.stage.find(name);
+            ASSERT_TRUE(tip && notch && powerUp);
+            const QRectF tipRect = tip->mapRectToScene(tip->boundingRect());
+            const QRectF notchRect = notch->mapRectToScene(notch->boundingRect());
+            const QRectF item = powerUp->mapRectToScene(powerUp->boundingRect());
+            EXPECT_TRUE(QRectF({}, shape).contains(tipRect)) << "lies inside the window";
+            EXPECT_NEAR(notchRect.center().x(), item.center().x(), 1) << "points at its power-up";
+            EXPECT_TRUE(item.top() < notchRect.top() && notchRect.top() < item.bottom())
+                << "from just below it";
+        }
+        app.click(name);
     }
 }
 

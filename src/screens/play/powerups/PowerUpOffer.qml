@@ -22,6 +22,14 @@ MouseArea {
         height: 156
         source: offer.viewModel.background
     }
+    SmoothImage {
+        objectName: "notch"
+        x: offer.viewModel.notchX - width / 2
+        y: 2
+        width: 34
+        height: 26
+        source: "ui/powerups/tooltipNotch.png"
+    }
     Skin {
         anchors.centerIn: priceBox
         width: 223

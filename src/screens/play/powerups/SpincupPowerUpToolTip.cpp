@@ -4,6 +4,8 @@
 #include "tournament/model/SpincupModel.h"
 #include "widgets/view/Views.h"
 
+#include <algorithm>
+
 namespace spincup {
 namespace {
 
@@ -12,6 +14,9 @@ constexpr QSizeF SIZE{256, 176};
 constexpr QPointF OFFSET{-174, 45};
 /// The tooltip covers at least this much of the application's width.
 constexpr double LEAST_SHARE = 0.25;
+/// The straight part of the frame's top, on which the notch stands.
+constexpr double NOTCH_LEAST = 36;
+constexpr double NOTCH_MOST = 220;
 
 } // namespace
 
@@ -81,13 +86,18 @@ void SpincupPowerUpToolTip::showOffer(int powerUpID)
     }
 }
 
-/// Grows around the point under the middle of its item, so that it still points there.
+/// Grows around the point under the middle of its item, so that it still points there. Near either edge of
+/// the application it moves inwards, so that its price and buy button are never cut off, and its notch moves
+/// the other way.
 void SpincupPowerUpToolTip::placeIn(const QQuickItem& application)
 {
     setScale(std::max(1.0, application.width() * LEAST_SHARE / width()));
     const double reach = renderer_.width() / 2 - OFFSET.x();
     const QPointF corner = renderer_.mapToItem(&application, OFFSET - QPointF(reach * (scale() - 1), 0));
-    setPosition({std::min(corner.x(), application.width() - width() * scale()), corner.y()});
+    const double rightmost = std::max(0.0, application.width() - width() * scale());
+    const double x = std::clamp(corner.x(), 0.0, rightmost);
+    setPosition({x, corner.y()});
+    setNotchX(std::clamp(reach - (x - corner.x()) / scale(), NOTCH_LEAST, NOTCH_MOST));
 }
 
 void SpincupPowerUpToolTip::removeMe()

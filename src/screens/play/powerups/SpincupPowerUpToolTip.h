@@ -17,6 +17,8 @@ class SpincupPowerUpToolTip final : public QQuickItem {
     SPINCUP_PROPERTY(QString, warning, setWarning, {})
     SPINCUP_PROPERTY(QString, price, setPrice, {})
     SPINCUP_PROPERTY(QString, currency, setCurrency, {})
+    /// Where along its top the tooltip points at its power-up.
+    SPINCUP_PROPERTY(double, notchX, setNotchX, 0)
 
 public:
     static constexpr Milliseconds CLOSE_DELAY = 8s;
