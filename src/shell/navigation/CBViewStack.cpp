@@ -118,7 +118,7 @@ void CBViewStack::switchTo(int index)
         leaving->notifyHidden();
     entering->notifyShown();
     if (Screen* shown = selectedChild(); shown && !viewsHeld_)
-        CachedPainting::paintAhead(*shown, CachedPainting::LARGE_AREA); // a turn before the first frame
+        CachedPainting::paintAhead(*shown); // a turn before the first frame, so that it comes whole
 }
 
 void CBViewStack::markLeaving()
@@ -132,7 +132,7 @@ void CBViewStack::setViewsHeld(bool held)
     viewsHeld_ = held;
     if (Screen* screen = selectedChild(); screen && !held) {
         screen->buildViewNow(); // a page on show has nothing to wait behind
-        CachedPainting::paintAhead(*screen, CachedPainting::LARGE_AREA);
+        CachedPainting::paintAhead(*screen);
     }
 }
 

@@ -27,6 +27,10 @@ public:
     /// those that cover at least `leastArea` square units.
     static void paintAhead(QQuickItem& root, double leastArea = 0);
 
+    /// The painting of the item's present look, once it has been begun; null before, or with nothing to
+    /// paint.
+    const Picture& picture() const { return image_; }
+
 protected:
     explicit CachedPainting(QQuickItem* parent);
 
