@@ -87,6 +87,30 @@ TEST_F(LoginTest, AnotherWayToLogInTakenWhileTheFormIsBeingBuiltKeepsTheFormClos
     EXPECT_FALSE(app.stage.isShown("nicknameInput"));
 }
 
+TEST_F(LoginTest, KeysTypedWhileTheLoginPageIsLeavingReachNothingOnIt)
+{
+    RunningApplication app;
+    app.click("loginButton");
+    app.stage.type("Ad");
+    int turnsLeaving = 0;
+    const EveryTurn typing([&](int) {
+        if (app.container().viewstack().selectedChild() != &app.screen(SPINCUP_LOGIN_SCREEN))
+            return false;
+        ++turnsLeaving;
+        app.stage.type("x");
+        return true;
+    });
+    app.click("helpButton");
+    EXPECT_GE(turnsLeaving, 1);
+    EXPECT_EQ(app.page(), SPINCUP_HELP_SCREEN);
+
+    app.navigateTo(SPINCUP_LOGIN_SCREEN);
+    app.click("nicknameInput");
+    app.key(Qt::Key_End);
+    app.stage.type("a");
+    EXPECT_EQ(app.stage.text("nicknameInput"), "Ada");
+}
+
 TEST_F(LoginTest, ANewPlayerChoosesANicknameAndAnAvatar)
 {
     RunningApplication app;

@@ -118,7 +118,7 @@ void CBViewStack::switchTo(int index)
         leaving->notifyHidden();
     entering->notifyShown();
     if (Screen* shown = selectedChild(); shown && !viewsHeld_)
-        CachedPainting::paintAhead(*shown); // a turn before the first frame, so that it comes whole
+        CachedPainting::paintAhead(*shown); // all of it, a turn before its first frame
 }
 
 void CBViewStack::markLeaving()
