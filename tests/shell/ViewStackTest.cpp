@@ -203,13 +203,13 @@ void collectPaintings(QQuickItem& root, std::vector<std::pair<QPointer<CachedPai
         collectPaintings(*child, paintings);
 }
 
-TEST_F(ViewBuildTest, EveryPaintingOfAPageIsBegunBeforeItsFirstFrame)
+TEST_F(ViewBuildTest, EveryPaintingOfAPageIsBegunAsSoonAsItsViewIsBuiltAndShownByItsFirstFrame)
 {
     Screen& entering = app.screen(SPINCUP_LEADERBOARD_LOBBY_SCREEN);
     std::vector<std::pair<QPointer<CachedPainting>, Picture>> begun;
-    QObject::connect(&entering, &Screen::shown, [&] {
-        // After the switch, and before the frame that follows it.
-        scheduler().post(&entering, [&] { collectPaintings(entering, begun); });
+    QObject::connect(&entering, &Screen::viewBuilt, [&] {
+        EXPECT_EQ(entering.window(), nullptr);
+        collectPaintings(entering, begun);
     });
     ask(SPINCUP_LEADERBOARD_LOBBY_SCREEN);
     app.advance();

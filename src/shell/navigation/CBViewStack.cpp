@@ -12,6 +12,10 @@ void CBViewStack::setContent(std::vector<Screen*> content)
 {
     if (!assign(content_, std::move(content)))
         return;
+    paintingAhead_.clear();
+    for (Screen* screen : content_)
+        paintingAhead_.add(
+            connect(screen, &Screen::viewBuilt, this, [this, screen] { paintAhead(*screen); }));
     if (buildingIndex_ != NONE && pendingIndex_ == NONE)
         pendingIndex_ = buildingIndex_; // asked for again among the new content
     stopWaiting();
@@ -119,6 +123,13 @@ void CBViewStack::switchTo(int index)
     entering->notifyShown();
     if (Screen* shown = selectedChild(); shown && !viewsHeld_)
         CachedPainting::paintAhead(*shown); // all of it, a turn before its first frame
+}
+
+void CBViewStack::paintAhead(Screen& screen) const
+{
+    // Long before the page is shown, as a rule: the pages that start-up passes through are built after it.
+    if (window())
+        CachedPainting::paintAhead(screen, 0, window());
 }
 
 void CBViewStack::markLeaving()

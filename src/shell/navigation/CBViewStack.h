@@ -55,6 +55,9 @@ private:
     void stopWaiting();
     void viewBuiltHandler(const Screen* screen);
     void switchTo(int index);
+    /// Begins the paintings of a screen whose view is complete, for this window although it is not shown in
+    /// it yet.
+    void paintAhead(Screen& screen) const;
     /// Whether the screen on show is on its way out.
     void markLeaving();
 
@@ -63,6 +66,7 @@ private:
     int pendingIndex_ = NONE;
     int buildingIndex_ = NONE;
     QMetaObject::Connection waitingForView_;
+    Watches paintingAhead_;
     bool viewsHeld_ = false;
 };
 
