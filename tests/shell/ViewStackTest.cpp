@@ -208,8 +208,10 @@ TEST_F(ViewBuildTest, EveryPaintingOfAPageIsBegunAsSoonAsItsViewIsBuiltAndShownB
     Screen& entering = app.screen(SPINCUP_LEADERBOARD_LOBBY_SCREEN);
     std::vector<std::pair<QPointer<CachedPainting>, Picture>> begun;
     QObject::connect(&entering, &Screen::viewBuilt, [&] {
-        EXPECT_EQ(entering.window(), nullptr);
-        collectPaintings(entering, begun);
+        scheduler().post(&entering, [&] { // the turn after the view's last slice
+            EXPECT_EQ(entering.window(), nullptr);
+            collectPaintings(entering, begun);
+        });
     });
     ask(SPINCUP_LEADERBOARD_LOBBY_SCREEN);
     app.advance();

@@ -102,7 +102,7 @@ void SpincupLoginScreen::openForm()
         form_ = form;
         if (!form)
             return;
-        CachedPainting::paintAhead(*form);
+        CachedPainting::paintAhead(*form, CachedPainting::LARGE_AREA);
         setChooseAvatar(true);
     };
     formBuild_ = std::make_unique<ViewBuild>("Spincup.Shell/LoginForm", view(), this, QVariantMap(), done);

@@ -14,8 +14,9 @@ void CBViewStack::setContent(std::vector<Screen*> content)
         return;
     paintingAhead_.clear();
     for (Screen* screen : content_)
-        paintingAhead_.add(
-            connect(screen, &Screen::viewBuilt, this, [this, screen] { paintAhead(*screen); }));
+        paintingAhead_.add(connect(screen, &Screen::viewBuilt, this, [this, screen] {
+            scheduler().post(screen, [this, screen] { paintAhead(*screen); }); // a turn of its own
+        }));
     if (buildingIndex_ != NONE && pendingIndex_ == NONE)
         pendingIndex_ = buildingIndex_; // asked for again among the new content
     stopWaiting();
@@ -122,7 +123,7 @@ void CBViewStack::switchTo(int index)
         leaving->notifyHidden();
     entering->notifyShown();
     if (Screen* shown = selectedChild(); shown && !viewsHeld_)
-        CachedPainting::paintAhead(*shown); // all of it, a turn before its first frame
+        CachedPainting::paintAhead(*shown, CachedPainting::LARGE_AREA); // a turn before the first frame
 }
 
 void CBViewStack::paintAhead(Screen& screen) const
@@ -143,7 +144,7 @@ void CBViewStack::setViewsHeld(bool held)
     viewsHeld_ = held;
     if (Screen* screen = selectedChild(); screen && !held) {
         screen->buildViewNow(); // a page on show has nothing to wait behind
-        CachedPainting::paintAhead(*screen);
+        CachedPainting::paintAhead(*screen, CachedPainting::LARGE_AREA);
     }
 }
 
