@@ -5,6 +5,7 @@
 #include "server/model/MainModel.h"
 #include "server/social/AvatarUserUtil.h"
 #include "shell/login/SpincupKVNExtension.h"
+#include "shell/login/SpincupLoginScreen.h"
 #include "support/EveryTurn.h"
 #include "support/ScopedTest.h"
 #include "support/application/RunningApplication.h"
@@ -49,6 +50,65 @@ TEST_F(LoginTest, TheWaysToLogInStayUntilTheFormForANewPlayerIsCompleteAndItTake
     app.click("loginButton2");
     EXPECT_TRUE(mainModel().isLoggedIn());
     EXPECT_FALSE(app.stage.isShown("nicknameInput"));
+}
+
+TEST_F(LoginTest, AnotherWayToLogInTakenWhileTheFormIsBeingBuiltKeepsTheFormClosed)
+{
+    RunningApplication app;
+    const auto& screen = app.screen<SpincupLoginScreen>(SPINCUP_LOGIN_SCREEN);
+    setViewBuildSlice(0ms); // one item a slice
+    const auto takeWhileBuilding = [&](const char* other) {
+        app.stage.click("loginButton");
+        const EveryTurn meanwhile([&](int turn) {
+            if (turn == 2) {
+                EXPECT_FALSE(screen.chooseAvatar());
+                app.stage.click(other);
+            }
+            return turn < 2;
+        });
+        app.advance(1s);
+        EXPECT_FALSE(screen.chooseAvatar()) << other;
+    };
+
+    takeWhileBuilding("fbLoginButton");
+    app.closePopups();
+    EXPECT_TRUE(mainModel().isLoggedIn());
+    app.click("topMenu/playerAvatar");
+    EXPECT_TRUE(app.stage.isShown("logincanvas"));
+    EXPECT_FALSE(app.stage.isShown("nicknameInput"));
+
+    app.click("logoutButton");
+    tourneyModel().deleteNickname(); // or Device Login would log in at once
+    takeWhileBuilding("changeNickButton");
+    EXPECT_TRUE(app.stage.isShown("playerNameInput"));
+    app.finishZoom();
+    app.click("Cancel");
+    EXPECT_TRUE(app.stage.isShown("logincanvas"));
+    EXPECT_FALSE(app.stage.isShown("nicknameInput"));
+}
+
+TEST_F(LoginTest, KeysTypedWhileTheLoginPageIsLeavingReachNothingOnIt)
+{
+    RunningApplication app;
+    app.click("loginButton");
+    app.stage.type("Ad");
+    int turnsLeaving = 0;
+    const EveryTurn typing([&](int) {
+        if (app.container().viewstack().selectedChild() != &app.screen(SPINCUP_LOGIN_SCREEN))
+            return false;
+        ++turnsLeaving;
+        app.stage.type("x");
+        return true;
+    });
+    app.click("helpButton");
+    EXPECT_GE(turnsLeaving, 1);
+    EXPECT_EQ(app.page(), SPINCUP_HELP_SCREEN);
+
+    app.navigateTo(SPINCUP_LOGIN_SCREEN);
+    app.click("nicknameInput");
+    app.key(Qt::Key_End);
+    app.stage.type("a");
+    EXPECT_EQ(app.stage.text("nicknameInput"), "Ada");
 }
 
 TEST_F(LoginTest, ANewPlayerChoosesANicknameAndAnAvatar)

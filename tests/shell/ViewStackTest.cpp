@@ -4,6 +4,7 @@
 #include "support/EveryTurn.h"
 #include "support/ScopedTest.h"
 #include "support/application/RunningApplication.h"
+#include "widgets/paint/CachedPainting.h"
 #include "widgets/view/Views.h"
 
 namespace spincup {
@@ -191,6 +192,37 @@ TEST_F(ViewBuildTest, AListWhoseRowsChangeOnEveryTurnWhileItsPageIsBeingBuiltIsS
     app.advance();
     EXPECT_EQ(app.stage.property("tn", "selectedIndex"), 0);
     EXPECT_FALSE(app.stage.isShown("emptyList"));
+}
+
+/// What each painting that `root` shows has begun to paint.
+void collectPaintings(QQuickItem& root, std::vector<std::pair<QPointer<CachedPainting>, Picture>>& paintings)
+{
+    if (auto* painting = qobject_cast<CachedPainting*>(&root); painting && painting->isVisible())
+        paintings.emplace_back(painting, painting->picture());
+    for (QQuickItem* child : root.childItems())
+        collectPaintings(*child, paintings);
+}
+
+TEST_F(ViewBuildTest, EveryPaintingOfAPageIsBegunAsSoonAsItsViewIsBuiltAndShownByItsFirstFrame)
+{
+    Screen& entering = app.screen(SPINCUP_LEADERBOARD_LOBBY_SCREEN);
+    std::vector<std::pair<QPointer<CachedPainting>, Picture>> begun;
+    QObject::connect(&entering, &Screen::viewBuilt, [&] {
+        scheduler().post(&entering, [&] { // the turn after the view's last slice
+            EXPECT_EQ(entering.window(), nullptr);
+            collectPaintings(entering, begun);
+        });
+    });
+    ask(SPINCUP_LEADERBOARD_LOBBY_SCREEN);
+    app.advance();
+    app.stage.settle();
+
+    ASSERT_GT(begun.size(), 10U);
+    for (const auto& [painting, picture] : begun) {
+        if (painting)
+            EXPECT_EQ(painting->picture(), picture)
+                << "begun by the frame: " << painting->metaObject()->className();
+    }
 }
 
 TEST_F(ViewBuildTest, APageShownWhileTheViewsAreHeldHasItsWholeViewAsSoonAsTheyAreLetGo)

@@ -2,7 +2,38 @@
 
 #include "widgets/view/Views.h"
 
+#include <QQuickWindow>
+
+#include <limits>
+
 namespace spincup {
+namespace {
+
+/// Takes every input that reaches it, and does nothing with it.
+class InputShield final : public QQuickItem {
+public:
+    explicit InputShield(QQuickItem& page) : QQuickItem(&page)
+    {
+        setZ(std::numeric_limits<qreal>::max());
+        setAcceptedMouseButtons(Qt::AllButtons);
+        setAcceptTouchEvents(true);
+        setAcceptHoverEvents(true);
+    }
+
+private:
+    void mousePressEvent(QMouseEvent* event) override { event->accept(); }
+    void mouseMoveEvent(QMouseEvent* event) override { event->accept(); }
+    void mouseReleaseEvent(QMouseEvent* event) override { event->accept(); }
+    void mouseDoubleClickEvent(QMouseEvent* event) override { event->accept(); }
+    void touchEvent(QTouchEvent* event) override { event->accept(); }
+    void wheelEvent(QWheelEvent* event) override { event->accept(); }
+    void hoverEnterEvent(QHoverEvent* event) override { event->accept(); }
+    void hoverMoveEvent(QHoverEvent* event) override { event->accept(); }
+    void keyPressEvent(QKeyEvent* event) override { event->accept(); }
+    void keyReleaseEvent(QKeyEvent* event) override { event->accept(); }
+};
+
+} // namespace
 
 void Screen::enter(QQuickItem& stack, bool buildsView)
 {
@@ -52,6 +83,39 @@ void Screen::releaseView()
     delete view_;
 }
 
+bool Screen::isLeaving() const
+{
+    return inputShield_ && inputShield_->isVisible();
+}
+
+void Screen::setLeaving(bool leaving)
+{
+    if (leaving == isLeaving())
+        return;
+    if (!inputShield_)
+        inputShield_ = new InputShield(*this);
+    inputShield_->setSize(size());
+    inputShield_->setVisible(leaving);
+    if (!leaving)
+        inputShield_->setFocus(false); // or the page would come back with its keys going nowhere
+    QQuickItem* const focused = std::exchange(focusBeforeLeaving_, nullptr);
+    QQuickWindow* const shownIn = window();
+    if (!shownIn)
+        return;
+    if (!leaving) { // the page stays after all
+        if (focused)
+            focused->forceActiveFocus();
+        return;
+    }
+    // A press that began on the page comes to nothing, and the keys go nowhere.
+    if (QQuickItem* grabber = shownIn->mouseGrabberItem(); grabber && isAncestorOf(grabber))
+        grabber->ungrabMouse();
+    if (QQuickItem* hasKeys = shownIn->activeFocusItem(); hasKeys && isAncestorOf(hasKeys)) {
+        focusBeforeLeaving_ = hasKeys;
+        inputShield_->forceActiveFocus();
+    }
+}
+
 void Screen::notifyHidden()
 {
     setShown(false);
@@ -75,6 +139,8 @@ void Screen::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry
     QQuickItem::geometryChange(newGeometry, oldGeometry);
     if (view_)
         view_->setSize(size());
+    if (inputShield_)
+        inputShield_->setSize(size());
 }
 
 } // namespace spincup

@@ -55,6 +55,11 @@ public:
     /// Ends the view, or the building of it, while everything that it binds to is still there.
     void releaseView();
 
+    /// The page stays on show while the next one is being built, but the model has moved on from it: it takes
+    /// no input meanwhile, from the pointer or the keys.
+    void setLeaving(bool leaving);
+    bool isLeaving() const;
+
 Q_SIGNALS:
     void shown();
     void hidden();
@@ -75,6 +80,10 @@ private:
     QString viewType_;
     QPointer<QQuickItem> view_;
     std::unique_ptr<ViewBuild> build_;
+    /// Over everything else on the page while it is leaving.
+    QPointer<QQuickItem> inputShield_;
+    /// What had the keys when the page began to leave.
+    QPointer<QQuickItem> focusBeforeLeaving_;
     bool creationComplete_ = false;
 };
 

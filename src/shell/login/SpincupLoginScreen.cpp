@@ -43,8 +43,11 @@ void SpincupLoginScreen::initHandler()
         setNickname(tourneyModel().nickname().value_or(QString()));
     pModel_.avatarID = toInteger(scheduler().random() * MobileAvatarUtil::AVATAR_COUNT) + 1;
     pModel_.handleShow();
-    watch(&pModel_, &SpincupLoginScreenPM::busyFlagChanged, this,
-          [this] { storeBusyFlag(pModel_.busyFlag()); });
+    watch(&pModel_, &SpincupLoginScreenPM::busyFlagChanged, this, [this] {
+        storeBusyFlag(pModel_.busyFlag());
+        if (busyFlag()) // by whatever way the login came
+            dropFormBuild();
+    });
     watch(&mainModel(), &MainModel::isLoggedInChanged, this, [this] {
         storeLoggedIn(mainModel().isLoggedIn());
         setHasSession(mainModel().isLoggedIn());
@@ -76,6 +79,7 @@ void SpincupLoginScreen::stopWaiting()
 
 void SpincupLoginScreen::socialLogin()
 {
+    dropFormBuild();
     logout();
     pModel_.fbLogin();
     scheduler().after(CANCEL_DELAY, this, [this] { storeShowBreak(true); });
@@ -102,6 +106,12 @@ void SpincupLoginScreen::openForm()
         setChooseAvatar(true);
     };
     formBuild_ = std::make_unique<ViewBuild>("Spincup.Shell/LoginForm", view(), this, QVariantMap(), done);
+}
+
+void SpincupLoginScreen::dropFormBuild()
+{
+    if (formBuild_ && !formBuild_->isDone())
+        formBuild_.reset();
 }
 
 void SpincupLoginScreen::closeForm()
@@ -144,6 +154,7 @@ void SpincupLoginScreen::clickAvatar(int index)
 
 void SpincupLoginScreen::changeNickname()
 {
+    dropFormBuild();
     logout();
     openPopup<SpincupChangeNicknamePopupFB>(
         guarded(&pModel_, [this](const QString& name) { pModel_.login(name); }));

@@ -57,6 +57,8 @@ private:
     void sendDeviceLogin(const OptionalText& name);
     void stopWaiting();
     void openForm();
+    /// Another way to log in was taken while the form was still being built: it never opens.
+    void dropFormBuild();
     void closeForm();
 
     SpincupLoginScreenPM& pModel_;

@@ -12,6 +12,11 @@ void CBViewStack::setContent(std::vector<Screen*> content)
 {
     if (!assign(content_, std::move(content)))
         return;
+    paintingAhead_.clear();
+    for (Screen* screen : content_)
+        paintingAhead_.add(connect(screen, &Screen::viewBuilt, this, [this, screen] {
+            scheduler().post(screen, [this, screen] { paintAhead(*screen); }); // a turn of its own
+        }));
     if (buildingIndex_ != NONE && pendingIndex_ == NONE)
         pendingIndex_ = buildingIndex_; // asked for again among the new content
     stopWaiting();
@@ -31,6 +36,7 @@ void CBViewStack::setSelectedIndex(int index)
 {
     const int former = selectedIndex();
     pendingIndex_ = index == target() ? NONE : index;
+    markLeaving();
     if (selectedIndex() == former)
         return;
     invalidateProperties();
@@ -53,7 +59,12 @@ void CBViewStack::commitProperties()
 {
     if (content_.empty())
         return;
-    const int index = std::exchange(pendingIndex_, NONE);
+    beginSwitch(std::exchange(pendingIndex_, NONE));
+    markLeaving();
+}
+
+void CBViewStack::beginSwitch(int index)
+{
     Screen* const entering = getContentAt(index);
     if (!entering || index == buildingIndex_)
         return;
@@ -99,8 +110,10 @@ void CBViewStack::switchTo(int index)
     const int oldIndex = std::exchange(shownIndex_, index);
     Screen* const entering = selectedChild();
 
-    if (leaving)
+    if (leaving) {
         leaving->setParentItem(nullptr);
+        leaving->setLeaving(false); // for its next time
+    }
     entering->enter(*this, !viewsHeld_);
     Q_EMIT selectedChildChanged();
     Logging::debug("CBViewStack.indexChangeHandler(): Old index=", oldIndex, ", new index=", index);
@@ -111,6 +124,19 @@ void CBViewStack::switchTo(int index)
     entering->notifyShown();
     if (Screen* shown = selectedChild(); shown && !viewsHeld_)
         CachedPainting::paintAhead(*shown, CachedPainting::LARGE_AREA); // a turn before the first frame
+}
+
+void CBViewStack::paintAhead(Screen& screen) const
+{
+    // Long before the page is shown, as a rule: the pages that start-up passes through are built after it.
+    if (window())
+        CachedPainting::paintAhead(screen, 0, window());
+}
+
+void CBViewStack::markLeaving()
+{
+    if (Screen* shown = selectedChild())
+        shown->setLeaving(getContentAt(selectedIndex()) && selectedIndex() != shownIndex_);
 }
 
 void CBViewStack::setViewsHeld(bool held)

@@ -10,7 +10,8 @@ namespace spincup {
 /// A selection takes effect on the next turn of the loop, so that requests made together are one switch. A
 /// screen whose view is still to be built is shown once the view is complete; until then the screen before it
 /// stays, and a later selection takes the place of the one that waits. A view that is no longer waited for is
-/// finished all the same, and kept for the screen's next time.
+/// finished all the same, and kept for the screen's next time. From the moment another screen is selected,
+/// the one on show takes no input, since what it shows may no longer hold.
 class CBViewStack : public QQuickItem {
     Q_OBJECT
 
@@ -49,16 +50,23 @@ private:
     void invalidateProperties();
     /// The screen being built for, else the one shown.
     int target() const { return buildingIndex_ == NONE ? shownIndex_ : buildingIndex_; }
+    void beginSwitch(int index);
     void waitForView(int index);
     void stopWaiting();
     void viewBuiltHandler(const Screen* screen);
     void switchTo(int index);
+    /// Begins the paintings of a screen whose view is complete, for this window although it is not shown in
+    /// it yet.
+    void paintAhead(Screen& screen) const;
+    /// Whether the screen on show is on its way out.
+    void markLeaving();
 
     std::vector<Screen*> content_;
     int shownIndex_ = NONE;
     int pendingIndex_ = NONE;
     int buildingIndex_ = NONE;
     QMetaObject::Connection waitingForView_;
+    Watches paintingAhead_;
     bool viewsHeld_ = false;
 };
 

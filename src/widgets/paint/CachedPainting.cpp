@@ -61,20 +61,27 @@ void CachedPainting::itemChange(ItemChange change, const ItemChangeData& data)
         polish();
 }
 
-void CachedPainting::paintAhead(QQuickItem& root, double leastArea)
+void CachedPainting::paintAhead(QQuickItem& root, double leastArea, const QQuickWindow* window)
 {
-    if (auto* painting = qobject_cast<CachedPainting*>(&root);
-        painting && painting->window() && painting->width() * painting->height() >= leastArea)
-        painting->updatePolish();
+    if (auto* painting = qobject_cast<CachedPainting*>(&root)) {
+        const QQuickWindow* const shownIn = painting->window() ? painting->window() : window;
+        if (shownIn && painting->width() * painting->height() >= leastArea)
+            painting->paintFor(*shownIn);
+    }
     for (QQuickItem* child : root.childItems())
-        paintAhead(*child, leastArea);
+        paintAhead(*child, leastArea, window);
 }
 
 void CachedPainting::updatePolish()
 {
+    paintFor(*window());
+}
+
+void CachedPainting::paintFor(const QQuickWindow& window)
+{
     if (!isVisible())
         return;
-    const double scale = designScale(window()->size()) * window()->effectiveDevicePixelRatio();
+    const double scale = designScale(window.size()) * window.effectiveDevicePixelRatio();
     const QTransform toPixels = QTransform::fromScale(scale, scale);
     const QRect pixels = toPixels.mapRect(paintedArea()).toAlignedRect();
     Picture before =

@@ -24,8 +24,13 @@ public:
     static constexpr double LARGE_AREA = 100'000;
 
     /// Begins the paintings of the items that `root` shows, ahead of the frame that is to show them; only of
-    /// those that cover at least `leastArea` square units.
-    static void paintAhead(QQuickItem& root, double leastArea = 0);
+    /// those that cover at least `leastArea` square units. Items that are in no window yet are painted for
+    /// `window`, if one is given, as a page is before it is shown.
+    static void paintAhead(QQuickItem& root, double leastArea = 0, const QQuickWindow* window = nullptr);
+
+    /// The painting of the item's present look, once it has been begun; null before, or with nothing to
+    /// paint.
+    const Picture& picture() const { return image_; }
 
 protected:
     explicit CachedPainting(QQuickItem* parent);
@@ -49,6 +54,7 @@ private:
     void geometryChange(const QRectF& now, const QRectF& before) override;
     void itemChange(ItemChange change, const ItemChangeData& data) override;
     void updatePolish() override;
+    void paintFor(const QQuickWindow& window);
     QSGNode* updatePaintNode(QSGNode* node, UpdatePaintNodeData*) override;
 
     Picture render(QRect pixels, double scale) const;

@@ -2,6 +2,8 @@
 #include "platform/clips/Graphics.h"
 #include "practice/players/SocialNetwork.h"
 #include "screens/play/game/SpincupRankNameRenderer.h"
+#include "support/EveryTurn.h"
+#include "widgets/view/Views.h"
 
 namespace spincup {
 namespace {
@@ -65,6 +67,31 @@ TEST_F(PlayScreenTest, AMachineIsDrawnWhileTheWelcomeHidesItAndOneLeftBeforeThat
     app.navigateTo(LOBBY); // before any frame is drawn
     app.advance(1s);
     EXPECT_EQ(tourneyServer().slotGUI(), nullptr);
+}
+
+TEST_F(PlayScreenTest, APlayPageOnItsWayOutTakesNoTap)
+{
+    app.enter(Practice::FIVE_REELS);
+    app.closePopups();
+    const Screen& play = app.screen(PLAY);
+    setViewBuildSlice(0ms); // the cashier, never shown before, takes many turns
+    int tapsWhileLeaving = 0;
+    const EveryTurn taps([&](int) {
+        if (app.container().viewstack().selectedChild() != &play)
+            return false;
+        EXPECT_EQ(tourneyServer().slotGUI(), nullptr) << "the machine is down at once";
+        ++tapsWhileLeaving;
+        app.stage.click("hlPowerUp/Turbo");
+        app.stage.click("Top List");
+        EXPECT_EQ(tourneyModel().powerUpTip(), nullptr);
+        EXPECT_EQ(app.pModel().selectedTabStatsBox(), 0);
+        return true;
+    });
+    app.click("cashButton");
+
+    EXPECT_GT(tapsWhileLeaving, 2);
+    EXPECT_EQ(app.page(), SpincupModel::SPINCUP_CASHIER_SCREEN);
+    EXPECT_EQ(app.container().viewstack().selectedChild(), &app.screen(SpincupModel::SPINCUP_CASHIER_SCREEN));
 }
 
 TEST_F(PlayScreenTest, AMovieThatCannotBeLoadedLeavesTheScreenUsable)
