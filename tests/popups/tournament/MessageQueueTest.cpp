@@ -3,7 +3,8 @@
 #include "core/StaticUtils.h"
 #include "platform/audio/Sound.h"
 #include "popups/frame/notices/MessagePopups.h"
-#include "popups/frame/windows/PopupWindow.h"
+#include "popups/frame/windows/PopupWindowFB.h"
+#include "popups/tournament/content/PopupContent.h"
 #include "popups/tournament/messages/MarketingContent.h"
 #include "popups/tournament/messages/SafeMarkup.h"
 #include "popups/tournament/messages/SpincupPlayerMessagePopupFB.h"
@@ -187,6 +188,21 @@ TEST_F(MessageQueueTest, AWindowThatIsBeingBuiltCanCloseAndWhatIsBelowItCanLeave
     EXPECT_TRUE(stage.isShown("mainContainer")) << "no bare backdrop";
     press("Play");
     EXPECT_THAT(endings, ElementsAre(Ending{0, true}));
+}
+
+TEST_F(MessageQueueTest, AWindowThatIsPlacedWhileItsContentIsBeingBuiltHasItAtOnce)
+{
+    setViewBuildSlice(0ms);
+    for (const bool isPlacedFirst : {false, true}) {
+        QQuickItem place;
+        PopupWindowFB window;
+        if (isPlacedFirst)
+            window.setParentItem(&place);
+        PopupContent{.body = "Hello"}.showIn(window);
+        window.setParentItem(&place);
+        EXPECT_FALSE(window.isBuilding());
+        EXPECT_TRUE(window.content()) << (isPlacedFirst ? "placed first" : "built first");
+    }
 }
 
 TEST_F(MessageQueueTest, ALongRunOfSilentMessagesNeedsNoStackAndLeavesNothingBehind)
