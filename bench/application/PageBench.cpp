@@ -2,6 +2,11 @@
 
 #include "application/TimedPlayer.h"
 #include "popups/frame/KVNPopupManager.h"
+#include "popups/frame/windows/PopupWindow.h"
+#include "popups/tournament/messages/SpincupPlayerMessagePopupFB.h"
+#include "practice/players/Mailbox.h"
+#include "server/model/MainModel.h"
+#include "shell/session/PlayerMessageChain.h"
 #include "support/application/Career.h"
 
 #include <QMetaEnum>
@@ -26,6 +31,8 @@ public:
             worst_ = place;
         stalls_.add(longest);
     }
+
+    double longest() { return stalls_.percentile(100); }
 
     void report(benchmark::State& state)
     {
@@ -80,7 +87,37 @@ struct Tourist : TimedPlayer {
     }
 };
 
-void timeLogin(Stalls& stalls)
+/// The frames from `input` on, until `isDone` holds or `limit` has passed.
+std::vector<FrameTimer::Frame> playUntil(
+    FrameTimer& timer, const std::function<bool()>& isDone, Milliseconds limit,
+    const std::function<void()>& input = [] {})
+{
+    const Milliseconds end = steppedClock().elapsed() + limit;
+    std::vector frames{timer.nextFrame(input)};
+    while (!isDone() && steppedClock().elapsed() < end)
+        frames.push_back(timer.nextFrame());
+    return frames;
+}
+
+/// The window of the player's messages has zoomed in.
+bool isMessageOpen()
+{
+    const auto* popup = KVNPopupManager::getInstance().findChild<SpincupPlayerMessagePopupFB*>();
+    const auto* window = popup ? popup->findChild<PopupWindow*>() : nullptr;
+    return window && window->parentItem() && window->scale() == 1;
+}
+
+/// Until the popup of a message has zoomed in.
+std::vector<FrameTimer::Frame> zoomIn(FrameTimer& timer)
+{
+    auto frames = playUntil(timer, isMessageOpen, 3s);
+    if (!isMessageOpen())
+        throw std::runtime_error("The popup of a message did not open");
+    return frames;
+}
+
+/// The welcome is asked for in the login's frames, which stay as they were. Its opening counts from the next.
+void timeLogin(Stalls& stalls, Stalls& openings)
 {
     const SteppedScope scope;
     RunningApplication app;
@@ -88,23 +125,44 @@ void timeLogin(Stalls& stalls)
     stalls.add("nickname", timer.play(300ms, [&] { app.stage.click("loginButton"); }));
     app.stage.click("nicknameInput");
     app.stage.type("Tester");
-    stalls.add("login", timer.play(300ms, [&] { app.stage.click("loginButton2"); }));
+    stalls.add("login",
+               playUntil(timer, KVNPopupManager::isActive, 3s, [&] { app.stage.click("loginButton2"); }));
+    const auto opening = zoomIn(timer);
+    stalls.add("welcome popup", opening);
+    openings.add("welcome popup", opening);
     while (KVNPopupManager::isActive())
         stalls.add("first lobby", timer.play(300ms, KVNPopupManager::closeCurrentPopup));
+}
+
+/// A tournament's settlement comes with the next look for messages, from the frame in which it comes.
+void timeSettlement(Tourist& app, Stalls& stalls, Stalls& openings)
+{
+    app.server.backend().transact([](practice::World& world) {
+        practice::post(world, mainModel().playerID().toLongLong(), std::make_shared<TourneyRankMessageVO>());
+    });
+    std::vector opening{
+        playUntil(app, KVNPopupManager::isActive, PlayerMessageChain::POLL_PERIOD + 1s).back()};
+    std::ranges::copy(zoomIn(app), std::back_inserter(opening));
+    stalls.add("settlement popup", opening);
+    openings.add("settlement popup", opening);
+    app.closePopups();
 }
 
 void stallOnPageChange(benchmark::State& state)
 {
     Stalls stalls;
+    Stalls openings;
     for (auto _ : state) {
-        timeLogin(stalls);
+        timeLogin(stalls, openings);
         Tourist app;
         app.tour([&](Page page, const auto& step) {
             stalls.add(nameOf(page), app.play(1s, step));
             if (app.page() != page)
                 state.SkipWithError(qUtf8Printable("Did not get to " + nameOf(page)));
         });
+        timeSettlement(app, stalls, openings);
     }
+    state.counters["longest_popup_opening_ms"] = openings.longest();
     stalls.report(state);
 }
 BENCHMARK(stallOnPageChange)->Apply(playedOnce);

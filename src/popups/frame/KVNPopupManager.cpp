@@ -2,10 +2,13 @@
 
 #include "platform/runtime/Logging.h"
 #include "platform/runtime/ProcessScope.h"
+#include "platform/runtime/Scheduler.h"
+#include "popups/frame/windows/PopupWindow.h"
 #include "server/model/MainModel.h"
 #include "widgets/paint/CachedPainting.h"
 
 #include <algorithm>
+#include <ranges>
 
 namespace spincup {
 namespace {
@@ -29,6 +32,12 @@ void setScreensVisible(bool visible)
 {
     if (QQuickItem* screens = mainModel().mainContainer())
         screens->setVisible(visible);
+}
+
+bool isBuilding(const QQuickItem& popup)
+{
+    const auto* window = qobject_cast<const PopupWindow*>(&popup);
+    return window && window->isBuilding();
 }
 
 } // namespace
@@ -72,10 +81,18 @@ QQuickItem* KVNPopupManager::addPopup(QQuickItem* popup, QSizeF size, IKVNPopup*
     KVNPopupManager& manager = getInstance();
     popup->setSize(size);
     connect(popup, &QObject::destroyed, &manager, &KVNPopupManager::forget);
+    if (auto* window = qobject_cast<PopupWindow*>(popup)) {
+        // On a turn of its own, after the last slice of the content.
+        connect(window, &PopupWindow::contentBuilt, window, [window] {
+            scheduler().post(window, [window] {
+                KVNPopupManager& manager = getInstance();
+                if (isActive() && manager.popups_.front().window == window)
+                    manager.bringUpTop();
+            });
+        });
+    }
     manager.popups_.push_front({popup, popupLogic});
-    manager.showPopup(*popup);
-    if (manager.popups_.size() > 1)
-        manager.hidePopup(*manager.popups_[1].window);
+    manager.bringUpTop();
     return popup;
 }
 
@@ -94,7 +111,7 @@ void KVNPopupManager::removePopup(QQuickItem* popup)
     KVNPopupManager& manager = getInstance();
     manager.forget(popup);
     if (isActive())
-        manager.showPopup(*manager.popups_.front().window);
+        manager.bringUpTop();
     manager.hidePopup(*popup);
 }
 
@@ -104,6 +121,16 @@ void KVNPopupManager::centerPopup(QQuickItem* popup)
         return;
     if (const QQuickItem* container = popupContainer("centerPopup"))
         centerIn(*container, *popup);
+}
+
+void KVNPopupManager::bringUpTop()
+{
+    QQuickItem& top = *popups_.front().window;
+    if (isBuilding(top))
+        return;
+    showPopup(top);
+    for (const Entry& below : popups_ | std::views::drop(1))
+        hidePopup(*below.window);
 }
 
 void KVNPopupManager::showPopup(QQuickItem& popup)
@@ -129,7 +156,7 @@ void KVNPopupManager::hidePopup(QQuickItem& popup)
         return;
     if (popup.parentItem() == container)
         popup.setParentItem(nullptr);
-    if (popups_.empty()) {
+    if (!showsAny(*container)) {
         container->setVisible(false);
         setScreensVisible(true);
     }
@@ -138,6 +165,13 @@ void KVNPopupManager::hidePopup(QQuickItem& popup)
 void KVNPopupManager::forget(const QObject* window)
 {
     std::erase_if(popups_, [window](const Entry& entry) { return entry.window == window; });
+}
+
+/// Whether any stacked window is in `container`: none is while the only ones are still being built.
+bool KVNPopupManager::showsAny(const QQuickItem& container) const
+{
+    return std::ranges::any_of(popups_,
+                               [&](const Entry& entry) { return entry.window->parentItem() == &container; });
 }
 
 void centerIn(const QQuickItem& container, QQuickItem& item)

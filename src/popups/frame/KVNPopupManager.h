@@ -11,7 +11,8 @@
 namespace spincup {
 
 /// The stack of popup windows. Only the newest is on screen, and the screens are hidden while there is one.
-/// Popups that own themselves are its children.
+/// A window whose content is still being built comes on screen once the content is complete; until then
+/// what was on screen stays there. Popups that own themselves are its children.
 class KVNPopupManager : public QObject {
 public:
     using WindowKind = std::function<QQuickItem*()>;
@@ -41,9 +42,12 @@ private:
 
     KVNPopupManager();
 
+    /// Shows the top window in place of those below it, unless it is still being built.
+    void bringUpTop();
     void showPopup(QQuickItem& popup);
     void hidePopup(QQuickItem& popup);
     void forget(const QObject* window);
+    bool showsAny(const QQuickItem& container) const;
 
     /// Newest first.
     std::deque<Entry> popups_;

@@ -6,8 +6,11 @@ namespace spincup {
 
 void Popup::open()
 {
-    if (!isOpen())
-        popupOpen();
+    if (isOpen())
+        return;
+    popupOpen();
+    if (isOpen())
+        popupOpened();
 }
 
 void Popup::close()
@@ -70,9 +73,14 @@ void Popup::takeDown(PopupWindow& window)
 
 PopupWindowFB* StackedPopup::openFramedWindow()
 {
-    const QSizeF size(PopupWindowFB::POPUP_WIDTH, PopupWindowFB::POPUP_HEIGHT);
-    return static_cast<PopupWindowFB*>(
-        KVNPopupManager::createPopup([this] { return makeWindow<PopupWindowFB>(); }, size, this));
+    unstacked_ = makeWindow<PopupWindowFB>();
+    return unstacked_;
+}
+
+void StackedPopup::popupOpened()
+{
+    if (PopupWindowFB* window = std::exchange(unstacked_, nullptr))
+        KVNPopupManager::addPopup(window, {PopupWindowFB::POPUP_WIDTH, PopupWindowFB::POPUP_HEIGHT}, this);
 }
 
 PopupMCWindowFB* StackedPopup::openFramelessWindow(QSizeF size)
@@ -84,6 +92,7 @@ PopupMCWindowFB* StackedPopup::openFramelessWindow(QSizeF size)
 
 void StackedPopup::takeDown(PopupWindow& window)
 {
+    unstacked_ = nullptr;
     KVNPopupManager::removePopup(&window);
 }
 

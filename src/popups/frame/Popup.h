@@ -30,6 +30,8 @@ Q_SIGNALS:
 protected:
     /// Makes the window, fills it and starts the time-out.
     virtual void popupOpen() = 0;
+    /// Runs after `popupOpen`, if the popup is still open.
+    virtual void popupOpened() {}
     /// Stops the time-out and ends the window. An override lets go of what it has added, calls this, and then
     /// does whatever follows on a close of any kind.
     virtual void popupClose();
@@ -71,11 +73,16 @@ public:
     void close() final { Popup::close(); }
 
 protected:
+    /// The window goes on the stack once `popupOpen` has filled it, so that the stack knows whether its
+    /// content is still being built.
     PopupWindowFB* openFramedWindow();
     PopupMCWindowFB* openFramelessWindow(QSizeF size);
 
 private:
+    void popupOpened() final;
     void takeDown(PopupWindow& window) final;
+
+    QPointer<PopupWindowFB> unstacked_;
 };
 
 /// Makes a popup and opens it. It ends after it has closed, so hold it by `QPointer`, if at all.

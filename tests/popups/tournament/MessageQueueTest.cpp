@@ -2,7 +2,9 @@
 
 #include "core/StaticUtils.h"
 #include "platform/audio/Sound.h"
-#include "popups/frame/windows/PopupWindow.h"
+#include "popups/frame/notices/MessagePopups.h"
+#include "popups/frame/windows/PopupWindowFB.h"
+#include "popups/tournament/content/PopupContent.h"
 #include "popups/tournament/messages/MarketingContent.h"
 #include "popups/tournament/messages/SafeMarkup.h"
 #include "popups/tournament/messages/SpincupPlayerMessagePopupFB.h"
@@ -118,37 +120,89 @@ TEST_F(MessageQueueTest, WindowsComeOneByOneAndEachHasItsOwnTime)
 TEST_F(MessageQueueTest, OnlyTheSettlementsOkWorksDuringTheZoom)
 {
     start({message<TourneyRankMessageVO>()});
+    PopupStage::finishBuilding();
     EXPECT_FALSE(stage.find("Cancel")->isEnabled());
     EXPECT_TRUE(stage.find("Ok")->isEnabled());
 }
 
-TEST_F(MessageQueueTest, AWindowsContentIsBuiltOverManyTurnsAsItOpensAndItCanCloseMeanwhile)
+TEST_F(MessageQueueTest, AWindowComesOnScreenWithItsContentAndWhatWasThereStaysUntilThen)
 {
     setViewBuildSlice(0ms); // one item a slice
-    start({message<PlayerWelcomeMessageVO>()});
-    const QPointer window = qobject_cast<PopupWindow*>(stage.find("popup"));
-    ASSERT_TRUE(window);
-    int turnsBuilding = 0;
-    const EveryTurn watch([&](int) {
-        if (!window || window->content())
-            return false;
-        ++turnsBuilding;
-        return true;
-    });
-    clock.advanceFrames(1);
-    EXPECT_GT(turnsBuilding, 10);
-    EXPECT_THAT(soundsPlaying(), ElementsAre("popup_open.ogg")) << "the zoom begins as the window is placed";
-    EXPECT_FALSE(stage.texts("contentContainer").isEmpty());
-    press("Play");
-    EXPECT_THAT(endings, ElementsAre(Ending{0, true}));
+    for (const bool overAnother : {false, true}) {
+        SCOPED_TRACE(overAnother ? "over another window" : "over the screens");
+        if (overAnother) {
+            openPopup<GenericMsgPopupFB>("first", "News");
+            clock.advance(2s); // its sound has ended
+        }
+        start({message<PlayerWelcomeMessageVO>()});
+        const QPointer window = KVNPopupManager::getInstance()
+                                    .findChild<SpincupPlayerMessagePopupFB*>()
+                                    ->findChild<PopupWindow*>();
+        ASSERT_TRUE(window);
+        EXPECT_TRUE(KVNPopupManager::isTypeOpen(PopupType::PLAYER_MESSAGE_POPUP));
+        int turnsBuilding = 0;
+        const EveryTurn watch([&](int) {
+            if (!window || window->parentItem()) {
+                EXPECT_TRUE(window && window->content()) << "on screen without its content";
+                EXPECT_FALSE(stage.texts("contentContainer").isEmpty());
+                return false;
+            }
+            ++turnsBuilding;
+            EXPECT_EQ(shownHeader(), overAnother ? "News" : "(closed)");
+            EXPECT_EQ(stage.isShown("mainContainer"), !overAnother);
+            EXPECT_THAT(soundsPlaying(), testing::IsEmpty());
+            return true;
+        });
+        clock.advanceFrames(1);
+        EXPECT_GT(turnsBuilding, 10);
+        EXPECT_EQ(header(), "Welcome!");
+        EXPECT_FALSE(stage.isShown("mainContainer"));
+        EXPECT_THAT(soundsPlaying(), ElementsAre("popup_open.ogg"));
+        press("Play");
+        EXPECT_THAT(endings, ElementsAre(Ending{0, true}));
+        if (overAnother) {
+            EXPECT_EQ(header(), "News");
+            stage.click("OK");
+        }
+        EXPECT_FALSE(KVNPopupManager::isActive());
+    }
+}
 
+TEST_F(MessageQueueTest, AWindowThatIsBeingBuiltCanCloseAndWhatIsBelowItCanLeave)
+{
+    setViewBuildSlice(0ms);
     start({message<PlayerWelcomeMessageVO>(), message<PlayerLottoMessageVO>()});
     press("Tutorial"); // closes the welcome and opens the next, whose content is still being built
     ASSERT_TRUE(KVNPopupManager::isActive());
-    KVNPopupManager::closeCurrentPopup();
+    EXPECT_TRUE(KVNPopupManager::closeCurrentPopup());
     clock.advanceFrames(PopupWindow::ZOOM_FRAMES);
     EXPECT_FALSE(KVNPopupManager::isActive());
+    EXPECT_TRUE(stage.isShown("mainContainer"));
     EXPECT_THAT(soundsPlaying(), testing::IsEmpty());
+
+    openPopup<GenericMsgPopupFB>("first", "News");
+    stage.finishZoom();
+    start({message<PlayerWelcomeMessageVO>()});
+    stage.click("OK"); // the window on screen leaves while the welcome is being built
+    EXPECT_EQ(shownHeader(), "(closed)");
+    EXPECT_TRUE(stage.isShown("mainContainer")) << "no bare backdrop";
+    press("Play");
+    EXPECT_THAT(endings, ElementsAre(Ending{0, true}));
+}
+
+TEST_F(MessageQueueTest, AWindowThatIsPlacedWhileItsContentIsBeingBuiltHasItAtOnce)
+{
+    setViewBuildSlice(0ms);
+    for (const bool isPlacedFirst : {false, true}) {
+        QQuickItem place;
+        PopupWindowFB window;
+        if (isPlacedFirst)
+            window.setParentItem(&place);
+        PopupContent{.body = "Hello"}.showIn(window);
+        window.setParentItem(&place);
+        EXPECT_FALSE(window.isBuilding());
+        EXPECT_TRUE(window.content()) << (isPlacedFirst ? "placed first" : "built first");
+    }
 }
 
 TEST_F(MessageQueueTest, ALongRunOfSilentMessagesNeedsNoStackAndLeavesNothingBehind)

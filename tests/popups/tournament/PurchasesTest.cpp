@@ -95,6 +95,7 @@ TEST_F(PurchasesTest, NothingIsBoughtWithoutAConfirmation)
 {
     own(Currency::CASH, 5'000);
     openRegister();
+    PopupStage::finishBuilding();
     EXPECT_FALSE(stage.find("Auto Rebuy  ")->isEnabled());
     press("Cancel");
     openRegister();

@@ -30,7 +30,13 @@ protected:
         stage.click(label);
     }
 
-    QString header() { return stage.isShown("header") ? stage.text("header") : "(closed)"; }
+    /// Once the window that has just been opened is built.
+    QString header()
+    {
+        PopupStage::finishBuilding();
+        return shownHeader();
+    }
+    QString shownHeader() { return stage.isShown("header") ? stage.text("header") : "(closed)"; }
     QString shownText()
     {
         PopupStage::finishBuilding();

@@ -74,6 +74,7 @@ void TourneyPlayer::awaitMachine()
 
 QString TourneyPlayer::popup()
 {
+    dynamic_cast<SteppedScheduler&>(scheduler()).advance(0ms); // a window just opened shows once built
     return KVNPopupManager::isActive() ? stage.text("header") : QString();
 }
 

@@ -1,7 +1,6 @@
 #include "popups/frame/windows/PopupWindow.h"
 
 #include "core/AudioController.h"
-#include "widgets/paint/CachedPainting.h"
 #include "widgets/view/Views.h"
 
 #include <QEasingCurve>
@@ -49,12 +48,20 @@ QQuickItem* PopupWindow::addContent(const QString& type, QObject* viewModel)
 
 void PopupWindow::buildContent(const QString& type, QObject* viewModel)
 {
+    if (phase_ != Phase::NEW) { // already on show, so it cannot wait
+        addContent(type, viewModel);
+        return;
+    }
     const auto done = [this](QQuickItem* view) {
         addContent(view);
-        if (view) // a turn before its first frame
-            CachedPainting::paintAhead(*view, CachedPainting::LARGE_AREA);
+        Q_EMIT contentBuilt();
     };
     contentBuild_ = std::make_unique<ViewBuild>(type, &contentContainer(), viewModel, QVariantMap(), done);
+}
+
+bool PopupWindow::isBuilding() const
+{
+    return contentBuild_ && !contentBuild_->isDone();
 }
 
 void PopupWindow::removeContent()
@@ -87,6 +94,8 @@ void PopupWindow::itemChange(ItemChange change, const ItemChangeData& data)
     QQuickItem::itemChange(change, data);
     if (change == ItemParentHasChanged && data.item && phase_ == Phase::NEW) {
         phase_ = Phase::PLACED;
+        if (isBuilding())
+            contentBuild_->finish(); // no frame shows the window without it
         completion_.startOnce(0ms, [this] { completeHandler(); });
     }
 }
@@ -107,8 +116,6 @@ void PopupWindow::advanceZoom()
     setVisible(true);
     if (zoomFrame_ == ZOOM_FRAMES) {
         zoom_.stop();
-        if (contentBuild_)
-            contentBuild_->finish(); // what is left of it, so that the content can be answered from now on
         announceValid();
     }
 }

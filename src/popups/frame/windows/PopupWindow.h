@@ -30,8 +30,11 @@ public:
     /// The same for a new view of the QML type `type`, which gets `viewModel`.
     QQuickItem* addContent(const QString& type, QObject* viewModel);
     /// The same, but the view is made a slice at a time on later turns of the loop, so that a window that
-    /// comes up with a page holds up no frame. It comes during the zoom, and by the zoom's end at the latest.
+    /// comes up with a page holds up no frame. Meant for a window that has not been placed yet: it is to be
+    /// placed once `contentBuilt` has come. One that is placed before then makes the rest at once.
     void buildContent(const QString& type, QObject* viewModel);
+    /// Its content is still being made.
+    bool isBuilding() const;
     QQuickItem* content() const { return content_; }
     /// The content ends.
     void removeContent();
@@ -47,6 +50,8 @@ Q_SIGNALS:
     /// `invalid` gets the first at that time, and may send either.
     void valid();
     void invalid();
+    /// The content that `buildContent` began is complete.
+    void contentBuilt();
 
 protected:
     explicit PopupWindow(QString ownOpenSound);
