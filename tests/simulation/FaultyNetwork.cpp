@@ -66,6 +66,7 @@ void FaultyNetwork::start(HttpExchange& exchange)
         if (fate != Fate::SOUND)
             narrate("its reply is to meet fate ", static_cast<int>(fate));
         const Order order = noteServed(isTask(request) ? taskOf(reply) : QString());
+        hasServedUnheard_ |= !sender && isCatchUpTask(order.task);
         const Milliseconds delay = drawDelay() + drawHoldBack(order.task);
         if (sender)
             scheduler().after(delay, sender, [=, this] {
@@ -125,13 +126,17 @@ void FaultyNetwork::noteDelivered(const Order& order, Fate fate)
         ++reach_["status lists older than a registration"];
 }
 
+bool FaultyNetwork::isCatchUpTask(const QString& task)
+{
+    return std::ranges::find(CATCH_UP_TASKS, task) != CATCH_UP_TASKS.end();
+}
+
 /// A reply that may still be read leaves the client without a reason to ask how things stand.
 void FaultyNetwork::mayGoAwayAfter(const Order& order, Fate fate)
 {
     using enum Fate;
     const bool isLost = fate != SOUND && fate != BIT_FLIPPED && fate != FIELD_LOST;
-    if (!isLost || std::ranges::find(CATCH_UP_TASKS, order.task) == CATCH_UP_TASKS.end() ||
-        !dice_.chance(AWAY_CHANCE))
+    if (isHealed_ || !isLost || !isCatchUpTask(order.task) || !dice_.chance(AWAY_CHANCE))
         return;
     const Milliseconds away = dice_.time(2s, 8s);
     narrate("the server goes away for ", static_cast<double>(away.count()), " ms");

@@ -24,6 +24,9 @@ public:
     void setHealed(bool isHealed) { isHealed_ = isHealed; }
     /// Whether a reply was changed so that it may still be read, and believed.
     bool hasLied() const { return hasLied_; }
+    /// Whether the server has carried out a play or a registration after the client had given up on it, and
+    /// may have asked how things stand before that.
+    bool hasServedUnheard() const { return hasServedUnheard_; }
     /// The session ids, tokens and signed records that have passed.
     const std::set<QString>& secrets() const { return secrets_; }
 
@@ -50,6 +53,7 @@ private:
 
     bool goesWrong() { return !isHealed_ && dice_.chance(faultRate_); }
     bool isServerAway() const { return !isHealed_ && scheduler().elapsed() < awayUntil_; }
+    static bool isCatchUpTask(const QString& task);
     void mayGoAwayAfter(const Order& order, Fate fate);
     Fate drawFate(const practice::WebRequest& request);
     Milliseconds drawDelay();
@@ -72,6 +76,7 @@ private:
     const bool mayLie_;
     bool isHealed_ = false;
     bool hasLied_ = false;
+    bool hasServedUnheard_ = false;
     int registrationsServed_ = 0;
     /// The latest registration, in the order served, whose answer has reached the client.
     int registrationsDelivered_ = 0;

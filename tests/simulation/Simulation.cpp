@@ -115,7 +115,8 @@ void Simulation::run()
     }
     heal();
     if (app_.page() == SpincupModel::SPINCUP_PLAY_SCREEN && !network_.hasLied()) {
-        expectServersFigures();
+        if (!network_.hasServedUnheard())
+            expectServersFigures();
         expectPlayToGoOn();
     }
     expectNothingBusy();
