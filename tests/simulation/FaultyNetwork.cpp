@@ -20,6 +20,11 @@ constexpr double FAULT_RATES[] = {0.02, 0.05, 0.1, 0.2, 0.35};
 constexpr double HOLD_BACK_CHANCE = 0.02;
 constexpr double STATUS_LIST_HOLD_BACK_CHANCE = 0.5;
 constexpr auto CONSUME_PATH = "/tourneyconsume.json";
+/// The tasks after whose lost answer the client asks for the player's statuses.
+constexpr std::array CATCH_UP_TASKS{SpincupSpinRequest::requestName, SpincupNudgeRequest::requestName,
+                                    SpincupBonusClickRequest::requestName,
+                                    SpincupRegisterRequest::requestName};
+constexpr double AWAY_CHANCE = 0.3;
 
 bool isTask(const WebRequest& request)
 {
@@ -49,6 +54,11 @@ void FaultyNetwork::start(HttpExchange& exchange)
     }
     if (request.url.path() == Backend::PUSH_PATH)
         return exchange.receive(200, amf::encodeEmptyFrame());
+    if (isServerAway()) {
+        narrate("the server is away for ", request.url.path());
+        ++reach_["requests while the server is away"];
+        return exchange.fail("Connection refused");
+    }
 
     // A request arrives even if its sender has given up on it.
     scheduler().after(drawDelay(), this, [this, request, fate, sender = QPointer(&exchange)] {
@@ -56,10 +66,12 @@ void FaultyNetwork::start(HttpExchange& exchange)
         if (fate != Fate::SOUND)
             narrate("its reply is to meet fate ", static_cast<int>(fate));
         const Order order = noteServed(isTask(request) ? taskOf(reply) : QString());
+        hasServedUnheard_ |= !sender && isCatchUpTask(order.task);
         const Milliseconds delay = drawDelay() + drawHoldBack(order.task);
         if (sender)
             scheduler().after(delay, sender, [=, this] {
                 noteDelivered(order, fate);
+                mayGoAwayAfter(order, fate);
                 deliver(*sender, reply, fate);
             });
     });
@@ -112,6 +124,24 @@ void FaultyNetwork::noteDelivered(const Order& order, Fate fate)
     if (order.task == SpincupGetMyTourneysRequest::requestName &&
         registrationsDelivered_ > order.registrationsBefore)
         ++reach_["status lists older than a registration"];
+}
+
+bool FaultyNetwork::isCatchUpTask(const QString& task)
+{
+    return std::ranges::find(CATCH_UP_TASKS, task) != CATCH_UP_TASKS.end();
+}
+
+/// A reply that may still be read leaves the client without a reason to ask how things stand.
+void FaultyNetwork::mayGoAwayAfter(const Order& order, Fate fate)
+{
+    using enum Fate;
+    const bool isLost = fate != SOUND && fate != BIT_FLIPPED && fate != FIELD_LOST;
+    if (isHealed_ || !isLost || !isCatchUpTask(order.task) || !dice_.chance(AWAY_CHANCE))
+        return;
+    const Milliseconds away = dice_.time(2s, 8s);
+    narrate("the server goes away for ", static_cast<double>(away.count()), " ms");
+    ++reach_["spells without a server after a lost answer"];
+    awayUntil_ = scheduler().elapsed() + away;
 }
 
 WebReply FaultyNetwork::serve(const WebRequest& request)

@@ -11,8 +11,9 @@
 namespace spincup {
 
 /// The way to a practice back end in bad weather. It delays requests and replies, so that they overtake each
-/// other, holds some back well past later ones, loses them, and garbles replies. It also sees all that
-/// passes, before any damage.
+/// other, holds some back well past later ones, loses them, and garbles replies. After it has lost the answer
+/// to a play or a registration, the server may be away for a few seconds, so that asking how things stand
+/// fails too. It also sees all that passes, before any damage.
 class FaultyNetwork final : public QObject, public HttpTransport {
 public:
     FaultyNetwork(practice::Backend& backend, Books& books, Reach& reach, Dice dice);
@@ -23,6 +24,9 @@ public:
     void setHealed(bool isHealed) { isHealed_ = isHealed; }
     /// Whether a reply was changed so that it may still be read, and believed.
     bool hasLied() const { return hasLied_; }
+    /// Whether the server has carried out a play or a registration after the client had given up on it, and
+    /// may have asked how things stand before that.
+    bool hasServedUnheard() const { return hasServedUnheard_; }
     /// The session ids, tokens and signed records that have passed.
     const std::set<QString>& secrets() const { return secrets_; }
 
@@ -48,6 +52,9 @@ private:
     };
 
     bool goesWrong() { return !isHealed_ && dice_.chance(faultRate_); }
+    bool isServerAway() const { return !isHealed_ && scheduler().elapsed() < awayUntil_; }
+    static bool isCatchUpTask(const QString& task);
+    void mayGoAwayAfter(const Order& order, Fate fate);
     Fate drawFate(const practice::WebRequest& request);
     Milliseconds drawDelay();
     Milliseconds drawHoldBack(const QString& task);
@@ -69,9 +76,11 @@ private:
     const bool mayLie_;
     bool isHealed_ = false;
     bool hasLied_ = false;
+    bool hasServedUnheard_ = false;
     int registrationsServed_ = 0;
     /// The latest registration, in the order served, whose answer has reached the client.
     int registrationsDelivered_ = 0;
+    Milliseconds awayUntil_{0};
     std::set<QString> secrets_;
 };
 

@@ -114,8 +114,11 @@ void Simulation::run()
             clearUpBriefly();
     }
     heal();
-    if (app_.page() == SpincupModel::SPINCUP_PLAY_SCREEN && !network_.hasLied())
+    if (app_.page() == SpincupModel::SPINCUP_PLAY_SCREEN && !network_.hasLied()) {
+        if (!network_.hasServedUnheard())
+            expectServersFigures();
         expectPlayToGoOn();
+    }
     expectNothingBusy();
     if (!mainModel().isLoggedIn() || network_.hasLied()) // its session id may be a lie
         logIn();
@@ -209,6 +212,30 @@ void Simulation::expectPlayToGoOn()
     EXPECT_TRUE(pressOnUntil([&] {
         return reach_[SpincupSpinRequest::requestName] > spins || isSpent || !tourneyServer().activeTourney();
     })) << "The player cannot get to a spin";
+}
+
+/// After a calm spell, a machine at rest shows what the server holds, even if answers were lost on the way.
+void Simulation::expectServersFigures()
+{
+    const TourneyPtr& tourney = tourneyServer().activeTourney();
+    const auto status = tourney ? tourney->playerStatus() : nullptr;
+    const MachineModel* machine = machineModel();
+    if (!status || !machine || !machine->isAtRest() || machine->inBonusGame() ||
+        tourneyServer().spinInProgress() || tourney->getRemainingTime() <= 0)
+        return;
+    std::optional<Seat> seat;
+    transact([&](World& world) {
+        if (const auto entry = Entry::find(world, status->tourneyPlayerID()))
+            seat = entry->seat;
+    });
+    ASSERT_TRUE(seat) << "The registration on show is unknown to the server";
+    ++reach_["figures compared with the server's"];
+    const AmountVO score = app_.mainPM().tourneyDetailsScreenPM.winbox().amount();
+    const std::array shown{status->balance().cents, tourneyServer().slotGUI()->getCredits().cents,
+                           status->winnings().cents, score.cents};
+    const std::array held{seat->balance.cents, seat->balance.cents, seat->winnings.cents,
+                          seat->winnings.cents};
+    EXPECT_EQ(shown, held) << "status credits, machine credits, status score, score bar";
 }
 
 bool Simulation::showsServersCredits()

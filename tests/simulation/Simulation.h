@@ -32,6 +32,7 @@ private:
     // Afterwards.
     void clearUpBriefly();
     void heal();
+    void expectServersFigures();
     void expectPlayToGoOn();
     void expectNothingBusy();
     void logIn();

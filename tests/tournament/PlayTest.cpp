@@ -1,5 +1,7 @@
 #include "tournament/TournamentTest.h"
 
+#include "server/model/MainModel.h"
+
 namespace spincup {
 namespace {
 
@@ -422,6 +424,78 @@ TEST_F(PlayTest, ChangingThePageHandsARunningReplayToTheInstanceThatIsLeft)
     EXPECT_EQ(spinsDone.size(), 3);
     EXPECT_EQ(statusInAlpha().winnings(), AmountVO(40));
     EXPECT_EQ(statusInAlpha().balance(), AmountVO(0));
+}
+
+/// A spin whose answer is lost, and the request for the statuses that follows it is lost too.
+class CatchUpTest : public PlayTest {
+protected:
+    static constexpr auto STATUSES = SpincupGetMyTourneysRequest::requestName;
+
+    void loseSpinAndCatchUp()
+    {
+        machine->pressSpin();
+        spinCall().breakConnection();
+        machine->finishSpin();
+        wire.take(STATUSES).breakConnection();
+    }
+
+    /// Whether the statuses are asked for again within that time, and not before.
+    bool isAskedAgainAfter(Milliseconds delay)
+    {
+        clock.advance(delay - 1ms);
+        if (wire.waiting().contains(STATUSES))
+            return false;
+        clock.advance(1ms);
+        return wire.waiting().contains(STATUSES);
+    }
+};
+
+TEST_F(CatchUpTest, IsAskedAgainAfterGrowingDelaysUntilItIsAnswered)
+{
+    loseSpinAndCatchUp();
+    for (const Milliseconds delay : {1s, 2s, 4s, 4s}) {
+        EXPECT_TRUE(isAskedAgainAfter(delay)) << delay.count();
+        wire.take(STATUSES).breakConnection();
+    }
+    EXPECT_TRUE(isAskedAgainAfter(4s));
+    const auto onServer = statusIn(ALPHA);
+    onServer->setBalance(AmountVO(9'850));
+    onServer->setWinnings(AmountVO(70));
+    wire.take<SpincupGetMyTourneysRequest>().succeed({{onServer}});
+    EXPECT_EQ(machine->credits, AmountVO(9'850));
+    EXPECT_EQ(status().winnings(), AmountVO(70));
+
+    clock.advance(1min);
+    EXPECT_THAT(wire.waiting(), IsEmpty());
+}
+
+TEST_F(CatchUpTest, IsAskedAgainOnlyIfTheServerHasNotRefusedIt)
+{
+    for (const Mishap& mishap : mishaps()) {
+        SCOPED_TRACE(mishap.name);
+        machine->pressSpin();
+        spinCall().breakConnection();
+        machine->finishSpin();
+        mishap.happenTo(wire.take(STATUSES));
+        const bool isRefusal = QStringList{"refused", "session gone"}.contains(mishap.name);
+        EXPECT_EQ(isAskedAgainAfter(1s), !isRefusal);
+        if (!isRefusal)
+            wire.take<SpincupGetMyTourneysRequest>().succeed({{statusIn(ALPHA)}});
+    }
+}
+
+TEST_F(CatchUpTest, EndsWhenTheTournamentIsOverOrThePlayerHasLoggedOut)
+{
+    loseSpinAndCatchUp();
+    listInstances({{BETA}}); // the server no longer lists the tournament
+    clock.advance(1min);
+    EXPECT_THAT(wire.waiting(), IsEmpty());
+
+    play(BETA);
+    loseSpinAndCatchUp();
+    mainModel().setPlayerID(MainModel::NOBODY);
+    clock.advance(1min);
+    EXPECT_THAT(wire.waiting(), IsEmpty());
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tournament/lobby/SpincupVO.h"
+#include "tournament/lobby/StatusCatchUp.h"
 #include "tournament/records/SlotDefinitionIds.h"
 
 #include <map>
@@ -37,6 +38,8 @@ public:
 
     void requestCurrentTourneysList() const;
     void requestMyTourneyList() const;
+    /// For a request that the server may have carried out unheard.
+    StatusCatchUp& catchUp() { return catchUp_; }
     /// While it is on, the instances are asked for periodically.
     void setUpdateTimer(bool on);
 
@@ -78,6 +81,7 @@ private:
     std::map<double, std::uint64_t> statusChangedAt_;
     std::optional<Milliseconds> updateInterval_;
     Timer updateTimer_;
+    StatusCatchUp catchUp_{*this};
 };
 
 } // namespace spincup

@@ -113,6 +113,20 @@ void SpincupServer::updateMachineCredits()
         slotGUI_->moneyToSlotResult(activeTourney_->playerStatus()->balance() - slotGUI_->getCredits());
 }
 
+void SpincupServer::showListedStatus()
+{
+    if (spinInProgress())
+        return;
+    updateMachineCredits();
+    Q_EMIT statusListed();
+}
+
+void SpincupServer::catchUp(int tourneyPlayerID)
+{
+    const auto status = statusOf(tourneyPlayerID);
+    tourneys_.catchUp().start(status ? std::optional(status->tourneyID()) : std::nullopt);
+}
+
 void SpincupServer::spin(const SlotBet& bet, const std::vector<int>& hold, bool useFreeSpin)
 {
     spinningFor_ = tourneyPlayerID();
@@ -245,7 +259,7 @@ void SpincupServer::applyToWaitingMachine(const SpincupSpinResultVO& result, int
     }
     endUnseenSpin(tourneyPlayerID); // the rest of a batch is not for this machine
     slotGUI_->spinError("The registration has left the list");
-    tourneys_.requestMyTourneyList();
+    catchUp(tourneyPlayerID);
 }
 
 void SpincupServer::spinError(const QString& message, int tourneyPlayerID)

@@ -58,6 +58,11 @@ public:
     void setButtonsStatus(bool enabled);
     /// Makes the machine's credits the player's balance in the active instance.
     void updateMachineCredits();
+    /// After a list of the player's statuses: a machine at rest shows the credits of the active instance, and
+    /// the screens its score. During a spin, the result brings both.
+    void showListedStatus();
+    /// Asks how things stand after an answer about that registration was lost.
+    void catchUp(int tourneyPlayerID);
     /// From a machine's request for a spin or nudge until its `spinDone`.
     bool spinInProgress() const { return spinningFor_.has_value(); }
     void setNudgeUpNext(bool up) { nudgeUpNext_ = up; }
@@ -101,6 +106,8 @@ public:
 
 Q_SIGNALS:
     void activeTourneyChanged();
+    /// The active instance's status may hold a score that no result has shown.
+    void statusListed();
 
 private:
     void applyToActiveTourney(const std::shared_ptr<const SpincupSpinResultVO>& result);

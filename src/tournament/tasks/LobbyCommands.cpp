@@ -170,13 +170,21 @@ public:
     {
         Logging::debug("SpincupGetMyTourneysCommand.execute()");
         askedAt_ = tourneys().statusChanges();
+        serial_ = tourneys().catchUp().noteAsked();
         send({.sessionID = event.sessionID});
     }
 
 private:
+    void received(const std::optional<TaskResponse>& response) override
+    {
+        TaskResponder::received(response);
+        isRefusal_ = response && response->result && response->result != TaskResult::OK;
+    }
+
     /// Requests overlap, and the server may have built this answer before others that came first.
     void succeeded(const Reply& reply, const TaskResponse&) override
     {
+        tourneys().catchUp().answered(serial_);
         if (request().sessionID != mainModel().sessionID())
             return; // they may be another player's
         if (reply.list.empty()) {
@@ -184,9 +192,8 @@ private:
             return tourneys().resetAllPlayerStatusInList(askedAt_);
         }
         tourneys().setAllPlayerStatusInList(reply.list, askedAt_);
-        // A play-on whose answer was lost shows only now. During a spin, the result brings the balance.
-        if (!tourneyServer().spinInProgress())
-            tourneyServer().updateMachineCredits();
+        // A play-on or a spin whose answer was lost shows only now.
+        tourneyServer().showListedStatus();
     }
 
     void badReply(const TaskResponse&) override
@@ -197,7 +204,18 @@ private:
     void refused(const TaskResponse&) override {}
     void faulted(const Fault& fault) override { logFault(fault); }
 
+    /// A refusal would come again. Anything else may be the network's doing.
+    void failed(const QString&) override
+    {
+        if (isRefusal_)
+            tourneys().catchUp().answered(serial_);
+        else
+            tourneys().catchUp().lost(serial_);
+    }
+
     std::uint64_t askedAt_ = 0;
+    std::uint64_t serial_ = 0;
+    bool isRefusal_ = false;
 };
 
 } // namespace

@@ -82,7 +82,7 @@ protected:
     void failed(const QString& message) override
     {
         tourneyServer().spinError(message, tourneyPlayerID());
-        tourneyServer().tourneys().requestMyTourneyList();
+        tourneyServer().catchUp(tourneyPlayerID());
     }
 };
 
@@ -237,7 +237,7 @@ private:
     void failed(const QString& message) override
     {
         tourneyServer().bonusClickError(message, request().tourneyPlayerID);
-        tourneyServer().tourneys().requestMyTourneyList();
+        tourneyServer().catchUp(request().tourneyPlayerID);
     }
 };
 

@@ -70,7 +70,7 @@ private:
     void catchUp() const
     {
         GetAccountEvent(request().currency).dispatch();
-        server_.tourneys().requestMyTourneyList();
+        server_.tourneys().catchUp().start(request().tourneyID);
     }
 
     /// Whoever has logged in since may be another player, to whom the registration does not belong.

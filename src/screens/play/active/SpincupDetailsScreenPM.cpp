@@ -17,6 +17,8 @@ SpincupDetailsScreenPM::SpincupDetailsScreenPM()
         connect(server, &SpincupServer::slotCountUp, &winbox_, &TourneyWinnings::countUpHandler));
     serverWatches_.add(connect(server, &SpincupServer::bonusGameFinished, &winbox_,
                                &TourneyWinnings::bonusGameFinishedHandler));
+    serverWatches_.add(
+        connect(server, &SpincupServer::statusListed, &winbox_, &TourneyWinnings::statusListedHandler));
     connect(&ending_, &TourneyEnding::ended, this, &SpincupDetailsScreenPM::spincupInstanceEnd);
     watch(server, &SpincupServer::activeTourneyChanged, serverWatches_,
           [this, server] { setActiveTourney(server->activeTourney()); });

@@ -49,6 +49,15 @@ void TourneyWinnings::bonusGameFinishedHandler()
     takeSettledWinnings();
 }
 
+void TourneyWinnings::statusListedHandler()
+{
+    if (!isMachineHosted())
+        return;
+    const auto& status = tourneyServer().activeTourney()->playerStatus();
+    if (status && !status->bonusGameState())
+        spinDoneHandler();
+}
+
 void TourneyWinnings::celebrateCrossing(AmountVO winnings) const
 {
     const AmountVO cutOff = tourneyServer().activeTourney()->definition().prizeLimit.cutOff;

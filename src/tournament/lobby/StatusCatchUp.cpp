@@ -1,0 +1,64 @@
+#include "tournament/lobby/StatusCatchUp.h"
+
+#include "platform/runtime/Logging.h"
+#include "server/model/MainModel.h"
+#include "tournament/lobby/SpincupList.h"
+
+#include <algorithm>
+
+namespace spincup {
+
+void StatusCatchUp::start(std::optional<double> tourneyID)
+{
+    if (tourneyID) {
+        const double session = mainModel().sessionID();
+        if (!pending_ || pending_->sessionID != session)
+            pending_ = Pending{.sessionID = session};
+        pending_->tourneyIDs.insert(*tourneyID);
+        pending_->firstRequest = asked_ + 1;
+        delay_ = FIRST_DELAY;
+        retry_.stop();
+    }
+    list_.requestMyTourneyList();
+}
+
+void StatusCatchUp::answered(std::uint64_t request)
+{
+    if (!concerns(request))
+        return;
+    pending_.reset();
+    retry_.stop();
+}
+
+void StatusCatchUp::lost(std::uint64_t request)
+{
+    if (!concerns(request) || retry_.isRunning())
+        return;
+    Logging::info("StatusCatchUp.lost(): Asking for the statuses again in ", delay_.count(), " ms");
+    retry_.startOnce(delay_, [this] { askAgain(); });
+    delay_ = std::min(2 * delay_, LONGEST_DELAY);
+}
+
+void StatusCatchUp::askAgain()
+{
+    if (isStillNeeded())
+        list_.requestMyTourneyList();
+    else
+        pending_.reset();
+}
+
+/// Whoever has logged in since may be another player, and a tournament that is over has no figures to show.
+bool StatusCatchUp::isStillNeeded() const
+{
+    const MainModel& model = mainModel();
+    return model.isLoggedIn() && model.sessionID() == pending_->sessionID &&
+           std::ranges::any_of(pending_->tourneyIDs, [this](double id) { return isRunning(id); });
+}
+
+bool StatusCatchUp::isRunning(double tourneyID) const
+{
+    const TourneyPtr tourney = list_.getTourneyFromId(tourneyID);
+    return tourney && !tourney->tourneyEnded() && tourney->getRemainingTime() > 0;
+}
+
+} // namespace spincup

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "platform/runtime/Timer.h"
+
+#include <optional>
+#include <set>
+
+namespace spincup {
+
+class SpincupList;
+
+/// Asks for the player's statuses after an answer that would have changed one of them was lost, and asks
+/// again, after a growing delay, while no answer comes back. It gives up once the player has logged out, or
+/// once every tournament that it asks for has ended.
+class StatusCatchUp {
+public:
+    static constexpr Milliseconds FIRST_DELAY = 1s;
+    static constexpr Milliseconds LONGEST_DELAY = 4s;
+
+    explicit StatusCatchUp(const SpincupList& list) : list_(list) {}
+
+    /// Asks now. Without a tournament, whose end would end the asking, it asks only this once.
+    void start(std::optional<double> tourneyID);
+    /// Numbers each request for the statuses as it is sent.
+    std::uint64_t noteAsked() { return ++asked_; }
+    /// The server has answered that request, with the statuses or with a refusal.
+    void answered(std::uint64_t request);
+    /// That request, or its answer, has been lost.
+    void lost(std::uint64_t request);
+
+private:
+    struct Pending {
+        double sessionID = 0;
+        std::set<double> tourneyIDs;
+        /// The first request sent after the answer was lost.
+        std::uint64_t firstRequest = 0;
+    };
+
+    bool concerns(std::uint64_t request) const { return pending_ && request >= pending_->firstRequest; }
+    void askAgain();
+    bool isStillNeeded() const;
+    bool isRunning(double tourneyID) const;
+
+    const SpincupList& list_;
+    std::uint64_t asked_ = 0;
+    std::optional<Pending> pending_;
+    Milliseconds delay_ = FIRST_DELAY;
+    Timer retry_;
+};
+
+} // namespace spincup
