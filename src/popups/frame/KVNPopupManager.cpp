@@ -6,6 +6,7 @@
 #include "popups/frame/windows/PopupWindow.h"
 #include "server/model/MainModel.h"
 #include "widgets/paint/CachedPainting.h"
+#include "widgets/view/InputShield.h"
 
 #include <algorithm>
 #include <ranges>
@@ -126,11 +127,37 @@ void KVNPopupManager::centerPopup(QQuickItem* popup)
 void KVNPopupManager::bringUpTop()
 {
     QQuickItem& top = *popups_.front().window;
-    if (isBuilding(top))
+    if (!isBuilding(top)) {
+        showPopup(top);
+        for (const Entry& below : popups_ | std::views::drop(1))
+            hidePopup(*below.window);
+    }
+    coverWhileBuilding();
+}
+
+/// What stays on screen while the top window is being built is covered all the same: it takes no input.
+void KVNPopupManager::coverWhileBuilding()
+{
+    const bool building = !popups_.empty() && isBuilding(*popups_.front().window);
+    QQuickItem* container = popupContainer("coverWhileBuilding");
+    if (!container || (!building && !shield_))
         return;
-    showPopup(top);
-    for (const Entry& below : popups_ | std::views::drop(1))
-        hidePopup(*below.window);
+    if (shield_ && shield_->parentItem() != container)
+        delete shield_; // the application's view has been made anew
+    if (!shield_) {
+        shield_ = new InputShield(container);
+        const auto fit = [this, container] { shield_->setSize(container->size()); };
+        connect(container, &QQuickItem::widthChanged, shield_, fit);
+        connect(container, &QQuickItem::heightChanged, shield_, fit);
+        fit();
+    }
+    shield_->setVisible(building);
+    container->setVisible(building || showsAny(*container));
+}
+
+bool KVNPopupManager::isCovering() const
+{
+    return shield_ && shield_->isVisible();
 }
 
 void KVNPopupManager::showPopup(QQuickItem& popup)
@@ -157,7 +184,7 @@ void KVNPopupManager::hidePopup(QQuickItem& popup)
     if (popup.parentItem() == container)
         popup.setParentItem(nullptr);
     if (!showsAny(*container)) {
-        container->setVisible(false);
+        container->setVisible(isCovering());
         setScreensVisible(true);
     }
 }
@@ -165,6 +192,7 @@ void KVNPopupManager::hidePopup(QQuickItem& popup)
 void KVNPopupManager::forget(const QObject* window)
 {
     std::erase_if(popups_, [window](const Entry& entry) { return entry.window == window; });
+    coverWhileBuilding();
 }
 
 /// Whether any stacked window is in `container`: none is while the only ones are still being built.

@@ -12,7 +12,7 @@ namespace spincup {
 
 /// The stack of popup windows. Only the newest is on screen, and the screens are hidden while there is one.
 /// A window whose content is still being built comes on screen once the content is complete; until then
-/// what was on screen stays there. Popups that own themselves are its children.
+/// what was on screen stays there, and takes no input. Popups that own themselves are its children.
 class KVNPopupManager : public QObject {
 public:
     using WindowKind = std::function<QQuickItem*()>;
@@ -46,12 +46,16 @@ private:
     void bringUpTop();
     void showPopup(QQuickItem& popup);
     void hidePopup(QQuickItem& popup);
+    void coverWhileBuilding();
+    bool isCovering() const;
     void forget(const QObject* window);
     bool showsAny(const QQuickItem& container) const;
 
     /// Newest first.
     std::deque<Entry> popups_;
     Watches centring_;
+    /// In the popup container, and owned by it.
+    QPointer<QQuickItem> shield_;
 };
 
 /// Centres `item` in `container`; one that is too large juts out on both sides.

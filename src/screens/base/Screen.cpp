@@ -1,39 +1,11 @@
 #include "screens/base/Screen.h"
 
+#include "widgets/view/InputShield.h"
 #include "widgets/view/Views.h"
 
 #include <QQuickWindow>
 
-#include <limits>
-
 namespace spincup {
-namespace {
-
-/// Takes every input that reaches it, and does nothing with it.
-class InputShield final : public QQuickItem {
-public:
-    explicit InputShield(QQuickItem& page) : QQuickItem(&page)
-    {
-        setZ(std::numeric_limits<qreal>::max());
-        setAcceptedMouseButtons(Qt::AllButtons);
-        setAcceptTouchEvents(true);
-        setAcceptHoverEvents(true);
-    }
-
-private:
-    void mousePressEvent(QMouseEvent* event) override { event->accept(); }
-    void mouseMoveEvent(QMouseEvent* event) override { event->accept(); }
-    void mouseReleaseEvent(QMouseEvent* event) override { event->accept(); }
-    void mouseDoubleClickEvent(QMouseEvent* event) override { event->accept(); }
-    void touchEvent(QTouchEvent* event) override { event->accept(); }
-    void wheelEvent(QWheelEvent* event) override { event->accept(); }
-    void hoverEnterEvent(QHoverEvent* event) override { event->accept(); }
-    void hoverMoveEvent(QHoverEvent* event) override { event->accept(); }
-    void keyPressEvent(QKeyEvent* event) override { event->accept(); }
-    void keyReleaseEvent(QKeyEvent* event) override { event->accept(); }
-};
-
-} // namespace
 
 void Screen::enter(QQuickItem& stack, bool buildsView)
 {
@@ -93,7 +65,7 @@ void Screen::setLeaving(bool leaving)
     if (leaving == isLeaving())
         return;
     if (!inputShield_)
-        inputShield_ = new InputShield(*this);
+        inputShield_ = new InputShield(this);
     inputShield_->setSize(size());
     inputShield_->setVisible(leaving);
     if (!leaving)

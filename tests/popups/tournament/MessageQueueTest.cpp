@@ -54,6 +54,25 @@ protected:
     std::vector<Ending> endings;
 };
 
+/// Counts the presses that reach it.
+class PressCounter final : public QQuickItem {
+public:
+    explicit PressCounter(QQuickItem* parent) : QQuickItem(parent)
+    {
+        setAcceptedMouseButtons(Qt::LeftButton);
+        setSize(parent->size());
+    }
+
+    int presses = 0;
+
+private:
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        ++presses;
+        event->accept();
+    }
+};
+
 TEST_F(MessageQueueTest, TheLastMessageAloneDecidesHowTheChainEnds)
 {
     const auto welcome = message<PlayerWelcomeMessageVO>();
@@ -128,6 +147,7 @@ TEST_F(MessageQueueTest, OnlyTheSettlementsOkWorksDuringTheZoom)
 TEST_F(MessageQueueTest, AWindowComesOnScreenWithItsContentAndWhatWasThereStaysUntilThen)
 {
     setViewBuildSlice(0ms); // one item a slice
+    PressCounter screens(stage.find("mainContainer"));
     for (const bool overAnother : {false, true}) {
         SCOPED_TRACE(overAnother ? "over another window" : "over the screens");
         if (overAnother) {
@@ -140,6 +160,9 @@ TEST_F(MessageQueueTest, AWindowComesOnScreenWithItsContentAndWhatWasThereStaysU
                                     ->findChild<PopupWindow*>();
         ASSERT_TRUE(window);
         EXPECT_TRUE(KVNPopupManager::isTypeOpen(PopupType::PLAYER_MESSAGE_POPUP));
+        // What is still on show is covered already: a second tap of the one that opened the window, say.
+        stage.click(overAnother ? "OK" : "mainContainer");
+        EXPECT_EQ(screens.presses, 0);
         int turnsBuilding = 0;
         const EveryTurn watch([&](int) {
             if (!window || window->parentItem()) {
@@ -166,6 +189,8 @@ TEST_F(MessageQueueTest, AWindowComesOnScreenWithItsContentAndWhatWasThereStaysU
         }
         EXPECT_FALSE(KVNPopupManager::isActive());
     }
+    stage.click("mainContainer");
+    EXPECT_EQ(screens.presses, 1) << "the screens take taps again";
 }
 
 TEST_F(MessageQueueTest, AWindowThatIsBeingBuiltCanCloseAndWhatIsBelowItCanLeave)
@@ -180,10 +205,10 @@ TEST_F(MessageQueueTest, AWindowThatIsBeingBuiltCanCloseAndWhatIsBelowItCanLeave
     EXPECT_TRUE(stage.isShown("mainContainer"));
     EXPECT_THAT(soundsPlaying(), testing::IsEmpty());
 
-    openPopup<GenericMsgPopupFB>("first", "News");
+    const QPointer news = openPopup<GenericMsgPopupFB>("first", "News");
     stage.finishZoom();
     start({message<PlayerWelcomeMessageVO>()});
-    stage.click("OK"); // the window on screen leaves while the welcome is being built
+    news->close(); // the window on screen leaves while the welcome is being built
     EXPECT_EQ(shownHeader(), "(closed)");
     EXPECT_TRUE(stage.isShown("mainContainer")) << "no bare backdrop";
     press("Play");
