@@ -3,6 +3,7 @@
 #include "machine/engine/SlotRootBase.h"
 #include "platform/clips/Clip.h"
 #include "platform/device/Device.h"
+#include "popups/frame/KVNPopupManager.h"
 #include "practice/contest/Entries.h"
 #include "practice/players/Accounts.h"
 #include "practice/shop/Items.h"
@@ -52,6 +53,13 @@ bool isInBonusGame()
     const auto* machine = dynamic_cast<const Clip*>(tourneyServer().slotGUI());
     const Clip* game = machine ? machine->child("slotmachineHolder.toppanel.bonusgameMC") : nullptr;
     return game && game->visible();
+}
+
+/// A demand for a newer client stops play on purpose. Only the end of the application takes it away, and
+/// here the application goes on after it has been asked to end.
+bool demandsUpgrade()
+{
+    return KVNPopupManager::isTypeOpen(PopupType::UPGRADE_NEEDED_POPUP);
 }
 
 PlayerId playerId()
@@ -201,7 +209,12 @@ void Simulation::heal()
     app_.closePopups();
 }
 
-/// Whatever the machine was doing, the player gets to another spin, the end of their credits or of the game.
+RunningApplication& Simulation::calmApplication()
+{
+    network_.setHealed(true);
+    return app_;
+}
+
 void Simulation::expectPlayToGoOn()
 {
     const int spins = reach_[SpincupSpinRequest::requestName];
@@ -210,7 +223,8 @@ void Simulation::expectPlayToGoOn()
     QObject::connect(&tourneyServer(), &SpincupServer::slotSpinFailure, &listener,
                      [&] { isSpent = showsServersCredits(); });
     EXPECT_TRUE(pressOnUntil([&] {
-        return reach_[SpincupSpinRequest::requestName] > spins || isSpent || !tourneyServer().activeTourney();
+        return reach_[SpincupSpinRequest::requestName] > spins || isSpent ||
+               !tourneyServer().activeTourney() || demandsUpgrade();
     })) << "The player cannot get to a spin";
 }
 

@@ -18,6 +18,14 @@ public:
     const Reach& reach() const { return reach_; }
     QStringList log() const { return log_.lines(); }
 
+    /// For tests of the checks themselves: the application, over a network that no longer fails.
+    RunningApplication& calmApplication();
+    /// Whatever the machine is doing, the player gets to another spin, the end of their credits or of the
+    /// game.
+    void expectPlayToGoOn();
+    /// Afresh, through the login screen.
+    void logIn();
+
 private:
     ApplicationSetup drawSetup(int seed);
     void countReach();
@@ -33,9 +41,7 @@ private:
     void clearUpBriefly();
     void heal();
     void expectServersFigures();
-    void expectPlayToGoOn();
     void expectNothingBusy();
-    void logIn();
     void expectTourneysToBePlayable();
     void expectPurchasesCreditedOnce();
     void expectAccountsToAgree();

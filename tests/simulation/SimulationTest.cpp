@@ -3,6 +3,7 @@
 // too.
 
 #include "simulation/Simulation.h"
+#include "popups/tournament/offers/SpincupUpgradeNeededPopupFB.h"
 
 #include <iostream>
 
@@ -53,6 +54,25 @@ TEST(SimulationReplayTest, ASeedGivesTheSameRunTwice)
 
     const auto [one, other] = std::ranges::mismatch(first, second);
     EXPECT_EQ(one == first.end() ? "" : *one, other == second.end() ? "" : *other);
+}
+
+/// Both ways out of it end the application, which a run takes no notice of, so the demand stays on top.
+TEST(SimulationCheckTest, TakesADemandForANewerClientForTheEndOfPlay)
+{
+    Simulation simulation(2);
+    RunningApplication& app = simulation.calmApplication();
+    simulation.logIn();
+    app.closePopups();
+    app.navigateTo(SpincupModel::SPINCUP_PLAY_LOBBY_SCREEN);
+    app.advance(1s);
+    const auto& listed = tourneyServer().tourneys().tourneyList().items();
+    ASSERT_THAT(listed, testing::Not(testing::IsEmpty()));
+    tourneyServer().setActiveTourney(*std::ranges::max_element(listed, {}, &SpincupVO::getRemainingTime));
+    app.navigateTo(SpincupModel::SPINCUP_DETAILS_SCREEN);
+    openPopup<SpincupUpgradeNeededPopupFB>();
+    app.finishZoom();
+
+    simulation.expectPlayToGoOn();
 }
 
 } // namespace
