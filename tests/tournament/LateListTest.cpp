@@ -127,6 +127,22 @@ TEST_F(LateListTest, AnOldListWithTheSameRegistrationRollsNothingBackButANewOneI
     EXPECT_EQ(machine->credits, AmountVO(7'000));
 }
 
+/// The server carries out a spin whose answer is lost, and the list asked for before that spin comes after
+/// the one that the client asks for to catch up.
+TEST_F(LateListTest, AListAskedBeforeTheOneOnShowRollsNothingBack)
+{
+    deliverOldList({});
+    const ListCall beforeSpin = newList();
+    machine->pressSpin();
+    wire.take<SpincupSpinRequest>().breakConnection();
+    machine->finishSpin();
+    wire.take<SpincupGetMyTourneysRequest>().succeed({{withCredits(statusIn(ALPHA), 9'750)}});
+    EXPECT_EQ(machine->credits, AmountVO(9'750));
+
+    beforeSpin.succeed({{withCredits(statusIn(ALPHA), 10'000)}});
+    expectToPlayOn(AmountVO(9'750));
+}
+
 /// The tournament ends on the server while the player plays, and a list that says so comes first.
 TEST_F(LateListTest, ASpinOrAPickOfARegistrationThatHasLeftTheListStillEnds)
 {

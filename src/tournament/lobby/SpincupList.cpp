@@ -136,8 +136,12 @@ void SpincupList::updateTourneyListRegistrations(const std::vector<SpincupInstan
 
 void SpincupList::setAllPlayerStatusInList(PlayerStatusList statuses, std::optional<std::uint64_t> askedAt)
 {
-    if (askedAt)
+    if (askedAt) {
+        if (*askedAt < listAskedAt_)
+            return Logging::debug("SpincupList.setAllPlayerStatusInList(): Keeping the newer list");
+        listAskedAt_ = *askedAt;
         keepStatusesChangedSince(*askedAt, statuses);
+    }
     playerTourneyList_ = std::move(statuses);
     if (tourneyListReady_)
         attachPlayerStatuses();

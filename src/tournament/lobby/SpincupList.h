@@ -45,9 +45,10 @@ public:
 
     /// Makes all instances anew, except the active one; takes only the player counts unless `listChanged`.
     void updateTourneyList(const std::vector<SpincupInstanceVO>& instances, bool listChanged);
-    /// Statuses that come before the instances are attached when those arrive. With `askedAt`, the
-    /// `statusChanges()` when they were asked for, a registration that an answer has changed since stays as
-    /// the client holds it: the server may have built the list before it made that change.
+    /// Statuses that come before the instances are attached when those arrive. With `askedAt`, from
+    /// `noteStatusesAsked()` when they were asked for, a registration that an answer has changed since stays
+    /// as the client holds it: the server may have built the list before it made that change. A list asked
+    /// for before the one on show is older than it as a whole, and is dropped.
     void setAllPlayerStatusInList(PlayerStatusList statuses, std::optional<std::uint64_t> askedAt = {});
     void resetAllPlayerStatusInList(std::optional<std::uint64_t> askedAt = {})
     {
@@ -55,10 +56,10 @@ public:
     }
     /// `SpincupVO::updatePlayerStatus`, filing the status if it is new.
     void updatePlayerStatus(SpincupVO& tourney, int tourneyPlayerID, int registration, AmountVO balance);
-    /// Counts the changes that answers have made to the player's statuses.
-    std::uint64_t statusChanges() const { return statusChanges_; }
+    /// Notes that the player's statuses are asked for, and gives the moment for `setAllPlayerStatusInList`.
+    std::uint64_t noteStatusesAsked() { return ++statusMoments_; }
     /// Notes that an answer has changed the player's status in that instance.
-    void noteStatusChanged(double tourneyID) { statusChangedAt_[tourneyID] = ++statusChanges_; }
+    void noteStatusChanged(double tourneyID) { statusChangedAt_[tourneyID] = ++statusMoments_; }
     void setStatusDetails(const StatusDetailsPtr& details, int count);
 
 Q_SIGNALS:
@@ -77,8 +78,11 @@ private:
     ObservableList<TourneyPtr> tourneyList_;
     bool tourneyListReady_ = false;
     PlayerStatusList playerTourneyList_;
-    std::uint64_t statusChanges_ = 0;
+    /// Orders the asks for the statuses and the changes that answers make to them.
+    std::uint64_t statusMoments_ = 0;
     std::map<double, std::uint64_t> statusChangedAt_;
+    /// When the list on show was asked for.
+    std::uint64_t listAskedAt_ = 0;
     std::optional<Milliseconds> updateInterval_;
     Timer updateTimer_;
     StatusCatchUp catchUp_{*this};

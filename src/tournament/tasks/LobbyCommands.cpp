@@ -169,7 +169,7 @@ public:
     void execute(const Event& event) override
     {
         Logging::debug("SpincupGetMyTourneysCommand.execute()");
-        askedAt_ = tourneys().statusChanges();
+        askedAt_ = tourneys().noteStatusesAsked();
         serial_ = tourneys().catchUp().noteAsked();
         send({.sessionID = event.sessionID});
     }
