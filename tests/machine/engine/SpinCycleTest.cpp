@@ -288,6 +288,22 @@ TEST_F(Spin, ANudgeThatFailsLeavesTheReelsAsTheyWere)
     EXPECT_TRUE(canPressSpin());
 }
 
+TEST_F(Spin, ANudgeWaitsForTheEndOfABatch)
+{
+    HostedMachine& m = open("vinetrot");
+    m.play(m.loss());
+    set(NUDGE_MODE, "true");
+    set(NUCLEAR_MODE, "true");
+    m.answer(m.loss());
+    m.click("toppanel.nudgeTwo");
+    EXPECT_EQ(m.host.calls.count("nudge"), 0);
+    EXPECT_EQ(m.find<ReelMc>("reelpanel.reel2")->status(), ReelMc::Status::STOPPED);
+
+    set(NUCLEAR_MODE, "false");
+    m.click("toppanel.nudgeTwo");
+    EXPECT_EQ(m.host.calls.count("nudge"), 1);
+}
+
 TEST_F(Spin, BatchResultsAreDoneBeforeTheCallReturnsAfterTheSpinTheyOvertake)
 {
     HostedMachine& m = open("peakora");

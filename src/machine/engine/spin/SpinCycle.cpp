@@ -40,6 +40,10 @@ void SpinCycle::spin()
 void SpinCycle::doNudge(int nudgeReel)
 {
     MachineModel& model = parts_.model;
+    // The server would nudge the last spin of a batch whose results are still being shown, and its answer
+    // would be overwritten by the older ones still to come.
+    if (model.nuclearMode())
+        return;
     if (!model.spinning())
         settle();
     if (model.spinning() || !parts_.slotServer)
