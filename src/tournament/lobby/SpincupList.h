@@ -59,6 +59,9 @@ public:
     std::uint64_t statusChanges() const { return statusChanges_; }
     /// Notes that an answer has changed the player's status in that instance.
     void noteStatusChanged(double tourneyID) { statusChangedAt_[tourneyID] = ++statusChanges_; }
+    /// Whether an answer has changed the player's status in that instance since `statusChanges()` was
+    /// `moment`.
+    bool statusChangedSince(double tourneyID, std::uint64_t moment) const;
     void setStatusDetails(const StatusDetailsPtr& details, int count);
 
 Q_SIGNALS:
