@@ -26,6 +26,15 @@ protected:
         return wire.waiting().contains("tourneyRegister");
     }
 
+    /// The player's status in the active instance as the server would list it.
+    std::shared_ptr<SpincupPlayerStatusVO> onServer(int regCount, double balance) const
+    {
+        auto held = amf::fromValue<std::shared_ptr<SpincupPlayerStatusVO>>(amf::toValue(status())).value();
+        held->setRegCount(regCount);
+        held->setBalance(AmountVO(balance));
+        return held;
+    }
+
     SpincupAutoRebuyHandler& rebuy = server.autoRebuyHandler();
 };
 
@@ -73,16 +82,30 @@ TEST_F(RegistrationTest, EachRefusalHasItsPopupAndPage)
 TEST_F(RegistrationTest, APlayOnWhoseAnswerWasLostIsFoundAtTheNextAttempt)
 {
     play(ALPHA);
-    const auto onServer =
-        amf::fromValue<std::shared_ptr<SpincupPlayerStatusVO>>(amf::toValue(status())).value();
-    onServer->setRegCount(2);
-    onServer->setBalance(AmountVO(15'000));
-
     startRegistration(ALPHA).answer(TaskResult::TOURNEY_WRONG_REGCOUNT);
-    wire.take<SpincupGetMyTourneysRequest>().succeed({{onServer}});
+    wire.take<SpincupGetMyTourneysRequest>().succeed({{onServer(2, 15'000)}});
     EXPECT_THAT(wire.waiting(), ElementsAre("getAccount"));
     EXPECT_EQ(status().regCount(), 2);
     EXPECT_EQ(machine->credits, AmountVO(15'000));
+}
+
+/// The spin goes out after the play-on, and the server carries it out after it too, but its answer comes
+/// first: the balance that it brings holds the play-on's credits already.
+TEST_F(RegistrationTest, APlayOnAnsweredAfterASpinTakesItsCreditsFromTheServer)
+{
+    play(ALPHA);
+    const auto playOn = startRegistration(ALPHA);
+    machine->pressSpin();
+    const SpincupSpinResultVO afterPlayOn{
+        {.payout = AmountVO(0), .reels = {{"a"}}, .balance = AmountVO(14'850)}, AmountVO(0)};
+    wire.take<SpincupSpinRequest>().succeed({afterPlayOn});
+    machine->finishSpin();
+    playOn.succeed({registrationIn(ALPHA), 2, ALPHA});
+
+    wire.take<SpincupGetMyTourneysRequest>().succeed({{onServer(2, 14'850)}});
+    EXPECT_EQ(status().regCount(), 2);
+    EXPECT_EQ(status().balance(), AmountVO(14'850));
+    EXPECT_EQ(machine->credits, AmountVO(14'850));
 }
 
 TEST_F(RegistrationTest, AnswersThatOutliveTheirSessionDoNotReachTheNextPlayer)

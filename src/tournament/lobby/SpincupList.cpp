@@ -189,6 +189,12 @@ void SpincupList::updatePlayerStatus(SpincupVO& tourney, int tourneyPlayerID, in
         playerTourneyList_.push_back(tourney.playerStatus());
 }
 
+bool SpincupList::statusChangedSince(double tourneyID, std::uint64_t moment) const
+{
+    const auto changed = statusChangedAt_.find(tourneyID);
+    return changed != statusChangedAt_.end() && changed->second > moment;
+}
+
 void SpincupList::setStatusDetails(const StatusDetailsPtr& details, int count)
 {
     if (const TourneyPtr tourney = getTourneyFromId(details->tourneyID))

@@ -60,6 +60,11 @@ public:
     std::uint64_t noteStatusesAsked() { return ++statusMoments_; }
     /// Notes that an answer has changed the player's status in that instance.
     void noteStatusChanged(double tourneyID) { statusChangedAt_[tourneyID] = ++statusMoments_; }
+    /// The moment now, among the asks for the statuses and the changes that answers make to them.
+    std::uint64_t statusMoment() const { return statusMoments_; }
+    /// Whether an answer has changed the player's status in that instance since `statusMoment()` was
+    /// `moment`.
+    bool statusChangedSince(double tourneyID, std::uint64_t moment) const;
     void setStatusDetails(const StatusDetailsPtr& details, int count);
 
 Q_SIGNALS:

@@ -30,6 +30,7 @@ public:
                            tourney.tourneyID());
             return;
         }
+        sentAt_ = server_.tourneys().statusMoment();
         send({.sessionID = mainModel().sessionID(),
               .registerCount = count,
               .tourneyID = tourney.tourneyID(),
@@ -49,12 +50,23 @@ private:
         const auto balance = tourney ? tourney->calcNewBalance(reply.registerCount) : std::nullopt;
         if (!balance)
             return reportUnusable(reply);
+        const bool isBalanceInDoubt = mayHoldCreditsAlready(reply);
         server_.setActiveTourneyFromId(reply.tourneyID);
         server_.tourneys().updatePlayerStatus(*tourney, reply.tourneyPlayerID, reply.registerCount, *balance);
         server_.releasePowerUps({PowerUpIds::NUCLEAR}, reply.tourneyPlayerID);
         server_.updateMachineCredits();
         chargeAccount(request().currency, request().buyIn);
+        if (isBalanceInDoubt)
+            server_.tourneys().catchUp().start(reply.tourneyID);
         tourneyModel().navigateToPlayScreen();
+    }
+
+    /// A play answered while the play-on was out may have been carried out after it, and then its balance,
+    /// to which the play-on's credits are added, holds them already. Only the server can say which came
+    /// first.
+    bool mayHoldCreditsAlready(const Reply& reply) const
+    {
+        return reply.registerCount > 1 && server_.tourneys().statusChangedSince(reply.tourneyID, sentAt_);
     }
 
     void reportUnusable(const Reply& reply) const
@@ -115,6 +127,8 @@ private:
     }
 
     SpincupServer& server_ = tourneyServer();
+    /// The `statusMoment()` when the request went out.
+    std::uint64_t sentAt_ = 0;
 };
 
 } // namespace
