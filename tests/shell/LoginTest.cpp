@@ -111,6 +111,33 @@ TEST_F(LoginTest, KeysTypedWhileTheLoginPageIsLeavingReachNothingOnIt)
     EXPECT_EQ(app.stage.text("nicknameInput"), "Ada");
 }
 
+TEST_F(LoginTest, ALoginThatSucceedsLeavesItsPageBusyForAsLongAsItIsOnShow)
+{
+    RunningApplication app;
+    app.click("loginButton");
+    app.stage.type("Ada");
+    int turnsLeaving = 0;
+    const EveryTurn watch([&](int) {
+        if (app.container().viewstack().selectedChild() != &app.screen(SPINCUP_LOGIN_SCREEN))
+            return false;
+        if (mainModel().isLoggedIn()) {
+            ++turnsLeaving;
+            EXPECT_TRUE(app.stage.isShown("busy"));
+            EXPECT_FALSE(app.stage.isShown("logincanvas")) << "the ways to log in, as if nobody had";
+        }
+        return true;
+    });
+    app.click("loginButton2");
+    EXPECT_GE(turnsLeaving, 1);
+    EXPECT_EQ(app.page(), SPINCUP_MAIN_LOBBY_SCREEN);
+
+    app.closePopups();
+    app.click("topMenu/playerAvatar"); // back on the login page, logged in
+    EXPECT_TRUE(app.stage.isShown("logincanvas"));
+    EXPECT_TRUE(app.stage.isShown("logoutButton"));
+    EXPECT_FALSE(app.stage.isShown("busy"));
+}
+
 TEST_F(LoginTest, ANewPlayerChoosesANicknameAndAnAvatar)
 {
     RunningApplication app;

@@ -68,6 +68,7 @@ void Screen::setLeaving(bool leaving)
         inputShield_ = new InputShield(this);
     inputShield_->setSize(size());
     inputShield_->setVisible(leaving);
+    Q_EMIT leavingChanged();
     if (!leaving)
         inputShield_->setFocus(false); // or the page would come back with its keys going nowhere
     QQuickItem* const focused = std::exchange(focusBeforeLeaving_, nullptr);

@@ -65,6 +65,8 @@ Q_SIGNALS:
     void hidden();
     void creationComplete();
     void viewBuilt();
+    /// `isLeaving` has changed.
+    void leavingChanged();
     void topMenuBarAction(const spincup::TopMenuActionEvent& event);
 
 protected:

@@ -48,6 +48,10 @@ void SpincupLoginScreen::initHandler()
         if (busyFlag()) // by whatever way the login came
             dropFormBuild();
     });
+    // A login that has succeeded leaves the page busy for as long as it is on show, rather than offering the
+    // ways to log in again until the next page comes.
+    connect(this, &Screen::leavingChanged, this,
+            [this] { storeBusyFlag((isLeaving() && loggedIn()) || pModel_.busyFlag()); });
     watch(&mainModel(), &MainModel::isLoggedInChanged, this, [this] {
         storeLoggedIn(mainModel().isLoggedIn());
         setHasSession(mainModel().isLoggedIn());
