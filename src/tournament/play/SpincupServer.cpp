@@ -96,9 +96,24 @@ void SpincupServer::setSlotGUI(IServerSlot* machine)
     if (!assign(slotGUI_, machine))
         return;
     machineRegistration_ = machine ? tourneyPlayerID() : 0;
-    // A machine that is taken away never reports the end of its spin.
+    // A machine that is taken away never reports the end of its spin, nor of its bonus game.
     spinningFor_.reset();
     heldSpin_.reset();
+    playsBonusGame_ = false;
+}
+
+void SpincupServer::setSlotBonusGUI(IServerSlotBonus* machine)
+{
+    if (assign(slotBonusGUI_, machine))
+        playsBonusGame_ = false;
+}
+
+void SpincupServer::resumeBonusGame(const SlotBonusClickResultVO& saved)
+{
+    if (!slotBonusGUI_)
+        return;
+    playsBonusGame_ = true;
+    slotBonusGUI_->initBonusGame(saved);
 }
 
 void SpincupServer::setButtonsStatus(bool enabled)
@@ -201,6 +216,7 @@ void SpincupServer::clickBonusField(int fieldId)
 
 void SpincupServer::finishBonusGame(const std::optional<SlotBonusClickResultVO>& result)
 {
+    playsBonusGame_ = false;
     if (!slotBonusGUI_)
         return;
     const auto lastClick = result ? std::make_shared<const SlotBonusClickResultVO>(*result) : nullptr;
@@ -229,8 +245,10 @@ void SpincupServer::applyToActiveTourney(const std::shared_ptr<const SpincupSpin
     const std::uint64_t serial = ++appliedResults_;
     completedWinnings_ = status->winnings();
     applyScore(*status, *result);
-    if (slotGUI_)
+    if (slotGUI_) {
+        playsBonusGame_ = playsBonusGame_ || (slotBonusGUI_ && result->startBonusGame);
         slotGUI_->spinResult(result);
+    }
     spinRelatedTourney_ = activeTourney_;
     // The machine may have reported back, and a listener settled the rest of a batch: that balance is newer.
     if (serial == appliedResults_)

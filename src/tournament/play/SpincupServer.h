@@ -53,7 +53,11 @@ public:
     IServerSlot* slotGUI() const { return slotGUI_; }
     void setSlotGUI(IServerSlot* machine);
     IServerSlotBonus* slotBonusGUI() const { return slotBonusGUI_; }
-    void setSlotBonusGUI(IServerSlotBonus* machine) { slotBonusGUI_ = machine; }
+    void setSlotBonusGUI(IServerSlotBonus* machine);
+    /// From the result or the saved state that opens a bonus game on the loaded machine until the game's end.
+    bool playsBonusGame() const { return playsBonusGame_; }
+    /// Takes up, on the loaded bonus machine, a game that was left before its end.
+    void resumeBonusGame(const SlotBonusClickResultVO& saved);
 
     void setButtonsStatus(bool enabled);
     /// Makes the machine's credits the player's balance in the active instance.
@@ -123,6 +127,7 @@ private:
     /// The registration that the machine was loaded for or showed its last result for. A bonus game that it
     /// opens belongs to this one, even if the registration leaves the list meanwhile.
     int machineRegistration_ = 0;
+    bool playsBonusGame_ = false;
     std::optional<SpincupSpinVO> heldSpin_;
     bool nudgeUpNext_ = false;
     /// The instance that the result on show belongs to, and its winnings before that result.

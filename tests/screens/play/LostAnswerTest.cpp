@@ -42,6 +42,35 @@ TEST_F(LostAnswerTest, ASpinWhoseAnswerIsLostShowsTheServersFiguresSoonAfterItsR
     EXPECT_GT(app.seatOnServer().winnings, AmountVO()) << "a spin that wins shows the score too";
 }
 
+/// The game waits on the server, where the player's next spin would close it, and not on the machine, whose
+/// reels stopped without it: no pick is to count the score of the spin up.
+TEST_F(LostAnswerTest, ABonusGameThatALostSpinOpenedLeavesTheScoreOfThatSpinOnShow)
+{
+    app.enter(Practice::FIVE_REELS);
+    app.returnWith([](practice::Seat& seat) {
+        seat.bonusBarCount = 4;
+        seat.bonusBarStakes = AmountVO(4 * 2000);
+    });
+    const auto isOpenedByAWin = [this](AmountVO winningsBefore) {
+        const practice::Seat seat = app.seatOnServer();
+        return seat.hasOpenBonus() && seat.winnings != winningsBefore;
+    };
+    bool isOpened = false;
+    for (int spin = 0; spin < 100 && !isOpened; ++spin) {
+        const AmountVO winningsBefore = app.seatOnServer().winnings;
+        loseAnswerAndGoAway("tourneySpin", [this] { app.pressSpin(); });
+        app.await("the reels, and the figures of any other spin", [&] {
+            app.closePopups();
+            isOpened = isOpenedByAWin(winningsBefore);
+            return app.isAtRest() && (isOpened || showsServersFigures());
+        });
+    }
+    ASSERT_TRUE(isOpened);
+
+    EXPECT_TRUE(app.advanceUntil([this] { return showsServersFigures(); }, PATIENCE));
+    EXPECT_FALSE(app.machine().model().inBonusGame());
+}
+
 TEST_F(LostAnswerTest, ABuyInWhoseAnswerIsLostIsShownSoonAfterTheServersReturn)
 {
     const TourneyPtr tourney = app.listed(Practice::THREE_REELS);

@@ -1,5 +1,6 @@
 #include "PlayTest.h"
 #include "platform/clips/Graphics.h"
+#include "practice/contest/Entries.h"
 #include "practice/players/SocialNetwork.h"
 #include "screens/play/game/SpincupRankNameRenderer.h"
 #include "support/EveryTurn.h"
@@ -133,6 +134,35 @@ TEST_F(PlayScreenTest, ABonusGameGoesOnAfterLeavingAndReturning)
     const qsizetype spins = asked("tourneySpin");
     app.spin();
     EXPECT_GT(asked("tourneySpin"), spins);
+}
+
+/// A server may add each pick's win to the score at once. The machine counts the picks up at the game's end,
+/// also when it has taken the game up again, and a list of the statuses that comes first leaves them to it.
+TEST_F(PlayScreenTest, AListOfStatusesDuringABonusGameLeavesItsPicksToTheCountUp)
+{
+    const auto expectScoreKeptAfterAPick = [this] {
+        const AmountVO shown = app.pModel().winbox().amount();
+        app.pick();
+        app.advance(1s);
+        app.server.backend().transact([](practice::World& world) {
+            practice::Entry entry = practice::Entry::find(world, tourneyServer().tourneyPlayerID()).value();
+            entry.seat.winnings.add(AmountVO(100));
+            entry.save(world);
+        });
+        tourneyServer().tourneys().requestMyTourneyList();
+        app.advance(1s);
+        ASSERT_TRUE(app.canPick());
+        EXPECT_EQ(app.pModel().winbox().amount(), shown);
+    };
+    app.enter(Practice::FIVE_REELS);
+    app.spinUntilBonusGame();
+    expectScoreKeptAfterAPick();
+    const TourneyPtr tourney = tourneyServer().activeTourney();
+    app.click("homeButton");
+    app.openDetails(tourney);
+    app.click("regButton");
+    app.awaitMachine();
+    expectScoreKeptAfterAPick();
 }
 
 /// Won during Auto Spin and left in its intro, before its first pick: the game is taken up on return, and

@@ -53,8 +53,10 @@ void TourneyWinnings::statusListedHandler()
 {
     if (!isMachineHosted())
         return;
+    // A game that the server opened for a spin whose answer was lost is not on the machine, and no pick of
+    // it is to be counted up.
     const auto& status = tourneyServer().activeTourney()->playerStatus();
-    if (status && !status->bonusGameState())
+    if (status && !(status->bonusGameState() && tourneyServer().playsBonusGame()))
         spinDoneHandler();
 }
 

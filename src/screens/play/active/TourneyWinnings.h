@@ -18,8 +18,8 @@ public:
     void countUpHandler(AmountVO winnings);
     void spinDoneHandler();
     void bonusGameFinishedHandler();
-    /// Takes a score that an answer lost on the way left unshown, unless a bonus game is still to count its
-    /// picks up.
+    /// Takes a score that an answer lost on the way left unshown, unless a bonus game on the machine is still
+    /// to count its picks up.
     void statusListedHandler();
 
 private:

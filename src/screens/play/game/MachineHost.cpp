@@ -109,7 +109,7 @@ void MachineHost::initBonusGame(IServerSlotBonus& machine, const SpincupPlayerSt
     tourneyServer().setSlotBonusGUI(&machine);
     machine.setBonusBarCount(status.bonusBarCount());
     if (const auto saved = status.bonusGameState()) {
-        machine.initBonusGame(saved);
+        tourneyServer().resumeBonusGame(*saved);
         Logging::debug("Bonus Game state restored: ", saved->fieldValues);
     }
 }
