@@ -143,6 +143,29 @@ TEST_F(LateListTest, AListAskedBeforeTheOneOnShowRollsNothingBack)
     expectToPlayOn(AmountVO(9'750));
 }
 
+/// A purchase answered after the catch-up for a lost spin went out changes only the power-ups: the list still
+/// brings the spin's credits and score, and keeps the power-up.
+TEST_F(LateListTest, APurchaseAnsweredAfterACatchUpLeavesItTheFigures)
+{
+    deliverOldList({});
+    machine->pressSpin();
+    const auto spin = wire.take<SpincupSpinRequest>();
+    startPurchase(PowerUpIds::TURBO);
+    const auto purchase = wire.take("tourneyBuyPowerUp");
+    spin.breakConnection();
+    machine->finishSpin();
+    const ListCall catchUp = wire.take<SpincupGetMyTourneysRequest>();
+    purchase.answer(TaskResult::OK);
+
+    auto afterSpin = withCredits(statusIn(ALPHA), 9'980);
+    afterSpin->setWinnings(AmountVO(100));
+    catchUp.succeed({{afterSpin}});
+    EXPECT_EQ(status().winnings(), AmountVO(100));
+    EXPECT_TRUE(std::ranges::any_of(
+        status().powerUps(), [](const auto& powerUp) { return powerUp.powerUpID == PowerUpIds::TURBO; }));
+    expectToPlayOn(AmountVO(9'980));
+}
+
 /// The tournament ends on the server while the player plays, and a list that says so comes first.
 TEST_F(LateListTest, ASpinOrAPickOfARegistrationThatHasLeftTheListStillEnds)
 {

@@ -141,6 +141,7 @@ void SpincupList::setAllPlayerStatusInList(PlayerStatusList statuses, std::optio
             return Logging::debug("SpincupList.setAllPlayerStatusInList(): Keeping the newer list");
         listAskedAt_ = *askedAt;
         keepStatusesChangedSince(*askedAt, statuses);
+        keepPowerUpsChangedSince(*askedAt, statuses);
     }
     playerTourneyList_ = std::move(statuses);
     if (tourneyListReady_)
@@ -156,6 +157,20 @@ void SpincupList::keepStatusesChangedSince(std::uint64_t askedAt, PlayerStatusLi
         std::erase_if(statuses, [&](const auto& status) { return status->tourneyID() == tourneyID; });
         if (auto held = heldStatus(tourneyID))
             statuses.push_back(std::move(held));
+    }
+}
+
+/// A purchase that the server may not have made when it built the list leaves the power-ups as bought.
+void SpincupList::keepPowerUpsChangedSince(std::uint64_t askedAt, PlayerStatusList& statuses) const
+{
+    for (const auto& [tourneyID, changedAt] : powerUpsChangedAt_) {
+        if (changedAt <= askedAt || statusChangedSince(tourneyID, askedAt))
+            continue;
+        const auto held = heldStatus(tourneyID);
+        const auto listed = firstOf(
+            statuses, [&](const SpincupPlayerStatusVO& status) { return status.tourneyID() == tourneyID; });
+        if (held && listed)
+            listed->setPowerUps(held->powerUps());
     }
 }
 

@@ -47,8 +47,9 @@ public:
     void updateTourneyList(const std::vector<SpincupInstanceVO>& instances, bool listChanged);
     /// Statuses that come before the instances are attached when those arrive. With `askedAt`, from
     /// `noteStatusesAsked()` when they were asked for, a registration that an answer has changed since stays
-    /// as the client holds it: the server may have built the list before it made that change. A list asked
-    /// for before the one on show is older than it as a whole, and is dropped.
+    /// as the client holds it: the server may have built the list before it made that change. One whose
+    /// power-ups alone have changed since takes its figures from the list and keeps the power-ups. A list
+    /// asked for before the one on show is older than it as a whole, and is dropped.
     void setAllPlayerStatusInList(PlayerStatusList statuses, std::optional<std::uint64_t> askedAt = {});
     void resetAllPlayerStatusInList(std::optional<std::uint64_t> askedAt = {})
     {
@@ -60,6 +61,8 @@ public:
     std::uint64_t noteStatusesAsked() { return ++statusMoments_; }
     /// Notes that an answer has changed the player's status in that instance.
     void noteStatusChanged(double tourneyID) { statusChangedAt_[tourneyID] = ++statusMoments_; }
+    /// Notes that an answer has changed only the power-ups of the player's status in that instance.
+    void notePowerUpsChanged(double tourneyID) { powerUpsChangedAt_[tourneyID] = ++statusMoments_; }
     /// The moment now, among the asks for the statuses and the changes that answers make to them.
     std::uint64_t statusMoment() const { return statusMoments_; }
     /// Whether an answer has changed the player's status in that instance since `statusMoment()` was
@@ -78,6 +81,7 @@ private:
     void updateTourneyListRegistrations(const std::vector<SpincupInstanceVO>& instances);
     void attachPlayerStatuses();
     void keepStatusesChangedSince(std::uint64_t askedAt, PlayerStatusList& statuses) const;
+    void keepPowerUpsChangedSince(std::uint64_t askedAt, PlayerStatusList& statuses) const;
     std::shared_ptr<SpincupPlayerStatusVO> heldStatus(double tourneyID) const;
 
     ObservableList<TourneyPtr> tourneyList_;
@@ -86,6 +90,7 @@ private:
     /// Orders the asks for the statuses and the changes that answers make to them.
     std::uint64_t statusMoments_ = 0;
     std::map<double, std::uint64_t> statusChangedAt_;
+    std::map<double, std::uint64_t> powerUpsChangedAt_;
     /// When the list on show was asked for.
     std::uint64_t listAskedAt_ = 0;
     std::optional<Milliseconds> updateInterval_;

@@ -81,6 +81,14 @@ std::shared_ptr<SpincupPlayerStatusVO> SpincupServer::statusToChange(int tourney
     return status;
 }
 
+std::shared_ptr<SpincupPlayerStatusVO> SpincupServer::powerUpsToChange(int tourneyPlayerID)
+{
+    auto status = statusOf(tourneyPlayerID);
+    if (status)
+        tourneys_.notePowerUpsChanged(status->tourneyID());
+    return status;
+}
+
 bool SpincupServer::isActive(int tourneyPlayerID) const
 {
     return activeTourney_ && activeTourney_->hasRegistration(tourneyPlayerID);

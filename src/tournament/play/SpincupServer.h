@@ -40,6 +40,8 @@ public:
     /// `statusOf`, for an answer that changes it: a list of statuses that was asked for earlier leaves it
     /// alone.
     std::shared_ptr<SpincupPlayerStatusVO> statusToChange(int tourneyPlayerID);
+    /// `statusToChange`, for an answer that changes only its power-ups: such a list still brings its figures.
+    std::shared_ptr<SpincupPlayerStatusVO> powerUpsToChange(int tourneyPlayerID);
     bool isActive(int tourneyPlayerID) const;
     /// Whether the loaded machine plays that registration, or its bonus game belongs to it.
     bool isOnMachine(int tourneyPlayerID) const;

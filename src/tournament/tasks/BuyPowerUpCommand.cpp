@@ -21,7 +21,7 @@ private:
     int tourneyPlayerID() const { return request().tourneyPlayerID; }
     std::shared_ptr<SpincupPlayerStatusVO> status() const
     {
-        return server_.statusToChange(tourneyPlayerID());
+        return server_.powerUpsToChange(tourneyPlayerID());
     }
 
     void finished() override { catalogue_.setPowerUpPurchaseInProgress(false); }
