@@ -122,6 +122,7 @@ TEST_F(ViewBuildTest, APageIsShownOnceItsViewIsCompleteAndTheOnePageBeforeItStay
             EXPECT_THAT(stack.childItems(), ElementsAre(&lobby));
             EXPECT_EQ(stack.selectedChild(), &lobby);
             EXPECT_EQ(app.page(), SPINCUP_PLAY_LOBBY_SCREEN);
+            EXPECT_EQ(app.stage.text("screenNameText"), "Home");
             EXPECT_THAT(events, IsEmpty());
         }
         return !entering.isShown();
@@ -136,6 +137,7 @@ TEST_F(ViewBuildTest, APageIsShownOnceItsViewIsCompleteAndTheOnePageBeforeItStay
     EXPECT_THAT(stack.childItems(), ElementsAre(&entering));
     EXPECT_EQ(entering.view()->size(), stack.size());
     EXPECT_TRUE(app.stage.isShown("tn"));
+    EXPECT_EQ(app.stage.text("screenNameText"), "Tournaments");
 }
 
 TEST_F(ViewBuildTest, ALaterSelectionTakesThePlaceOfOneThatWaitsAndTheViewBegunIsKept)

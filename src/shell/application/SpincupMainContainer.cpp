@@ -61,9 +61,12 @@ void SpincupMainContainer::followModel()
 {
     topMenu_.setPModel(&pModel_->topMenuPM);
     topMenu_.setScreenDetails(pModel_->screenDetails);
-    watch(pModel_, &SpincupMainPM::currentPageChanged, modelWatches_, [this] {
-        viewstack_.setSelectedIndex(pModel_->currentPage());
-        topMenu_.setScreenIndex(pModel_->currentPage());
+    watch(pModel_, &SpincupMainPM::currentPageChanged, modelWatches_,
+          [this] { viewstack_.setSelectedIndex(pModel_->currentPage()); });
+    // The title and the way back are those of the page on show, which stays until the selected one is built.
+    watch(&viewstack_, &CBViewStack::selectedChildChanged, modelWatches_, [this] {
+        if (viewstack_.shownIndex() != CBViewStack::NONE)
+            topMenu_.setScreenIndex(viewstack_.shownIndex());
     });
 }
 

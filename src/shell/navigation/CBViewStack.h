@@ -30,6 +30,8 @@ public:
     void setSelectedIndex(int index);
 
     Screen* selectedChild() const { return getContentAt(shownIndex_); }
+    /// The index of the screen on show, `NONE` before the first.
+    int shownIndex() const { return shownIndex_; }
     void setSelectedChild(const Screen* screen);
 
     /// Carries out a waiting switch now, or begins to build the view that it waits for.
