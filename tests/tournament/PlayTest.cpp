@@ -401,6 +401,40 @@ TEST_F(PlayTest, ABatchIsReplayedWithAPauseAfterEachWin)
     clock.advance(1ms);
     EXPECT_TRUE(!machine->has(SlotProperty::NUCLEAR_MODE) && stateOf(NUCLEAR) == AVALIABLE);
     EXPECT_EQ(status().powerUps().at(0).count, 0);
+    EXPECT_THAT(wire.waiting(), IsEmpty());
+}
+
+/// Nuclear is bought while a spin is out, and the server carries that spin out after the batch. Its answer
+/// comes before the batch's or during the replay, whose older balances end on show.
+TEST_F(PlayTest, APlayAnsweredWhileABatchIsOutOrShownIsCaughtUpOnceTheReplayEnds)
+{
+    const SpincupSpinResponseVO replay{.list = {{outcome(450), outcome(300, 40, 40), outcome(150, 40)}}};
+    const auto afterBatch = outcome(0, 40);
+    for (const bool isAnsweredFirst : {true, false}) {
+        SCOPED_TRACE(isAnsweredFirst ? "before the batch" : "during the replay");
+        machine->pressSpin();
+        const auto spin = spinCall();
+        buy(NUCLEAR);
+        const auto batchCall = spinCall();
+        if (isAnsweredFirst)
+            spin.succeed({afterBatch});
+        batchCall.succeed(replay);
+        clock.advance(2'050ms);
+        if (!isAnsweredFirst)
+            spin.succeed({afterBatch});
+        clock.advance(399ms);
+        EXPECT_THAT(wire.waiting(), IsEmpty()) << "a list asked before the replay's end is overtaken by it";
+        clock.advance(1ms);
+        ASSERT_THAT(wire.waiting(), ElementsAre("tourneyGetMyTourneys"));
+
+        const auto onServer = statusIn(ALPHA);
+        onServer->setBalance(AmountVO(0));
+        onServer->setWinnings(AmountVO(40));
+        wire.take<SpincupGetMyTourneysRequest>().succeed({{onServer}});
+        EXPECT_EQ(status().balance(), AmountVO(0));
+        EXPECT_EQ(machine->credits, AmountVO(0));
+        status().setBalance(machine->credits = AmountVO(10'000));
+    }
 }
 
 TEST_F(PlayTest, LeavingFromInsideAReplaySettlesEveryResultOnce)

@@ -365,9 +365,11 @@ void SpincupServer::endNuclearMode(int tourneyPlayerID)
     Logging::debug("SpincupServer.endNuclearMode(): After: ", powerUps_.getStatusListString());
 }
 
-void SpincupServer::replayNuclearBatch(std::vector<SpincupSpinResultVO> results, int tourneyPlayerID)
+void SpincupServer::replayNuclearBatch(std::vector<SpincupSpinResultVO> results, int tourneyPlayerID,
+                                       std::uint64_t sentAt)
 {
-    const auto handler = std::make_shared<SpincupNuclearHandler>(tourneyPlayerID, *this, std::move(results));
+    const auto handler =
+        std::make_shared<SpincupNuclearHandler>(tourneyPlayerID, *this, std::move(results), sentAt);
     if (!isActive(tourneyPlayerID))
         return handler->stop();
     stopNuclearReplay();

@@ -104,8 +104,10 @@ public:
     void startNuclearMode(int tourneyPlayerID);
     /// Also puts Nuclear back on offer.
     void endNuclearMode(int tourneyPlayerID);
-    /// A batch of another registration than the active one is settled at once.
-    void replayNuclearBatch(std::vector<SpincupSpinResultVO> results, int tourneyPlayerID);
+    /// A batch of another registration than the active one is settled at once. `sentAt` is the
+    /// `SpincupList::statusMoment()` when the batch was asked for.
+    void replayNuclearBatch(std::vector<SpincupSpinResultVO> results, int tourneyPlayerID,
+                            std::uint64_t sentAt);
     bool isReplayingNuclearBatch() const { return nuclearHandler_ && !nuclearHandler_->hasEnded(); }
     /// Applies what is left of a running replay at once.
     void stopNuclearReplay();

@@ -92,6 +92,7 @@ public:
     {
         const SpincupSpinVO& spin = event.spinVO;
         isNuclear_ = spin.isNuclear;
+        sentAt_ = tourneyServer().tourneys().statusMoment();
         tourneyServer().autoRebuyHandler().setNextSpinCostAmount(spin.useFreeSpin ? AmountVO()
                                                                                   : spin.bet.total());
         send({.sessionID = spin.loginSessionID,
@@ -119,7 +120,7 @@ private:
             tourneyServer().spinResult(*reply.result, tourneyPlayerID());
             endNuclearMode();
         } else if (reply.list && !reply.list->empty()) {
-            tourneyServer().replayNuclearBatch(*reply.list, tourneyPlayerID());
+            tourneyServer().replayNuclearBatch(*reply.list, tourneyPlayerID(), sentAt_);
         } else {
             failForLackOfData(response);
         }
@@ -139,6 +140,8 @@ private:
     }
 
     bool isNuclear_ = false;
+    /// The `statusMoment()` when the request went out.
+    std::uint64_t sentAt_ = 0;
 };
 
 class SpincupNudgeCommand final : public ReelCommand<SpincupNudgeEvent, SpincupNudgeRequest> {
