@@ -5,10 +5,8 @@
 namespace spincup {
 
 SpincupNuclearHandler::SpincupNuclearHandler(int tourneyPlayerID, SpincupServer& server,
-                                             std::vector<SpincupSpinResultVO> spinResults,
-                                             std::uint64_t sentAt)
-    : tourneyPlayerID_(tourneyPlayerID), server_(server), spinResults_(std::move(spinResults)),
-      ownChangesUntil_(sentAt)
+                                             std::vector<SpincupSpinResultVO> spinResults)
+    : tourneyPlayerID_(tourneyPlayerID), server_(server), spinResults_(std::move(spinResults))
 {}
 
 void SpincupNuclearHandler::start()
@@ -42,16 +40,7 @@ void SpincupNuclearHandler::tick()
 
 void SpincupNuclearHandler::handOverNext()
 {
-    noteOtherAnswers();
     server_.spinResult(std::move(spinResults_[counter_++]), tourneyPlayerID_);
-    ownChangesUntil_ = server_.tourneys().statusMoment();
-}
-
-void SpincupNuclearHandler::noteOtherAnswers()
-{
-    const auto status = server_.statusOf(tourneyPlayerID_);
-    isInDoubt_ = isInDoubt_ ||
-                 (status && server_.tourneys().statusChangedSince(status->tourneyID(), ownChangesUntil_));
 }
 
 void SpincupNuclearHandler::end()
@@ -59,12 +48,9 @@ void SpincupNuclearHandler::end()
     if (std::exchange(hasEnded_, true))
         return;
     timer_.stop();
-    noteOtherAnswers();
     if (const auto status = server_.statusToChange(tourneyPlayerID_))
         status->usePowerUp(PowerUpIds::NUCLEAR);
     server_.endNuclearMode(tourneyPlayerID_);
-    if (isInDoubt_)
-        server_.catchUp(tourneyPlayerID_);
 }
 
 } // namespace spincup

@@ -108,6 +108,7 @@ void SpincupServer::setSlotGUI(IServerSlot* machine)
     spinningFor_.reset();
     heldSpin_.reset();
     playsBonusGame_ = false;
+    catchUpIfShown();
 }
 
 void SpincupServer::setSlotBonusGUI(IServerSlotBonus* machine)
@@ -150,6 +151,19 @@ void SpincupServer::catchUp(int tourneyPlayerID)
     tourneys_.catchUp().start(status ? std::optional(status->tourneyID()) : std::nullopt);
 }
 
+void SpincupServer::catchUpOnceShown(int tourneyPlayerID)
+{
+    catchUpWhenShown_ = tourneyPlayerID;
+    catchUpIfShown();
+}
+
+/// A list asked for earlier would be overtaken by what the machine shows afterwards, and left aside.
+void SpincupServer::catchUpIfShown()
+{
+    if (catchUpWhenShown_ && !spinInProgress() && !isReplayingNuclearBatch())
+        catchUp(*std::exchange(catchUpWhenShown_, std::nullopt));
+}
+
 void SpincupServer::spin(const SlotBet& bet, const std::vector<int>& hold, bool useFreeSpin)
 {
     spinningFor_ = tourneyPlayerID();
@@ -188,6 +202,7 @@ void SpincupServer::spinDone(SpinResultPtr result)
     spinningFor_.reset();
     if (!result)
         updateMachineCredits(); // it has taken a bet for nothing
+    catchUpIfShown();
     const bool isOfActiveTourney = std::exchange(spinRelatedTourney_, nullptr) == activeTourney_;
     Q_EMIT slotSpinDone(isOfActiveTourney ? result : nullptr);
 }
@@ -363,13 +378,12 @@ void SpincupServer::endNuclearMode(int tourneyPlayerID)
     Logging::debug("SpincupServer.endNuclearMode(): Before: ", powerUps_.getStatusListString());
     releasePowerUps({PowerUpIds::NUCLEAR}, tourneyPlayerID);
     Logging::debug("SpincupServer.endNuclearMode(): After: ", powerUps_.getStatusListString());
+    catchUpIfShown();
 }
 
-void SpincupServer::replayNuclearBatch(std::vector<SpincupSpinResultVO> results, int tourneyPlayerID,
-                                       std::uint64_t sentAt)
+void SpincupServer::replayNuclearBatch(std::vector<SpincupSpinResultVO> results, int tourneyPlayerID)
 {
-    const auto handler =
-        std::make_shared<SpincupNuclearHandler>(tourneyPlayerID, *this, std::move(results), sentAt);
+    const auto handler = std::make_shared<SpincupNuclearHandler>(tourneyPlayerID, *this, std::move(results));
     if (!isActive(tourneyPlayerID))
         return handler->stop();
     stopNuclearReplay();

@@ -69,6 +69,9 @@ public:
     void showListedStatus();
     /// Asks how things stand after an answer about that registration was lost.
     void catchUp(int tourneyPlayerID);
+    /// `catchUp` once the machine has shown the answer just handed over, and any Nuclear replay has ended:
+    /// for an answer to a play that the server may have carried out before another whose answer came first.
+    void catchUpOnceShown(int tourneyPlayerID);
     /// From a machine's request for a spin or nudge until its `spinDone`.
     bool spinInProgress() const { return spinningFor_.has_value(); }
     void setNudgeUpNext(bool up) { nudgeUpNext_ = up; }
@@ -104,10 +107,8 @@ public:
     void startNuclearMode(int tourneyPlayerID);
     /// Also puts Nuclear back on offer.
     void endNuclearMode(int tourneyPlayerID);
-    /// A batch of another registration than the active one is settled at once. `sentAt` is the
-    /// `SpincupList::statusMoment()` when the batch was asked for.
-    void replayNuclearBatch(std::vector<SpincupSpinResultVO> results, int tourneyPlayerID,
-                            std::uint64_t sentAt);
+    /// A batch of another registration than the active one is settled at once.
+    void replayNuclearBatch(std::vector<SpincupSpinResultVO> results, int tourneyPlayerID);
     bool isReplayingNuclearBatch() const { return nuclearHandler_ && !nuclearHandler_->hasEnded(); }
     /// Applies what is left of a running replay at once.
     void stopNuclearReplay();
@@ -122,6 +123,7 @@ private:
     void applyToOtherTourney(const std::shared_ptr<const SpincupSpinResultVO>& result, int tourneyPlayerID);
     void applyToWaitingMachine(const SpincupSpinResultVO& result, int tourneyPlayerID);
     void endUnseenSpin(int tourneyPlayerID);
+    void catchUpIfShown();
 
     IServerSlot* slotGUI_ = nullptr;
     IServerSlotBonus* slotBonusGUI_ = nullptr;
@@ -138,6 +140,8 @@ private:
     TourneyPtr spinRelatedTourney_;
     AmountVO completedWinnings_;
     std::uint64_t appliedResults_ = 0;
+    /// The registration to `catchUp` once nothing is left to show.
+    std::optional<int> catchUpWhenShown_;
 
     ObservableList<std::shared_ptr<SpincupResultRpcVO>> resultList_;
     SpincupPowerUpDefinitions powerUps_{*this};

@@ -116,14 +116,26 @@ private:
             results = *reply.list;
         if (showsUnknownSymbols(results))
             return failed(response.message.value_or(""));
+        const bool isInDoubt = mayBeOlderThanShown();
         if (reply.result) {
             tourneyServer().spinResult(*reply.result, tourneyPlayerID());
             endNuclearMode();
         } else if (reply.list && !reply.list->empty()) {
-            tourneyServer().replayNuclearBatch(*reply.list, tourneyPlayerID(), sentAt_);
+            tourneyServer().replayNuclearBatch(*reply.list, tourneyPlayerID());
         } else {
-            failForLackOfData(response);
+            return failForLackOfData(response);
         }
+        if (isInDoubt)
+            tourneyServer().catchUpOnceShown(tourneyPlayerID());
+    }
+
+    /// Another answer of the registration has come while this request was out, such as that to a spin that
+    /// was sent before a Nuclear batch. The server may have carried this one out first, and then its figures
+    /// are older than those on show: only the server can say which came last.
+    bool mayBeOlderThanShown() const
+    {
+        const auto status = tourneyServer().statusOf(tourneyPlayerID());
+        return status && tourneyServer().tourneys().statusChangedSince(status->tourneyID(), sentAt_);
     }
 
     void failed(const QString& message) override

@@ -82,5 +82,40 @@ TEST_F(LostAnswerTest, ABuyInWhoseAnswerIsLostIsShownSoonAfterTheServersReturn)
     EXPECT_EQ(tourney->playerStatus()->balance(), app.pModel().startAmount());
 }
 
+/// When a spin and a Nuclear batch bought during it reach the server, and when their answers come back.
+struct Crossing {
+    const char* name;
+    Milliseconds spinThere;
+    Milliseconds spinBack;
+    Milliseconds batchBack;
+
+    friend void PrintTo(const Crossing& crossing, std::ostream* out) { *out << crossing.name; }
+};
+
+/// Answers that come back in another order than the server carried their requests out.
+class CrossingAnswersTest : public LostAnswerTest, public testing::WithParamInterface<Crossing> {};
+
+TEST_P(CrossingAnswersTest, ASpinAndANuclearBatchOutTogetherLeaveTheServersFiguresOnShow)
+{
+    const Crossing crossing = GetParam();
+    app.enter(Practice::THREE_REELS);
+    app.server.delayNext("tourneySpin", crossing.spinThere, crossing.spinBack);
+    app.pressSpin();
+    app.server.delayNext("tourneySpin", 0ms, crossing.batchBack);
+    app.buyPowerUp("Nuclear");
+    ASSERT_EQ(asked("tourneySpin"), 2);
+
+    app.advance(30s);
+    EXPECT_EQ(app.seatOnServer().balance, AmountVO());
+    EXPECT_TRUE(app.isAtRest());
+    EXPECT_TRUE(showsServersFigures());
+}
+
+INSTANTIATE_TEST_SUITE_P(, CrossingAnswersTest,
+                         testing::Values(Crossing{"BatchFirstAnsweredLast", 2s, 0ms, 5s},
+                                         Crossing{"BatchFirstSpinAnsweredDuringTheReplay", 3s, 0ms, 0ms},
+                                         Crossing{"SpinFirstAnsweredAfterTheReplay", 0ms, 20s, 0ms}),
+                         [](const auto& info) { return info.param.name; });
+
 } // namespace
 } // namespace spincup

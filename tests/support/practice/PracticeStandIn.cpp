@@ -56,11 +56,23 @@ void PracticeStandIn::start(HttpExchange& exchange)
     if (name == practice::Backend::PUSH_PATH)
         return exchange.receive(200, amf::encodeEmptyFrame());
 
+    const auto delayed = delaying_.find(name);
+    if (delayed == delaying_.end())
+        return serve(exchange, request, name, latency_);
+    const Delays delays = delayed->second;
+    delaying_.erase(delayed);
+    scheduler().after(delays.there, &exchange,
+                      [=, this, &exchange] { serve(exchange, request, name, delays.back); });
+}
+
+void PracticeStandIn::serve(HttpExchange& exchange, const practice::WebRequest& request, const QString& name,
+                            Milliseconds back)
+{
     const auto start = std::chrono::steady_clock::now();
     const practice::WebReply reply = backend_->serve(request);
     servingTime_ += std::chrono::steady_clock::now() - start;
     const bool isLost = !losing_.extract(name).empty();
-    scheduler().after(latency_, &exchange, [&exchange, reply, isLost] {
+    scheduler().after(back, &exchange, [&exchange, reply, isLost] {
         isLost ? exchange.fail("Connection closed") : exchange.finish(reply.status, reply.body);
     });
 }

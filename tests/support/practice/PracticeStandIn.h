@@ -3,6 +3,7 @@
 #include "platform/http/HttpTransport.h"
 #include "practice/Backend.h"
 
+#include <map>
 #include <set>
 
 namespace spincup {
@@ -40,16 +41,32 @@ public:
     /// How long the replies to later requests take. Requests are carried out at once.
     void setLatency(Milliseconds latency) { latency_ = latency; }
     void setReachable(bool isReachable) { isReachable_ = isReachable; }
+    /// The next request of that name reaches the server `there` after it was sent, and its reply takes `back`
+    /// instead of the latency: requests sent one after the other can be carried out, or answered, the other
+    /// way round.
+    void delayNext(const QString& name, Milliseconds there, Milliseconds back)
+    {
+        delaying_.emplace(name, Delays{there, back});
+    }
 
     void start(HttpExchange& exchange) override;
 
 private:
+    struct Delays {
+        Milliseconds there;
+        Milliseconds back;
+    };
+
+    void serve(HttpExchange& exchange, const practice::WebRequest& request, const QString& name,
+               Milliseconds back);
+
     practice::BackendOptions options_;
     std::optional<practice::Backend> backend_;
     QStringList requests_;
     std::chrono::nanoseconds servingTime_{0};
     std::multiset<QString> failing_;
     std::multiset<QString> losing_;
+    std::multimap<QString, Delays> delaying_;
     Milliseconds latency_{0};
     bool isReachable_ = true;
 };
