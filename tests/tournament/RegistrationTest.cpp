@@ -108,6 +108,27 @@ TEST_F(RegistrationTest, APlayOnAnsweredAfterASpinTakesItsCreditsFromTheServer)
     EXPECT_EQ(machine->credits, AmountVO(14'850));
 }
 
+/// The server may have built the catch-up's list before it carried out the play-on, whose answer came first.
+TEST_F(RegistrationTest, ACatchUpWhoseListAPlayOnsAnswerOvertookIsAskedAgain)
+{
+    play(ALPHA);
+    const auto playOn = startRegistration(ALPHA);
+    machine->pressSpin();
+    wire.take<SpincupSpinRequest>().breakConnection(); // after the server took the bet
+    machine->finishSpin();
+    const auto catchUp = wire.take<SpincupGetMyTourneysRequest>();
+    playOn.succeed({registrationIn(ALPHA), 2, ALPHA});
+    catchUp.succeed({{onServer(1, 9'850)}});
+    EXPECT_EQ(status().regCount(), 2);
+
+    clock.advance(StatusCatchUp::FIRST_DELAY);
+    wire.take<SpincupGetMyTourneysRequest>().succeed({{onServer(2, 14'850)}});
+    EXPECT_EQ(status().balance(), AmountVO(14'850));
+    EXPECT_EQ(machine->credits, AmountVO(14'850));
+    clock.advance(1min);
+    EXPECT_THAT(wire.waiting(), IsEmpty());
+}
+
 TEST_F(RegistrationTest, AnswersThatOutliveTheirSessionDoNotReachTheNextPlayer)
 {
     const auto registration = startRegistration(ALPHA);

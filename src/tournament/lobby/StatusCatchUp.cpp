@@ -30,6 +30,15 @@ void StatusCatchUp::answered(std::uint64_t request)
     retry_.stop();
 }
 
+void StatusCatchUp::listed(std::uint64_t request, std::uint64_t askedAt)
+{
+    const auto isOvertaken = [&](double tourneyID) { return list_.statusChangedSince(tourneyID, askedAt); };
+    if (concerns(request) && std::ranges::any_of(pending_->tourneyIDs, isOvertaken))
+        lost(request);
+    else
+        answered(request);
+}
+
 void StatusCatchUp::lost(std::uint64_t request)
 {
     if (!concerns(request) || retry_.isRunning())

@@ -25,6 +25,10 @@ public:
     std::uint64_t noteAsked() { return ++asked_; }
     /// The server has answered that request, with the statuses or with a refusal.
     void answered(std::uint64_t request);
+    /// The server has answered that request, asked at `askedAt` by `SpincupList::statusMoment()`, with the
+    /// statuses. A status that another answer has changed since keeps what it shows, and the server may have
+    /// built the list before that answer's play: while it concerns a tournament asked for, it is asked again.
+    void listed(std::uint64_t request, std::uint64_t askedAt);
     /// That request, or its answer, has been lost.
     void lost(std::uint64_t request);
 

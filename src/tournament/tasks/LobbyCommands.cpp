@@ -184,7 +184,7 @@ private:
     /// Requests overlap, and the server may have built this answer before others that came first.
     void succeeded(const Reply& reply, const TaskResponse&) override
     {
-        tourneys().catchUp().answered(serial_);
+        tourneys().catchUp().listed(serial_, askedAt_);
         if (request().sessionID != mainModel().sessionID())
             return; // they may be another player's
         if (reply.list.empty()) {
