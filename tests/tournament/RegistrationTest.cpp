@@ -129,6 +129,34 @@ TEST_F(RegistrationTest, ACatchUpWhoseListAPlayOnsAnswerOvertookIsAskedAgain)
     EXPECT_THAT(wire.waiting(), IsEmpty());
 }
 
+/// The answer to a registration is late, and a second attempt, whose answer is lost, has the client catch up
+/// with a list that holds the registration already.
+TEST_F(RegistrationTest, ALateAnswerToARegistrationThatAListHasBroughtChangesNoFigure)
+{
+    const auto buyIn = startRegistration(ALPHA);
+    startRegistration(ALPHA).breakConnection();
+    wire.take<SpincupGetMyTourneysRequest>().succeed({{statusIn(ALPHA)}});
+    play(ALPHA);
+    machine->pressSpin();
+    const SpincupSpinResultVO won{{.payout = AmountVO(400), .reels = {{"a"}}, .balance = AmountVO(10'250)},
+                                  AmountVO(400)};
+    wire.take<SpincupSpinRequest>().succeed({won});
+    machine->finishSpin();
+    buyIn.succeed({registrationIn(ALPHA), 1, ALPHA});
+    EXPECT_EQ(status().balance(), AmountVO(10'250));
+    EXPECT_EQ(status().winnings(), AmountVO(400));
+    EXPECT_EQ(machine->credits, AmountVO(10'250));
+
+    const auto playOn = startRegistration(ALPHA);
+    startRegistration(ALPHA).breakConnection();
+    wire.take<SpincupGetMyTourneysRequest>().succeed({{onServer(2, 15'250)}});
+    playOn.succeed({registrationIn(ALPHA), 2, ALPHA});
+    EXPECT_EQ(status().regCount(), 2);
+    EXPECT_EQ(status().balance(), AmountVO(15'250));
+    EXPECT_EQ(machine->credits, AmountVO(15'250));
+    EXPECT_EQ(account(Currency::GOLD), FUNDS) << "charged by the answer after the list had come";
+}
+
 TEST_F(RegistrationTest, AnswersThatOutliveTheirSessionDoNotReachTheNextPlayer)
 {
     const auto registration = startRegistration(ALPHA);

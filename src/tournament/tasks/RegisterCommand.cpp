@@ -47,6 +47,8 @@ private:
         if (request().sessionID != mainModel().sessionID())
             return catchUpInNewSession();
         const TourneyPtr tourney = server_.findTourney(reply.tourneyID);
+        if (tourney && isListedAlready(*tourney, reply))
+            return playListed(reply);
         const auto balance = tourney ? tourney->calcNewBalance(reply.registerCount) : std::nullopt;
         if (!balance)
             return reportUnusable(reply);
@@ -58,6 +60,24 @@ private:
         chargeAccount(request().currency, request().buyIn);
         if (isBalanceInDoubt)
             server_.tourneys().catchUp().start(reply.tourneyID);
+        tourneyModel().navigateToPlayScreen();
+    }
+
+    /// A list of the statuses that came while the answer was on its way may hold this registration already,
+    /// and then the status shows its credits and the plays made since: adding them again, or starting over
+    /// from the buy-in, would show figures that the server does not hold.
+    static bool isListedAlready(const SpincupVO& tourney, const Reply& reply)
+    {
+        const auto status = tourney.playerStatus();
+        return status && status->tourneyPlayerID() == reply.tourneyPlayerID &&
+               status->regCount() >= reply.registerCount;
+    }
+
+    /// The account figure that came with that list may or may not hold the payment, so the server is asked.
+    void playListed(const Reply& reply) const
+    {
+        server_.setActiveTourneyFromId(reply.tourneyID);
+        GetAccountEvent(request().currency).dispatch();
         tourneyModel().navigateToPlayScreen();
     }
 
