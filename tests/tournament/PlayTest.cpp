@@ -404,24 +404,32 @@ TEST_F(PlayTest, ABatchIsReplayedWithAPauseAfterEachWin)
     EXPECT_THAT(wire.waiting(), IsEmpty());
 }
 
-/// Nuclear is bought while a spin is out, and the server carries that spin out after the batch. Its answer
-/// comes before the batch's or during the replay, whose older balances end on show.
+/// Nuclear is bought while a spin or a nudge is out, and the server carries that play out after the batch.
+/// Its answer comes before the batch's or during the replay, whose older balances end on show.
 TEST_F(PlayTest, APlayAnsweredWhileABatchIsOutOrShownIsCaughtUpOnceTheReplayEnds)
 {
     const SpincupSpinResponseVO replay{.list = {{outcome(450), outcome(300, 40, 40), outcome(150, 40)}}};
-    const auto afterBatch = outcome(0, 40);
-    for (const bool isAnsweredFirst : {true, false}) {
-        SCOPED_TRACE(isAnsweredFirst ? "before the batch" : "during the replay");
-        machine->pressSpin();
-        const auto spin = spinCall();
+    const amf::Value afterBatch = amf::toValue(SpincupSpinResponseVO{outcome(0, 40)});
+    for (const auto [play, isAnsweredFirst] : {std::pair("tourneySpin", true),
+                                               {"tourneySpin", false},
+                                               {"tourneyNudge", true},
+                                               {"tourneyNudge", false}}) {
+        SCOPED_TRACE(std::string(play) + (isAnsweredFirst ? " before the batch" : " during the replay"));
+        if (play == std::string_view("tourneyNudge")) {
+            buy(NUDGE);
+            machine->pressNudge(0);
+        } else {
+            machine->pressSpin();
+        }
+        const auto call = wire.take(play);
         buy(NUCLEAR);
         const auto batchCall = spinCall();
         if (isAnsweredFirst)
-            spin.succeed({afterBatch});
+            call.answer(TaskResult::OK, afterBatch);
         batchCall.succeed(replay);
         clock.advance(2'050ms);
         if (!isAnsweredFirst)
-            spin.succeed({afterBatch});
+            call.answer(TaskResult::OK, afterBatch);
         clock.advance(399ms);
         EXPECT_THAT(wire.waiting(), IsEmpty()) << "a list asked before the replay's end is overtaken by it";
         clock.advance(1ms);

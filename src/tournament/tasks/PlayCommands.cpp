@@ -40,6 +40,18 @@ class ReelCommand : public PlainFaultCommand<EventType, RequestType> {
 protected:
     int tourneyPlayerID() const { return this->request().tourneyPlayerID; }
 
+    /// Called as the request goes out.
+    void noteSent() { sentAt_ = tourneyServer().tourneys().statusMoment(); }
+
+    /// Another answer of the registration has come while this request was out, such as that to a spin that
+    /// was sent before a Nuclear batch. The server may have carried this one out first, and then its figures
+    /// are older than those on show: only the server can say which came last.
+    bool mayBeOlderThanShown() const
+    {
+        const auto status = tourneyServer().statusOf(tourneyPlayerID());
+        return status && tourneyServer().tourneys().statusChangedSince(status->tourneyID(), sentAt_);
+    }
+
     void failForLackOfData(const TaskResponse& response)
     {
         Logging::error(this->name(), ".result(): No spin data!");
@@ -84,6 +96,10 @@ protected:
         tourneyServer().spinError(message, tourneyPlayerID());
         tourneyServer().catchUp(tourneyPlayerID());
     }
+
+private:
+    /// The `statusMoment()` when the request went out.
+    std::uint64_t sentAt_ = 0;
 };
 
 class SpincupSpinCommand final : public ReelCommand<SpincupSpinEvent, SpincupSpinRequest> {
@@ -92,7 +108,7 @@ public:
     {
         const SpincupSpinVO& spin = event.spinVO;
         isNuclear_ = spin.isNuclear;
-        sentAt_ = tourneyServer().tourneys().statusMoment();
+        noteSent();
         tourneyServer().autoRebuyHandler().setNextSpinCostAmount(spin.useFreeSpin ? AmountVO()
                                                                                   : spin.bet.total());
         send({.sessionID = spin.loginSessionID,
@@ -129,15 +145,6 @@ private:
             tourneyServer().catchUpOnceShown(tourneyPlayerID());
     }
 
-    /// Another answer of the registration has come while this request was out, such as that to a spin that
-    /// was sent before a Nuclear batch. The server may have carried this one out first, and then its figures
-    /// are older than those on show: only the server can say which came last.
-    bool mayBeOlderThanShown() const
-    {
-        const auto status = tourneyServer().statusOf(tourneyPlayerID());
-        return status && tourneyServer().tourneys().statusChangedSince(status->tourneyID(), sentAt_);
-    }
-
     void failed(const QString& message) override
     {
         endNuclearMode();
@@ -152,14 +159,13 @@ private:
     }
 
     bool isNuclear_ = false;
-    /// The `statusMoment()` when the request went out.
-    std::uint64_t sentAt_ = 0;
 };
 
 class SpincupNudgeCommand final : public ReelCommand<SpincupNudgeEvent, SpincupNudgeRequest> {
 public:
     void execute(const Event& event) override
     {
+        noteSent();
         send({.sessionID = mainModel().sessionID(),
               .tourneyPlayerID = event.tourneyPlayerID,
               .coinSize = event.bet.coinSize,
@@ -172,13 +178,15 @@ public:
 private:
     void succeeded(const Reply& reply, const TaskResponse& response) override
     {
+        const bool isInDoubt = mayBeOlderThanShown();
         useUpNudge();
         if (reply.result && showsUnknownSymbols(std::span(&*reply.result, 1)))
-            failed(response.message.value_or(""));
-        else if (reply.result)
-            tourneyServer().spinResult(*reply.result, tourneyPlayerID());
-        else
-            failForLackOfData(response);
+            return failed(response.message.value_or(""));
+        if (!reply.result)
+            return failForLackOfData(response);
+        tourneyServer().spinResult(*reply.result, tourneyPlayerID());
+        if (isInDoubt)
+            tourneyServer().catchUpOnceShown(tourneyPlayerID());
     }
 
     void badReply(const TaskResponse& response) override
