@@ -216,6 +216,52 @@ TEST_F(PlayTest, LateAnswersReachTheirOwnInstanceAndLeaveAnotherMachineAlone)
     EXPECT_EQ(stateOf(MULTIBIG), AVALIABLE);
 }
 
+/// The player leaves the machine while a spin is out, and comes back to it. The server may carry that spin
+/// out before the spins that follow it or after them, and only the server can say which figures are the
+/// newer.
+TEST_F(PlayTest, AnAnswerThatComesAfterThoseOfLaterSpinsLeavesTheFiguresToTheServer)
+{
+    machine->pressSpin();
+    const auto alone = spinCall();
+    machine.emplace(server);
+    alone.succeed({outcome(9'850, 30)});
+    EXPECT_EQ(status().balance(), AmountVO(9'850)) << "nothing came after it";
+    EXPECT_EQ(status().winnings(), AmountVO(30));
+    EXPECT_THAT(wire.waiting(), IsEmpty());
+
+    machine->pressSpin();
+    const auto overtaken = spinCall();
+    machine.emplace(server);
+    spinTo(outcome(9'700, 60));
+    overtaken.succeed({outcome(9'550, 90)});
+    EXPECT_EQ(machine->results.size(), 1);
+    EXPECT_EQ(machine->credits, AmountVO(9'700));
+    EXPECT_EQ(status().winnings(), AmountVO(60));
+
+    const auto onServer = statusIn(ALPHA);
+    onServer->setBalance(AmountVO(9'550));
+    onServer->setWinnings(AmountVO(90));
+    wire.take<SpincupGetMyTourneysRequest>().succeed({{onServer}});
+    EXPECT_EQ(machine->credits, AmountVO(9'550));
+    EXPECT_EQ(status().balance(), AmountVO(9'550));
+    EXPECT_EQ(status().winnings(), AmountVO(90));
+
+    machine->pressSpin();
+    const auto whileWaiting = spinCall();
+    machine.emplace(server);
+    spinTo(outcome(9'400, 100));
+    machine->pressSpin();
+    const auto next = spinCall();
+    whileWaiting.succeed({outcome(9'250, 130)});
+    EXPECT_EQ(machine->results.size(), 1) << "the machine waits for the next spin's own answer";
+    next.succeed({outcome(9'100, 160)});
+    ASSERT_EQ(machine->results.size(), 2);
+    EXPECT_EQ(machine->results.back()->balance, AmountVO(9'100));
+    EXPECT_THAT(wire.waiting(), IsEmpty()) << "it waits for the end of that spin";
+    machine->finishSpin();
+    EXPECT_THAT(wire.waiting(), ElementsAre(SpincupGetMyTourneysRequest::requestName));
+}
+
 TEST_F(PlayTest, ABonusGameIsSavedWhilePicksRemainAndAFailedPickIsGivenBack)
 {
     server.clickBonusField(0);

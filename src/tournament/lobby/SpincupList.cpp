@@ -210,6 +210,12 @@ bool SpincupList::statusChangedSince(double tourneyID, std::uint64_t moment) con
     return changed != statusChangedAt_.end() && changed->second > moment;
 }
 
+bool SpincupList::playAskedSince(double tourneyID, std::uint64_t moment) const
+{
+    const auto asked = playAskedAt_.find(tourneyID);
+    return asked != playAskedAt_.end() && asked->second > moment;
+}
+
 void SpincupList::setStatusDetails(const StatusDetailsPtr& details, int count)
 {
     if (const TourneyPtr tourney = getTourneyFromId(details->tourneyID))

@@ -63,6 +63,11 @@ public:
     void noteStatusChanged(double tourneyID) { statusChangedAt_[tourneyID] = ++statusMoments_; }
     /// Notes that an answer has changed only the power-ups of the player's status in that instance.
     void notePowerUpsChanged(double tourneyID) { powerUpsChangedAt_[tourneyID] = ++statusMoments_; }
+    /// Notes that a spin, nudge or batch is asked for in that instance, and gives the moment for
+    /// `playAskedSince`.
+    std::uint64_t notePlayAsked(double tourneyID) { return playAskedAt_[tourneyID] = ++statusMoments_; }
+    /// Whether another play in that instance has been asked for since `moment`.
+    bool playAskedSince(double tourneyID, std::uint64_t moment) const;
     /// The moment now, among the asks for the statuses and the changes that answers make to them.
     std::uint64_t statusMoment() const { return statusMoments_; }
     /// Whether an answer has changed the player's status in that instance since `statusMoment()` was
@@ -87,9 +92,10 @@ private:
     ObservableList<TourneyPtr> tourneyList_;
     bool tourneyListReady_ = false;
     PlayerStatusList playerTourneyList_;
-    /// Orders the asks for the statuses and the changes that answers make to them.
+    /// Orders the asks for the statuses and for plays, and the changes that answers make to the statuses.
     std::uint64_t statusMoments_ = 0;
     std::map<double, std::uint64_t> statusChangedAt_;
+    std::map<double, std::uint64_t> playAskedAt_;
     std::map<double, std::uint64_t> powerUpsChangedAt_;
     /// When the list on show was asked for.
     std::uint64_t listAskedAt_ = 0;

@@ -164,6 +164,24 @@ void SpincupServer::catchUpIfShown()
         catchUp(*std::exchange(catchUpWhenShown_, std::nullopt));
 }
 
+std::uint64_t SpincupServer::notePlayAsked(int tourneyPlayerID, bool isMachines)
+{
+    const auto status = statusOf(tourneyPlayerID);
+    const std::uint64_t moment =
+        status ? tourneys_.notePlayAsked(status->tourneyID()) : tourneys_.statusMoment();
+    if (isMachines)
+        machinesPlayAskedAt_ = moment;
+    return moment;
+}
+
+bool SpincupServer::isOvertaken(int tourneyPlayerID, std::uint64_t askedAt) const
+{
+    const auto status = statusOf(tourneyPlayerID);
+    const bool isAwaited = spinningFor_ == tourneyPlayerID && machinesPlayAskedAt_ == askedAt;
+    return status && !isAwaited && tourneys_.playAskedSince(status->tourneyID(), askedAt) &&
+           tourneys_.statusChangedSince(status->tourneyID(), askedAt);
+}
+
 void SpincupServer::spin(const SlotBet& bet, const std::vector<int>& hold, bool useFreeSpin)
 {
     spinningFor_ = tourneyPlayerID();

@@ -72,6 +72,14 @@ public:
     /// `catchUp` once the machine has shown the answer just handed over, and any Nuclear replay has ended:
     /// for an answer to a play that the server may have carried out before another whose answer came first.
     void catchUpOnceShown(int tourneyPlayerID);
+    /// Notes that a spin, nudge or batch of that registration goes out, for the machine if `isMachines`, and
+    /// gives the moment for `isOvertaken`.
+    std::uint64_t notePlayAsked(int tourneyPlayerID, bool isMachines);
+    /// Whether the answer to a play of that registration asked for at `askedAt` is not to be shown: another
+    /// play has been asked for since, an answer has changed the status since, and the machine does not wait
+    /// for this answer. The server may have carried it out before that other play, and then its figures are
+    /// older than those on show; only the server can say.
+    bool isOvertaken(int tourneyPlayerID, std::uint64_t askedAt) const;
     /// From a machine's request for a spin or nudge until its `spinDone`.
     bool spinInProgress() const { return spinningFor_.has_value(); }
     void setNudgeUpNext(bool up) { nudgeUpNext_ = up; }
@@ -130,6 +138,8 @@ private:
     TourneyPtr activeTourney_;
     /// The registration whose spin is in progress.
     std::optional<int> spinningFor_;
+    /// When the machine's last spin or nudge was asked for.
+    std::uint64_t machinesPlayAskedAt_ = 0;
     /// The registration that the machine was loaded for or showed its last result for. A bonus game that it
     /// opens belongs to this one, even if the registration leaves the list meanwhile.
     int machineRegistration_ = 0;

@@ -40,8 +40,16 @@ class ReelCommand : public PlainFaultCommand<EventType, RequestType> {
 protected:
     int tourneyPlayerID() const { return this->request().tourneyPlayerID; }
 
-    /// Called as the request goes out.
-    void noteSent() { sentAt_ = tourneyServer().tourneys().statusMoment(); }
+    /// Sends it, noted among the plays of its registration.
+    void sendPlay(RequestType request, bool isMachines)
+    {
+        askedAt_ = tourneyServer().notePlayAsked(request.tourneyPlayerID, isMachines);
+        this->send(std::move(request));
+    }
+
+    /// The `SpincupList::statusMoment()` when the request went out.
+    std::uint64_t askedAt() const { return askedAt_; }
+    bool isOvertaken() const { return tourneyServer().isOvertaken(tourneyPlayerID(), askedAt_); }
 
     /// Another answer of the registration has come while this request was out, such as that to a spin that
     /// was sent before a Nuclear batch. The server may have carried this one out first, and then its figures
@@ -49,7 +57,13 @@ protected:
     bool mayBeOlderThanShown() const
     {
         const auto status = tourneyServer().statusOf(tourneyPlayerID());
-        return status && tourneyServer().tourneys().statusChangedSince(status->tourneyID(), sentAt_);
+        return status && tourneyServer().tourneys().statusChangedSince(status->tourneyID(), askedAt_);
+    }
+
+    void catchUpOvertaken() const
+    {
+        Logging::debug(this->name(), ".result(): Overtaken by a later play, asking how things stand");
+        tourneyServer().catchUpOnceShown(tourneyPlayerID());
     }
 
     void failForLackOfData(const TaskResponse& response)
@@ -98,8 +112,7 @@ protected:
     }
 
 private:
-    /// The `statusMoment()` when the request went out.
-    std::uint64_t sentAt_ = 0;
+    std::uint64_t askedAt_ = 0;
 };
 
 class SpincupSpinCommand final : public ReelCommand<SpincupSpinEvent, SpincupSpinRequest> {
@@ -108,23 +121,27 @@ public:
     {
         const SpincupSpinVO& spin = event.spinVO;
         isNuclear_ = spin.isNuclear;
-        noteSent();
         tourneyServer().autoRebuyHandler().setNextSpinCostAmount(spin.useFreeSpin ? AmountVO()
                                                                                   : spin.bet.total());
-        send({.sessionID = spin.loginSessionID,
-              .tourneyPlayerID = spin.tourneyPlayerID,
-              .coinSize = spin.bet.coinSize,
-              .coins = spin.bet.coins,
-              .paylines = lineNumbers(spin.bet),
-              .paylinesStr = spin.bet.payLines,
-              .numberOfSpins = spin.numberOfSpins,
-              .hold = spin.hold.empty() ? std::nullopt : std::optional(spin.hold),
-              .useFreeSpin = spin.useFreeSpin});
+        sendPlay({.sessionID = spin.loginSessionID,
+                  .tourneyPlayerID = spin.tourneyPlayerID,
+                  .coinSize = spin.bet.coinSize,
+                  .coins = spin.bet.coins,
+                  .paylines = lineNumbers(spin.bet),
+                  .paylinesStr = spin.bet.payLines,
+                  .numberOfSpins = spin.numberOfSpins,
+                  .hold = spin.hold.empty() ? std::nullopt : std::optional(spin.hold),
+                  .useFreeSpin = spin.useFreeSpin},
+                 !isNuclear_); // a batch is the purchase's
     }
 
 private:
     void succeeded(const Reply& reply, const TaskResponse& response) override
     {
+        if (isOvertaken()) {
+            endNuclearMode();
+            return catchUpOvertaken();
+        }
         std::span<const SpincupSpinResultVO> results;
         if (reply.result)
             results = {&*reply.result, 1};
@@ -165,21 +182,24 @@ class SpincupNudgeCommand final : public ReelCommand<SpincupNudgeEvent, SpincupN
 public:
     void execute(const Event& event) override
     {
-        noteSent();
-        send({.sessionID = mainModel().sessionID(),
-              .tourneyPlayerID = event.tourneyPlayerID,
-              .coinSize = event.bet.coinSize,
-              .coins = event.bet.coins,
-              .paylines = lineNumbers(event.bet),
-              .nudgeReel = event.nudgeReel,
-              .nudgeUp = event.up});
+        sendPlay({.sessionID = mainModel().sessionID(),
+                  .tourneyPlayerID = event.tourneyPlayerID,
+                  .coinSize = event.bet.coinSize,
+                  .coins = event.bet.coins,
+                  .paylines = lineNumbers(event.bet),
+                  .nudgeReel = event.nudgeReel,
+                  .nudgeUp = event.up},
+                 true);
     }
 
 private:
     void succeeded(const Reply& reply, const TaskResponse& response) override
     {
+        const bool isLate = isOvertaken();
         const bool isInDoubt = mayBeOlderThanShown();
         useUpNudge();
+        if (isLate)
+            return catchUpOvertaken();
         if (reply.result && showsUnknownSymbols(std::span(&*reply.result, 1)))
             return failed(response.message.value_or(""));
         if (!reply.result)
