@@ -456,10 +456,10 @@ TEST_F(PlayTest, APlayAnsweredWhileABatchIsOutOrShownIsCaughtUpOnceTheReplayEnds
 {
     const SpincupSpinResponseVO replay{.list = {{outcome(450), outcome(300, 40, 40), outcome(150, 40)}}};
     const amf::Value afterBatch = amf::toValue(SpincupSpinResponseVO{outcome(0, 40)});
-    for (const auto [play, isAnsweredFirst] : {std::pair("tourneySpin", true),
-                                               {"tourneySpin", false},
-                                               {"tourneyNudge", true},
-                                               {"tourneyNudge", false}}) {
+    for (const auto& [play, isAnsweredFirst] : {std::pair("tourneySpin", true),
+                                                {"tourneySpin", false},
+                                                {"tourneyNudge", true},
+                                                {"tourneyNudge", false}}) {
         SCOPED_TRACE(std::string(play) + (isAnsweredFirst ? " before the batch" : " during the replay"));
         if (play == std::string_view("tourneyNudge")) {
             buy(NUDGE);
