@@ -289,6 +289,36 @@ TEST_F(PlayTest, ABonusGameThatTheServerNoLongerHasIsClosed)
     EXPECT_FALSE(status().bonusGameState());
 }
 
+/// The answer to a pick is held back on the way. The next pick ends the game, the player spins, and only then
+/// does the first pick's answer come, with the score and the game from before.
+TEST_F(PlayTest, APickAnsweredAfterAnotherAnswerOfItsRegistrationIsCaughtUpOnceTheMachineRests)
+{
+    for (const bool isSpinOnShow : {false, true}) {
+        SCOPED_TRACE(isSpinOnShow ? "while the spin is on show" : "after the spin");
+        server.clickBonusField(0);
+        const auto heldPick = wire.take<SpincupBonusClickRequest>();
+        server.clickBonusField(1);
+        wire.take<SpincupBonusClickRequest>().succeed(pickLeaving(0, 140));
+        machine->pressSpin();
+        spinCall().succeed({outcome(9'000, 140)});
+        if (!isSpinOnShow)
+            machine->finishSpin();
+        heldPick.succeed(pickLeaving(1, 40));
+        if (isSpinOnShow) {
+            EXPECT_THAT(wire.waiting(), IsEmpty()) << "a list asked during the spin is overtaken by it";
+            machine->finishSpin();
+        }
+        ASSERT_THAT(wire.waiting(), ElementsAre("tourneyGetMyTourneys"));
+
+        const auto onServer = statusIn(ALPHA);
+        onServer->setBalance(AmountVO(9'000));
+        onServer->setWinnings(AmountVO(140));
+        wire.take<SpincupGetMyTourneysRequest>().succeed({{onServer}});
+        EXPECT_EQ(status().winnings(), AmountVO(140));
+        EXPECT_FALSE(status().bonusGameState());
+    }
+}
+
 TEST_F(PlayTest, ASpinDuringAPurchaseWaitsForItsEndUnlessNuclearWasBought)
 {
     auto endings = mishaps();

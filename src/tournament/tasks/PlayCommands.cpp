@@ -34,6 +34,16 @@ std::vector<int> lineNumbers(const SlotBet& bet)
     return numbers;
 }
 
+/// Whether another answer of the registration has come since `askedAt`, a `SpincupList::statusMoment()` at
+/// which a play went out: such as that to a spin that was sent before a Nuclear batch, or to one made after
+/// a pick whose answer was held back. The server may have carried the play out first, and then its figures
+/// are older than those on show: only the server can say which came last.
+bool mayBeOlderThanShown(int tourneyPlayerID, std::uint64_t askedAt)
+{
+    const auto status = tourneyServer().statusOf(tourneyPlayerID);
+    return status && tourneyServer().tourneys().statusChangedSince(status->tourneyID(), askedAt);
+}
+
 /// A spin or a nudge: whatever goes wrong, the machine is told, and only a fault opens a popup.
 template <typename EventType, typename RequestType>
 class ReelCommand : public PlainFaultCommand<EventType, RequestType> {
@@ -47,18 +57,9 @@ protected:
         this->send(std::move(request));
     }
 
-    /// The `SpincupList::statusMoment()` when the request went out.
-    std::uint64_t askedAt() const { return askedAt_; }
     bool isOvertaken() const { return tourneyServer().isOvertaken(tourneyPlayerID(), askedAt_); }
 
-    /// Another answer of the registration has come while this request was out, such as that to a spin that
-    /// was sent before a Nuclear batch. The server may have carried this one out first, and then its figures
-    /// are older than those on show: only the server can say which came last.
-    bool mayBeOlderThanShown() const
-    {
-        const auto status = tourneyServer().statusOf(tourneyPlayerID());
-        return status && tourneyServer().tourneys().statusChangedSince(status->tourneyID(), askedAt_);
-    }
+    bool mayBeOlderThanShown() const { return spincup::mayBeOlderThanShown(tourneyPlayerID(), askedAt_); }
 
     void catchUpOvertaken() const
     {
@@ -112,6 +113,7 @@ protected:
     }
 
 private:
+    /// The `SpincupList::statusMoment()` when the request went out.
     std::uint64_t askedAt_ = 0;
 };
 
@@ -241,6 +243,7 @@ public:
     void execute(const Event& event) override
     {
         const SpincupBonusClickVO& click = event.clickVO;
+        askedAt_ = tourneyServer().tourneys().statusMoment();
         send({click.loginSessionID, click.tourneyPlayerID, click.clickFieldID});
     }
 
@@ -252,8 +255,12 @@ private:
 
     void succeeded(const Reply& reply, const TaskResponse& response) override
     {
+        const int tourneyPlayerID = request().tourneyPlayerID;
+        const bool isInDoubt = mayBeOlderThanShown(tourneyPlayerID, askedAt_);
         tourneyServer().bonusClickResult(reply.getBonusClickResult(response.constructionTime),
-                                         reply.winTotalSpincup, request().tourneyPlayerID);
+                                         reply.winTotalSpincup, tourneyPlayerID);
+        if (isInDoubt)
+            tourneyServer().catchUpOnceShown(tourneyPlayerID);
     }
 
     void refused(const TaskResponse& response) override
@@ -282,6 +289,9 @@ private:
         tourneyServer().bonusClickError(message, request().tourneyPlayerID);
         tourneyServer().catchUp(request().tourneyPlayerID);
     }
+
+    /// The `SpincupList::statusMoment()` when the request went out.
+    std::uint64_t askedAt_ = 0;
 };
 
 } // namespace
