@@ -123,6 +123,7 @@ void SpincupServer::resumeBonusGame(const SlotBonusClickResultVO& saved)
         return;
     playsBonusGame_ = true;
     slotBonusGUI_->initBonusGame(saved);
+    Logging::debug("Bonus Game state restored: ", saved.fieldValues);
 }
 
 void SpincupServer::setButtonsStatus(bool enabled)
