@@ -123,6 +123,7 @@ void SpincupServer::resumeBonusGame(const SlotBonusClickResultVO& saved)
         return;
     playsBonusGame_ = true;
     slotBonusGUI_->initBonusGame(saved);
+    Logging::debug("Bonus Game state restored: ", saved.fieldValues);
 }
 
 void SpincupServer::setButtonsStatus(bool enabled)
@@ -143,6 +144,18 @@ void SpincupServer::showListedStatus()
         return;
     updateMachineCredits();
     Q_EMIT statusListed();
+    resumeListedBonusGame();
+}
+
+/// A game that the server opened for a spin whose answer was lost, taken up as on a return to the machine.
+/// A game that the machine has finished is no longer in the status: the last pick's answer closed it, and a
+/// list asked for before that answer leaves the status as the answer made it.
+void SpincupServer::resumeListedBonusGame()
+{
+    if (playsBonusGame_ || isReplayingNuclearBatch() || !activeTourney_ || !activeTourney_->playerStatus())
+        return;
+    if (const auto saved = activeTourney_->playerStatus()->bonusGameState())
+        resumeBonusGame(*saved);
 }
 
 void SpincupServer::catchUp(int tourneyPlayerID)

@@ -65,7 +65,8 @@ public:
     /// Makes the machine's credits the player's balance in the active instance.
     void updateMachineCredits();
     /// After a list of the player's statuses: a machine at rest shows the credits of the active instance, and
-    /// the screens its score. During a spin, the result brings both.
+    /// the screens its score, and takes up a bonus game that the status holds. During a spin, the result
+    /// brings both, and closes any such game.
     void showListedStatus();
     /// Asks how things stand after an answer about that registration was lost.
     void catchUp(int tourneyPlayerID);
@@ -132,6 +133,7 @@ private:
     void applyToWaitingMachine(const SpincupSpinResultVO& result, int tourneyPlayerID);
     void endUnseenSpin(int tourneyPlayerID);
     void catchUpIfShown();
+    void resumeListedBonusGame();
 
     IServerSlot* slotGUI_ = nullptr;
     IServerSlotBonus* slotBonusGUI_ = nullptr;

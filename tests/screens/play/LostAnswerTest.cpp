@@ -43,8 +43,8 @@ TEST_F(LostAnswerTest, ASpinWhoseAnswerIsLostShowsTheServersFiguresSoonAfterItsR
 }
 
 /// The game waits on the server, where the player's next spin would close it, and not on the machine, whose
-/// reels stopped without it: no pick is to count the score of the spin up.
-TEST_F(LostAnswerTest, ABonusGameThatALostSpinOpenedLeavesTheScoreOfThatSpinOnShow)
+/// reels stopped without it. The statuses bring it to the machine, which plays it as on a return.
+TEST_F(LostAnswerTest, ABonusGameThatALostSpinOpenedIsPlayedOnTheMachine)
 {
     app.enter(Practice::FIVE_REELS);
     app.returnWith([](practice::Seat& seat) {
@@ -62,13 +62,22 @@ TEST_F(LostAnswerTest, ABonusGameThatALostSpinOpenedLeavesTheScoreOfThatSpinOnSh
         app.await("the reels, and the figures of any other spin", [&] {
             app.closePopups();
             isOpened = isOpenedByAWin(winningsBefore);
-            return app.isAtRest() && (isOpened || showsServersFigures());
+            return isOpened || (app.isAtRest() && showsServersFigures());
         });
     }
     ASSERT_TRUE(isOpened);
 
-    EXPECT_TRUE(app.advanceUntil([this] { return showsServersFigures(); }, PATIENCE));
-    EXPECT_FALSE(app.machine().model().inBonusGame());
+    ASSERT_TRUE(app.advanceUntil([this] { return app.canPick(); }, PATIENCE));
+    EXPECT_EQ(app.pModel().winbox().amount(), app.seatOnServer().winnings) << "the score of the lost spin";
+    const qsizetype spins = asked("tourneySpin");
+    for (int pick = 0; pick < 3; ++pick)
+        app.pick();
+    app.await("the total to be counted up", [this] { return app.isAtRest(); });
+    const practice::Seat seat = app.seatOnServer();
+    ASSERT_TRUE(seat.bonus);
+    EXPECT_THAT(seat.bonus->picks, testing::ElementsAre(3, 2, 1)) << "the player's picks, not the server's";
+    EXPECT_EQ(asked("tourneySpin"), spins);
+    EXPECT_TRUE(showsServersFigures());
 }
 
 TEST_F(LostAnswerTest, ABuyInWhoseAnswerIsLostIsShownSoonAfterTheServersReturn)

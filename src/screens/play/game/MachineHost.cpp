@@ -108,10 +108,8 @@ void MachineHost::initBonusGame(IServerSlotBonus& machine, const SpincupPlayerSt
     machine.setBonusServer(&tourneyServer());
     tourneyServer().setSlotBonusGUI(&machine);
     machine.setBonusBarCount(status.bonusBarCount());
-    if (const auto saved = status.bonusGameState()) {
+    if (const auto saved = status.bonusGameState())
         tourneyServer().resumeBonusGame(*saved);
-        Logging::debug("Bonus Game state restored: ", saved->fieldValues);
-    }
 }
 
 void MachineHost::initPowerUps(IServerSlot& machine, const PowerUpList& owned)
