@@ -297,8 +297,12 @@ void Simulation::expectNothingBusy()
         }
         return set;
     };
-    // Automatic spins rest only briefly, and a bonus game ends once its fields have been picked.
+    // Automatic spins rest only briefly, and a bonus game ends once its fields have been picked. Free spins
+    // that wait for a game which the player left for the details are not stuck: the player goes back to it.
     for (int look = 0; look < 1000 && !busyFlags().isEmpty(); ++look) {
+        if (app_.page() == SpincupModel::SPINCUP_DETAILS_SCREEN && machineModel() &&
+            machineModel()->inBonusGame())
+            app_.navigateTo(SpincupModel::SPINCUP_PLAY_SCREEN);
         if (showsOpenBonusGame(app_.page()))
             player_.pick();
         else
