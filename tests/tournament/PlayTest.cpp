@@ -481,16 +481,23 @@ TEST_F(PlayTest, ABatchIsReplayedWithAPauseAfterEachWin)
 }
 
 /// Nuclear is bought while a spin or a nudge is out, and the server carries that play out after the batch.
-/// Its answer comes before the batch's or during the replay, whose older balances end on show.
+/// Its answer comes before the batch's, while the replay waits for its first result, or during the replay;
+/// the replay's older balances end on show.
 TEST_F(PlayTest, APlayAnsweredWhileABatchIsOutOrShownIsCaughtUpOnceTheReplayEnds)
 {
     const SpincupSpinResponseVO replay{.list = {{outcome(450), outcome(300, 40, 40), outcome(150, 40)}}};
     const amf::Value afterBatch = amf::toValue(SpincupSpinResponseVO{outcome(0, 40)});
-    for (const auto& [play, isAnsweredFirst] : {std::pair("tourneySpin", true),
-                                                {"tourneySpin", false},
-                                                {"tourneyNudge", true},
-                                                {"tourneyNudge", false}}) {
-        SCOPED_TRACE(std::string(play) + (isAnsweredFirst ? " before the batch" : " during the replay"));
+    // How long after the batch's answer the play's comes; none: before it.
+    using AnsweredAfter = std::optional<Milliseconds>;
+    for (const auto& [play, answeredAfter] : {std::pair("tourneySpin", AnsweredAfter()),
+                                              {"tourneySpin", 1'000ms},
+                                              {"tourneySpin", 2'050ms},
+                                              {"tourneyNudge", AnsweredAfter()},
+                                              {"tourneyNudge", 0ms},
+                                              {"tourneyNudge", 2'050ms}}) {
+        SCOPED_TRACE(std::string(play) + " answered " +
+                     (answeredAfter ? std::to_string(answeredAfter->count()) + " ms after the batch"
+                                    : std::string("before the batch")));
         if (play == std::string_view("tourneyNudge")) {
             buy(NUDGE);
             machine->pressNudge(0);
@@ -500,13 +507,14 @@ TEST_F(PlayTest, APlayAnsweredWhileABatchIsOutOrShownIsCaughtUpOnceTheReplayEnds
         const auto call = wire.take(play);
         buy(NUCLEAR);
         const auto batchCall = spinCall();
-        if (isAnsweredFirst)
+        if (!answeredAfter)
             call.answer(TaskResult::OK, afterBatch);
         batchCall.succeed(replay);
-        clock.advance(2'050ms);
-        if (!isAnsweredFirst)
+        if (answeredAfter) {
+            clock.advance(*answeredAfter);
             call.answer(TaskResult::OK, afterBatch);
-        clock.advance(399ms);
+        }
+        clock.advance(2'449ms - answeredAfter.value_or(0ms));
         EXPECT_THAT(wire.waiting(), IsEmpty()) << "a list asked before the replay's end is overtaken by it";
         clock.advance(1ms);
         ASSERT_THAT(wire.waiting(), ElementsAre("tourneyGetMyTourneys"));

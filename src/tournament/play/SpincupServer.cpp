@@ -418,6 +418,9 @@ void SpincupServer::replayNuclearBatch(std::vector<SpincupSpinResultVO> results,
     if (!isActive(tourneyPlayerID))
         return handler->stop();
     stopNuclearReplay();
+    // The batch's figures are on their way to the status from now on, not from its first result: an answer
+    // to another play that comes while the replay waits to begin is as much in doubt as one that comes later.
+    statusToChange(tourneyPlayerID);
     handler->start();
     nuclearHandler_ = handler;
 }
