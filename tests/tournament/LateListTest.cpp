@@ -143,6 +143,19 @@ TEST_F(LateListTest, AListAskedBeforeTheOneOnShowRollsNothingBack)
     expectToPlayOn(AmountVO(9'750));
 }
 
+/// A Nuclear batch whose answer is lost reached the server after a spin that the machine still shows: the
+/// catch-up's list, which comes before the spin has been shown, holds the newer credits.
+TEST_F(LateListTest, AListThatComesWhileASpinIsShownGivesTheMachineItsCreditsAfterIt)
+{
+    deliverOldList({});
+    machine->pressSpin();
+    wire.take<SpincupSpinRequest>().succeed({outcome(9'850)});
+    newList().succeed({{withCredits(statusIn(ALPHA), 7'000)}});
+    EXPECT_EQ(machine->credits, AmountVO(9'850)) << "while the spin is on show";
+    machine->finishSpin();
+    expectToPlayOn(AmountVO(7'000));
+}
+
 /// A purchase answered after the catch-up for a lost spin went out changes only the power-ups: the list still
 /// brings the spin's credits and score, and keeps the power-up.
 TEST_F(LateListTest, APurchaseAnsweredAfterACatchUpLeavesItTheFigures)

@@ -108,6 +108,22 @@ TEST_F(RegistrationTest, APlayOnAnsweredAfterASpinTakesItsCreditsFromTheServer)
     EXPECT_EQ(machine->credits, AmountVO(14'850));
 }
 
+/// As above, but the answer to the play-on, and the list that it asks for, come while the spin is on show.
+TEST_F(RegistrationTest, APlayOnAnsweredWhileASpinIsShownLeavesTheMachineTheServersCredits)
+{
+    play(ALPHA);
+    const auto playOn = startRegistration(ALPHA);
+    machine->pressSpin();
+    const SpincupSpinResultVO afterPlayOn{
+        {.payout = AmountVO(0), .reels = {{"a"}}, .balance = AmountVO(14'850)}, AmountVO(0)};
+    wire.take<SpincupSpinRequest>().succeed({afterPlayOn});
+    playOn.succeed({registrationIn(ALPHA), 2, ALPHA});
+    wire.take<SpincupGetMyTourneysRequest>().succeed({{onServer(2, 14'850)}});
+    machine->finishSpin();
+    EXPECT_EQ(status().balance(), AmountVO(14'850));
+    EXPECT_EQ(machine->credits, AmountVO(14'850));
+}
+
 /// The server may have built the catch-up's list before it carried out the play-on, whose answer came first.
 TEST_F(RegistrationTest, ACatchUpWhoseListAPlayOnsAnswerOvertookIsAskedAgain)
 {

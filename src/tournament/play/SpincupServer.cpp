@@ -107,6 +107,7 @@ void SpincupServer::setSlotGUI(IServerSlot* machine)
     // A machine that is taken away never reports the end of its spin, nor of its bonus game.
     spinningFor_.reset();
     heldSpin_.reset();
+    isListedDuringSpin_ = false;
     playsBonusGame_ = false;
     catchUpIfShown();
 }
@@ -140,8 +141,10 @@ void SpincupServer::updateMachineCredits()
 
 void SpincupServer::showListedStatus()
 {
-    if (spinInProgress())
+    if (spinInProgress()) {
+        isListedDuringSpin_ = true;
         return;
+    }
     updateMachineCredits();
     Q_EMIT statusListed();
     resumeListedBonusGame();
@@ -231,8 +234,10 @@ void SpincupServer::nudge(const SlotBet& bet, int nudgeReel)
 void SpincupServer::spinDone(SpinResultPtr result)
 {
     spinningFor_.reset();
-    if (!result)
-        updateMachineCredits(); // it has taken a bet for nothing
+    // The machine has taken a bet for nothing, or a list came while the spin was out or on show: one that
+    // catches up a play which the server carried out after this spin holds newer credits than the result.
+    if (std::exchange(isListedDuringSpin_, false) || !result)
+        updateMachineCredits();
     catchUpIfShown();
     const bool isOfActiveTourney = std::exchange(spinRelatedTourney_, nullptr) == activeTourney_;
     Q_EMIT slotSpinDone(isOfActiveTourney ? result : nullptr);

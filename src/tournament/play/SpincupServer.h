@@ -154,6 +154,9 @@ private:
     std::uint64_t appliedResults_ = 0;
     /// The registration to `catchUp` once nothing is left to show.
     std::optional<int> catchUpWhenShown_;
+    /// A list of the statuses came while a spin was in progress: the machine takes its credits at the spin's
+    /// end.
+    bool isListedDuringSpin_ = false;
 
     ObservableList<std::shared_ptr<SpincupResultRpcVO>> resultList_;
     SpincupPowerUpDefinitions powerUps_{*this};
