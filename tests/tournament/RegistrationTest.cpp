@@ -90,38 +90,30 @@ TEST_F(RegistrationTest, APlayOnWhoseAnswerWasLostIsFoundAtTheNextAttempt)
 }
 
 /// The spin goes out after the play-on, and the server carries it out after it too, but its answer comes
-/// first: the balance that it brings holds the play-on's credits already.
+/// first: the balance that it brings holds the play-on's credits already. The answer to the play-on, and the
+/// list that it asks for, come after the spin has been shown or while it is.
 TEST_F(RegistrationTest, APlayOnAnsweredAfterASpinTakesItsCreditsFromTheServer)
 {
     play(ALPHA);
-    const auto playOn = startRegistration(ALPHA);
-    machine->pressSpin();
     const SpincupSpinResultVO afterPlayOn{
         {.payout = AmountVO(0), .reels = {{"a"}}, .balance = AmountVO(14'850)}, AmountVO(0)};
-    wire.take<SpincupSpinRequest>().succeed({afterPlayOn});
-    machine->finishSpin();
-    playOn.succeed({registrationIn(ALPHA), 2, ALPHA});
-
-    wire.take<SpincupGetMyTourneysRequest>().succeed({{onServer(2, 14'850)}});
-    EXPECT_EQ(status().regCount(), 2);
-    EXPECT_EQ(status().balance(), AmountVO(14'850));
-    EXPECT_EQ(machine->credits, AmountVO(14'850));
-}
-
-/// As above, but the answer to the play-on, and the list that it asks for, come while the spin is on show.
-TEST_F(RegistrationTest, APlayOnAnsweredWhileASpinIsShownLeavesTheMachineTheServersCredits)
-{
-    play(ALPHA);
-    const auto playOn = startRegistration(ALPHA);
-    machine->pressSpin();
-    const SpincupSpinResultVO afterPlayOn{
-        {.payout = AmountVO(0), .reels = {{"a"}}, .balance = AmountVO(14'850)}, AmountVO(0)};
-    wire.take<SpincupSpinRequest>().succeed({afterPlayOn});
-    playOn.succeed({registrationIn(ALPHA), 2, ALPHA});
-    wire.take<SpincupGetMyTourneysRequest>().succeed({{onServer(2, 14'850)}});
-    machine->finishSpin();
-    EXPECT_EQ(status().balance(), AmountVO(14'850));
-    EXPECT_EQ(machine->credits, AmountVO(14'850));
+    for (const bool isSpinOnShow : {false, true}) {
+        SCOPED_TRACE(isSpinOnShow ? "while the spin is on show" : "after the spin");
+        status().setRegCount(1);
+        status().setBalance(machine->credits = AmountVO(10'000));
+        const auto playOn = startRegistration(ALPHA);
+        machine->pressSpin();
+        wire.take<SpincupSpinRequest>().succeed({afterPlayOn});
+        if (!isSpinOnShow)
+            machine->finishSpin();
+        playOn.succeed({registrationIn(ALPHA), 2, ALPHA});
+        wire.take<SpincupGetMyTourneysRequest>().succeed({{onServer(2, 14'850)}});
+        if (isSpinOnShow)
+            machine->finishSpin();
+        EXPECT_EQ(status().regCount(), 2);
+        EXPECT_EQ(status().balance(), AmountVO(14'850));
+        EXPECT_EQ(machine->credits, AmountVO(14'850));
+    }
 }
 
 /// The server may have built the catch-up's list before it carried out the play-on, whose answer came first.
