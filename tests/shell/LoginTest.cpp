@@ -28,6 +28,17 @@ bool showsSupportCode(RunningApplication& app, const QString& piece)
     return !app.stage.texts().filter("SupportCode: ").filter(piece).isEmpty();
 }
 
+/// Calls `look` on every turn of the loop for as long as the login page is on show.
+EveryTurn whileTheLoginPageIsOnShow(RunningApplication& app, std::function<void()> look)
+{
+    return EveryTurn([&app, look = std::move(look)](int) {
+        if (app.container().viewstack().selectedChild() != &app.screen(SPINCUP_LOGIN_SCREEN))
+            return false;
+        look();
+        return true;
+    });
+}
+
 TEST_F(LoginTest, TheWaysToLogInStayUntilTheFormForANewPlayerIsCompleteAndItTakesTheKeys)
 {
     RunningApplication app;
@@ -93,12 +104,9 @@ TEST_F(LoginTest, KeysTypedWhileTheLoginPageIsLeavingReachNothingOnIt)
     app.click("loginButton");
     app.stage.type("Ad");
     int turnsLeaving = 0;
-    const EveryTurn typing([&](int) {
-        if (app.container().viewstack().selectedChild() != &app.screen(SPINCUP_LOGIN_SCREEN))
-            return false;
+    const EveryTurn typing = whileTheLoginPageIsOnShow(app, [&] {
         ++turnsLeaving;
         app.stage.type("x");
-        return true;
     });
     app.click("helpButton");
     EXPECT_GE(turnsLeaving, 1);
@@ -117,15 +125,12 @@ TEST_F(LoginTest, ALoginThatSucceedsLeavesItsPageBusyForAsLongAsItIsOnShow)
     app.click("loginButton");
     app.stage.type("Ada");
     int turnsLeaving = 0;
-    const EveryTurn watch([&](int) {
-        if (app.container().viewstack().selectedChild() != &app.screen(SPINCUP_LOGIN_SCREEN))
-            return false;
+    const EveryTurn watch = whileTheLoginPageIsOnShow(app, [&] {
         if (mainModel().isLoggedIn()) {
             ++turnsLeaving;
             EXPECT_TRUE(app.stage.isShown("busy"));
             EXPECT_FALSE(app.stage.isShown("logincanvas")) << "the ways to log in, as if nobody had";
         }
-        return true;
     });
     app.click("loginButton2");
     EXPECT_GE(turnsLeaving, 1);

@@ -190,12 +190,18 @@ std::uint64_t SpincupServer::notePlayAsked(int tourneyPlayerID, bool isMachines)
     return moment;
 }
 
+bool SpincupServer::mayBeOlderThanShown(int tourneyPlayerID, std::uint64_t askedAt) const
+{
+    const auto status = statusOf(tourneyPlayerID);
+    return status && tourneys_.statusChangedSince(status->tourneyID(), askedAt);
+}
+
 bool SpincupServer::isOvertaken(int tourneyPlayerID, std::uint64_t askedAt) const
 {
     const auto status = statusOf(tourneyPlayerID);
     const bool isAwaited = spinningFor_ == tourneyPlayerID && machinesPlayAskedAt_ == askedAt;
     return status && !isAwaited && tourneys_.playAskedSince(status->tourneyID(), askedAt) &&
-           tourneys_.statusChangedSince(status->tourneyID(), askedAt);
+           mayBeOlderThanShown(tourneyPlayerID, askedAt);
 }
 
 void SpincupServer::spin(const SlotBet& bet, const std::vector<int>& hold, bool useFreeSpin)

@@ -76,6 +76,12 @@ public:
     /// Notes that a spin, nudge or batch of that registration goes out, for the machine if `isMachines`, and
     /// gives the moment for `isOvertaken`.
     std::uint64_t notePlayAsked(int tourneyPlayerID, bool isMachines);
+    /// Whether another answer of that registration has come since `askedAt`, the
+    /// `SpincupList::statusMoment()` at which a play went out: such as that to a spin that was sent before a
+    /// Nuclear batch, or to one made after a pick whose answer was held back. The server may have carried the
+    /// play out first, and then its figures are older than those on show: only the server can say which came
+    /// last.
+    bool mayBeOlderThanShown(int tourneyPlayerID, std::uint64_t askedAt) const;
     /// Whether the answer to a play of that registration asked for at `askedAt` is not to be shown: another
     /// play has been asked for since, an answer has changed the status since, and the machine does not wait
     /// for this answer. The server may have carried it out before that other play, and then its figures are

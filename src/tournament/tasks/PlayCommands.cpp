@@ -34,16 +34,6 @@ std::vector<int> lineNumbers(const SlotBet& bet)
     return numbers;
 }
 
-/// Whether another answer of the registration has come since `askedAt`, a `SpincupList::statusMoment()` at
-/// which a play went out: such as that to a spin that was sent before a Nuclear batch, or to one made after
-/// a pick whose answer was held back. The server may have carried the play out first, and then its figures
-/// are older than those on show: only the server can say which came last.
-bool mayBeOlderThanShown(int tourneyPlayerID, std::uint64_t askedAt)
-{
-    const auto status = tourneyServer().statusOf(tourneyPlayerID);
-    return status && tourneyServer().tourneys().statusChangedSince(status->tourneyID(), askedAt);
-}
-
 /// A spin or a nudge: whatever goes wrong, the machine is told, and only a fault opens a popup.
 template <typename EventType, typename RequestType>
 class ReelCommand : public PlainFaultCommand<EventType, RequestType> {
@@ -59,7 +49,10 @@ protected:
 
     bool isOvertaken() const { return tourneyServer().isOvertaken(tourneyPlayerID(), askedAt_); }
 
-    bool mayBeOlderThanShown() const { return spincup::mayBeOlderThanShown(tourneyPlayerID(), askedAt_); }
+    bool mayBeOlderThanShown() const
+    {
+        return tourneyServer().mayBeOlderThanShown(tourneyPlayerID(), askedAt_);
+    }
 
     void catchUpOvertaken() const
     {
@@ -256,7 +249,7 @@ private:
     void succeeded(const Reply& reply, const TaskResponse& response) override
     {
         const int tourneyPlayerID = request().tourneyPlayerID;
-        const bool isInDoubt = mayBeOlderThanShown(tourneyPlayerID, askedAt_);
+        const bool isInDoubt = tourneyServer().mayBeOlderThanShown(tourneyPlayerID, askedAt_);
         tourneyServer().bonusClickResult(reply.getBonusClickResult(response.constructionTime),
                                          reply.winTotalSpincup, tourneyPlayerID);
         if (isInDoubt)
