@@ -28,13 +28,14 @@ bool showsSupportCode(RunningApplication& app, const QString& piece)
     return !app.stage.texts().filter("SupportCode: ").filter(piece).isEmpty();
 }
 
-/// Calls `look` on every turn of the loop for as long as the login page is on show.
-EveryTurn whileTheLoginPageIsOnShow(RunningApplication& app, std::function<void()> look)
+/// Calls `look` on every turn of the loop for as long as the login page is on show, and counts in `turns`
+/// those of which it says that they count.
+EveryTurn whileTheLoginPageIsOnShow(RunningApplication& app, int& turns, std::function<bool()> look)
 {
-    return EveryTurn([&app, look = std::move(look)](int) {
+    return EveryTurn([&app, &turns, look = std::move(look)](int) {
         if (app.container().viewstack().selectedChild() != &app.screen(SPINCUP_LOGIN_SCREEN))
             return false;
-        look();
+        turns += look() ? 1 : 0;
         return true;
     });
 }
@@ -104,9 +105,9 @@ TEST_F(LoginTest, KeysTypedWhileTheLoginPageIsLeavingReachNothingOnIt)
     app.click("loginButton");
     app.stage.type("Ad");
     int turnsLeaving = 0;
-    const EveryTurn typing = whileTheLoginPageIsOnShow(app, [&] {
-        ++turnsLeaving;
+    const EveryTurn typing = whileTheLoginPageIsOnShow(app, turnsLeaving, [&] {
         app.stage.type("x");
+        return true;
     });
     app.click("helpButton");
     EXPECT_GE(turnsLeaving, 1);
@@ -125,12 +126,12 @@ TEST_F(LoginTest, ALoginThatSucceedsLeavesItsPageBusyForAsLongAsItIsOnShow)
     app.click("loginButton");
     app.stage.type("Ada");
     int turnsLeaving = 0;
-    const EveryTurn watch = whileTheLoginPageIsOnShow(app, [&] {
-        if (mainModel().isLoggedIn()) {
-            ++turnsLeaving;
-            EXPECT_TRUE(app.stage.isShown("busy"));
-            EXPECT_FALSE(app.stage.isShown("logincanvas")) << "the ways to log in, as if nobody had";
-        }
+    const EveryTurn watch = whileTheLoginPageIsOnShow(app, turnsLeaving, [&] {
+        if (!mainModel().isLoggedIn())
+            return false;
+        EXPECT_TRUE(app.stage.isShown("busy"));
+        EXPECT_FALSE(app.stage.isShown("logincanvas")) << "the ways to log in, as if nobody had";
+        return true;
     });
     app.click("loginButton2");
     EXPECT_GE(turnsLeaving, 1);
