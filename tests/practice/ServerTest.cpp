@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QProcess>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 
 namespace spincup {
@@ -172,6 +173,43 @@ TEST_F(ServerTest, AmongAHundredThousandPlayersANewDeviceIsNamedAtOnceAndUniquel
     EXPECT_EQ(database.number("SELECT count(*) FROM players"), 100'020);
     EXPECT_EQ(
         database.number("SELECT count(*) FROM (SELECT 1 FROM players GROUP BY name HAVING count(*) > 1)"), 0);
+}
+
+TEST_F(ServerTest, SigtermEndsTheServerWithinTwoSecondsWhateverARequestIsDoing)
+{
+    const QObject owner;
+    const auto loginThatWaitsForTheDatabase = [&]() -> std::shared_ptr<void> {
+        auto holder = std::make_shared<Database>(folder.filePath("practice.sqlite"));
+        holder->run("BEGIN IMMEDIATE");
+        const QByteArray packet = TaskCaller::packetOf(
+            SpincupLoginRequest::requestName, amf::toValue(SpincupLoginRequest{.deviceid = "waiting"}));
+        Http::send({origin + Backend::TASK_PATH, packet}, &owner, [](const HttpReply&) {});
+        return holder;
+    };
+    const auto headThatIsStillArriving = [&]() -> std::shared_ptr<void> {
+        auto socket = std::make_shared<QTcpSocket>();
+        socket->connectToHost(QUrl(origin).host(), static_cast<quint16>(QUrl(origin).port()));
+        EXPECT_TRUE(socket->waitForConnected());
+        socket->write("POST /amf HTTP/1.1\r\nHost: 127.0.0.1\r\n");
+        EXPECT_TRUE(socket->waitForBytesWritten());
+        return socket;
+    };
+    const std::pair<const char*, std::function<std::shared_ptr<void>()>> cases[] = {
+        {"a login that waits for the database", loginThatWaitsForTheDatabase},
+        {"a head that is still arriving", headThatIsStillArriving},
+    };
+    for (const auto& [name, keepBusy] : cases) {
+        startServing();
+        const std::shared_ptr<void> busy = keepBusy();
+        QElapsedTimer timer;
+        timer.start();
+        ASSERT_TRUE(waitUntil([&] { return timer.hasExpired(500); }));
+        timer.start();
+        program.terminate();
+        ASSERT_TRUE(program.waitForFinished(10'000)) << name;
+        EXPECT_LT(timer.elapsed(), 2000) << name;
+        EXPECT_EQ(program.exitCode(), 0) << name;
+    }
 }
 
 TEST_F(ServerTest, ABadArgumentGetsOneLine)
