@@ -7,11 +7,20 @@
 #include <QStandardPaths>
 #include <QTextStream>
 
+#include <condition_variable>
 #include <csignal>
+#include <cstdlib>
+#include <thread>
 
 using namespace spincup;
+using namespace std::chrono_literals;
 
 namespace {
+
+/// How long the server may take to end once it is asked to. A request that it is still reading or answering
+/// then, or one that waits for the database, is cut off as a kill would cut it: the database keeps every
+/// transaction that it confirmed, and the client hears no answer to the one that it did not.
+constexpr auto ENDING_TIME = 1s;
 
 void addOptions(CommandLine& commandLine)
 {
@@ -52,6 +61,19 @@ sigset_t holdBackEndingSignals()
     return ending;
 }
 
+/// Ends the process when `time` has passed, unless the thread that this gives has been stopped by then.
+std::jthread endAfter(std::chrono::milliseconds time)
+{
+    return std::jthread([time](const std::stop_token& stopped) {
+        std::mutex mutex;
+        std::unique_lock lock(mutex);
+        std::condition_variable_any stopping;
+        stopping.wait_for(lock, stopped, time, [] { return false; });
+        if (!stopped.stop_requested())
+            std::_Exit(EXIT_SUCCESS);
+    });
+}
+
 void announce(const practice::HttpFront& front, const QString& secretFile)
 {
     QTextStream out(stdout);
@@ -75,11 +97,14 @@ void serve(const CommandLine& commandLine)
     options.secret = practice::loadOrCreateSecret(secretFile);
 
     const sigset_t ending = holdBackEndingSignals();
+    // Made first so that it outlives the front and the back end, whose ends it bounds.
+    std::jthread deadline;
     practice::Backend backend(options);
     const practice::HttpFront front(backend, port);
     announce(front, secretFile);
     int received = 0;
     sigwait(&ending, &received);
+    deadline = endAfter(ENDING_TIME);
 }
 
 } // namespace

@@ -1,10 +1,14 @@
 #include "PracticeTest.h"
 #include "platform/remoting/Consumer.h"
 #include "practice/HttpFront.h"
+#include "practice/World.h"
+#include "practice/players/Names.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QProcess>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 
 namespace spincup {
@@ -12,6 +16,30 @@ namespace {
 
 using namespace practice;
 using namespace testing;
+
+constexpr int NICKNAMES = 9640;
+
+/// The program follows the system's clock, so a test takes a weekly tournament that does not end today.
+int weeklyDefinition()
+{
+    return QDateTime::currentDateTimeUtc().date().dayOfWeek() == Qt::Sunday ? 23 : 22;
+}
+
+/// Every nickname that can be invented, found by drawing until no new one turns up.
+QStringList everyNickname()
+{
+    Random random(1);
+    QSet<QString> seen;
+    QStringList pool;
+    for (int draw = 0; draw < 10'000'000 && pool.size() < NICKNAMES; ++draw) {
+        const QString name = inventNickname(random);
+        if (!seen.contains(name.toLower())) {
+            seen.insert(name.toLower());
+            pool.append(name);
+        }
+    }
+    return pool;
+}
 
 class ServerTest : public ScopedTest {
 protected:
@@ -43,6 +71,30 @@ protected:
         program.readAll();
     }
 
+    /// A data folder with `count` players, who hold every nickname and more, and a veteran among them who has
+    /// joined today's weekly tournament and spun. Names are not indexed, as in a folder that an older server
+    /// wrote. Gives the veteran's entry.
+    SpincupRegisterResponseVO writeCrowdedFolder(int count)
+    {
+        Backend backend({.dataFolder = folder.path(), .seed = 1, .offersEveryTitle = true});
+        TaskCaller veteran(backend);
+        veteran.logIn("veteran", "Veteran");
+        veteran.choose(weeklyDefinition());
+        veteran.registerNext();
+        veteran.ask(veteran.openingSpin());
+        const QStringList pool = everyNickname();
+        backend.transact([&](World& world) {
+            for (int serial = 2; serial <= count; ++serial) {
+                const QString name = serial - 2 < pool.size() ? pool[serial - 2] : concat("Crowd", serial);
+                world.database.run(
+                    "INSERT INTO players (id, name, interval_bonus_due, daily_bonus_due) VALUES (?, ?, 0, 0)",
+                    AvatarIds::make(AvatarIds::DEVICE_PLAYERS, serial, 1), name);
+            }
+            world.database.run("DROP INDEX IF EXISTS players_by_name");
+        });
+        return veteran.entry;
+    }
+
     void killAndRestart()
     {
         program.kill();
@@ -61,9 +113,7 @@ TEST_F(ServerTest, AKilledServerHasLostNothingThatItConfirmed)
 {
     startServing();
     player.logIn("device-1", "Survivor");
-    // The program follows the system's clock, so the test takes a weekly tournament that does not end today.
-    const int day = QDateTime::currentDateTimeUtc().date().dayOfWeek();
-    player.choose(day == Qt::Sunday ? 23 : 22);
+    player.choose(weeklyDefinition());
     player.registerNext();
     player.registerNext();
     ASSERT_EQ(player.attempt(SpincupBuyPowerUpRequest{.powerUpID = PowerUpIds::HOLD}), TaskResult::OK);
@@ -91,6 +141,75 @@ TEST_F(ServerTest, AKilledServerHasLostNothingThatItConfirmed)
     EXPECT_EQ(program.exitCode(), 0);
     EXPECT_FALSE(QFile::permissions(folder.filePath("signing-secret")) &
                  (QFile::ReadGroup | QFile::ReadOther));
+}
+
+TEST_F(ServerTest, AmongAHundredThousandPlayersANewDeviceIsNamedAtOnceAndUniquely)
+{
+    ASSERT_EQ(everyNickname().size(), NICKNAMES);
+    const SpincupRegisterResponseVO veteransEntry = writeCrowdedFolder(100'000);
+    startServing();
+    qint64 slowest = 0;
+    for (int device = 1; device <= 20; ++device) {
+        QElapsedTimer timer;
+        timer.start();
+        player.logIn(concat("newcomer-", device));
+        slowest = std::max(slowest, timer.elapsed());
+        EXPECT_LE(player.login.nickname->size(), 16);
+    }
+    EXPECT_LT(slowest, 50);
+
+    player.logIn("veteran");
+    EXPECT_EQ(player.login.nickname, "Veteran");
+    player.choose(weeklyDefinition());
+    player.entry = veteransEntry;
+    ASSERT_TRUE(player.status());
+    EXPECT_EQ(player.status()->regCount(), 1);
+    const SpincupSpinResultVO spun = player.ask(player.openingSpin()).result.value();
+    EXPECT_EQ(player.status()->balance(), spun.balance);
+
+    program.terminate();
+    ASSERT_TRUE(program.waitForFinished());
+    Database database(folder.filePath("practice.sqlite"));
+    EXPECT_EQ(database.number("SELECT count(*) FROM players"), 100'020);
+    EXPECT_EQ(
+        database.number("SELECT count(*) FROM (SELECT 1 FROM players GROUP BY name HAVING count(*) > 1)"), 0);
+}
+
+TEST_F(ServerTest, SigtermEndsTheServerWithinTwoSecondsWhateverARequestIsDoing)
+{
+    const QObject owner;
+    const auto loginThatWaitsForTheDatabase = [&]() -> std::shared_ptr<void> {
+        auto holder = std::make_shared<Database>(folder.filePath("practice.sqlite"));
+        holder->run("BEGIN IMMEDIATE");
+        const QByteArray packet = TaskCaller::packetOf(
+            SpincupLoginRequest::requestName, amf::toValue(SpincupLoginRequest{.deviceid = "waiting"}));
+        Http::send({origin + Backend::TASK_PATH, packet}, &owner, [](const HttpReply&) {});
+        return holder;
+    };
+    const auto headThatIsStillArriving = [&]() -> std::shared_ptr<void> {
+        auto socket = std::make_shared<QTcpSocket>();
+        socket->connectToHost(QUrl(origin).host(), static_cast<quint16>(QUrl(origin).port()));
+        EXPECT_TRUE(socket->waitForConnected());
+        socket->write("POST /amf HTTP/1.1\r\nHost: 127.0.0.1\r\n");
+        EXPECT_TRUE(socket->waitForBytesWritten());
+        return socket;
+    };
+    const std::pair<const char*, std::function<std::shared_ptr<void>()>> cases[] = {
+        {"a login that waits for the database", loginThatWaitsForTheDatabase},
+        {"a head that is still arriving", headThatIsStillArriving},
+    };
+    for (const auto& [name, keepBusy] : cases) {
+        startServing();
+        const std::shared_ptr<void> busy = keepBusy();
+        QElapsedTimer timer;
+        timer.start();
+        ASSERT_TRUE(waitUntil([&] { return timer.hasExpired(500); }));
+        timer.start();
+        program.terminate();
+        ASSERT_TRUE(program.waitForFinished(10'000)) << name;
+        EXPECT_LT(timer.elapsed(), 2000) << name;
+        EXPECT_EQ(program.exitCode(), 0) << name;
+    }
 }
 
 TEST_F(ServerTest, ABadArgumentGetsOneLine)

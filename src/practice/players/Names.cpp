@@ -41,6 +41,13 @@ QString inventNickname(Random& random)
     return random.pick(styles);
 }
 
+QString inventNumberedNickname(Random& random, qint64 players)
+{
+    const QString name = random.pick(FIRST_NAMES);
+    const auto numbers = static_cast<std::uint64_t>(10 * std::max<qint64>(players, 1000));
+    return concat(name, 100 + random.next() % numbers);
+}
+
 QString inventFullName(Random& random)
 {
     const QString name = random.pick(FIRST_NAMES);

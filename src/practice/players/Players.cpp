@@ -15,6 +15,10 @@ namespace {
 
 constexpr Money STARTING_FUNDS[] = {cash(5000), gold(50)};
 constexpr qsizetype MAX_NICKNAME_LENGTH = 16;
+/// So many nicknames are tried for a new player, and then so many numbered ones. Once most nicknames are
+/// taken, few of the first draws find one free; all the numbered ones are taken practically never.
+constexpr int NICKNAME_DRAWS = 8;
+constexpr int NUMBERED_DRAWS = 32;
 
 bool isTaken(World& world, const QString& name, PlayerId claimant)
 {
@@ -23,13 +27,17 @@ bool isTaken(World& world, const QString& name, PlayerId claimant)
                0;
 }
 
-QString freeNickname(World& world, PlayerId player)
+/// A name that no one else has, found in a few lookups however many players there are.
+QString freeNickname(World& world, PlayerId player, qint64 players)
 {
     Random random = world.dice.branch(World::NICKNAMES, player);
-    QString name = inventNickname(random);
-    while (isTaken(world, name, player))
-        name = inventNickname(random);
-    return name;
+    for (int draw = 0; draw < NICKNAME_DRAWS + NUMBERED_DRAWS; ++draw) {
+        const QString name =
+            draw < NICKNAME_DRAWS ? inventNickname(random) : inventNumberedNickname(random, players);
+        if (!isTaken(world, name, player))
+            return name;
+    }
+    throw std::runtime_error("no free nickname was found");
 }
 
 void rename(World& world, PlayerId player, const QString& nickname)
@@ -58,7 +66,7 @@ PlayerId welcomeDevice(World& world, const QByteArray& device, int avatar)
     const qint64 serial = world.database.number("SELECT count(*) + 1 FROM players");
     const PlayerId player =
         AvatarIds::make(AvatarIds::DEVICE_PLAYERS, serial, std::clamp(avatar, 1, AvatarIds::AVATARS));
-    welcome(world, player, freeNickname(world, player));
+    welcome(world, player, freeNickname(world, player, serial - 1));
     world.database.run("UPDATE players SET device = ? WHERE id = ?", device, player);
     return player;
 }

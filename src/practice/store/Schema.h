@@ -24,6 +24,9 @@ CREATE TABLE IF NOT EXISTS players (
     interval_bonus_due INTEGER NOT NULL,
     daily_bonus_due INTEGER NOT NULL
 );
+-- A name is looked up whenever a player is named. Like everything here, it is made in a data folder that lacks it
+-- when the folder is opened.
+CREATE INDEX IF NOT EXISTS players_by_name ON players (name);
 
 CREATE TABLE IF NOT EXISTS sessions (
     digest BLOB PRIMARY KEY,
