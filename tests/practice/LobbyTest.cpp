@@ -17,7 +17,11 @@ class LobbyTest : public PracticeTest {
 protected:
     std::vector<int> messageTypes(double offerId, int clientVersion = 2)
     {
-        const auto reply = player.ask(GetMessagesRequest{.offerId = offerId, .clientVersion = clientVersion});
+        return messageTypes(player, offerId, clientVersion);
+    }
+    static std::vector<int> messageTypes(TaskCaller& caller, double offerId, int clientVersion = 2)
+    {
+        const auto reply = caller.ask(GetMessagesRequest{.offerId = offerId, .clientVersion = clientVersion});
         std::vector<int> types;
         std::ranges::transform(reply.msgList->array, std::back_inserter(types), &PlayerMessageVO::type);
         return types;
@@ -203,8 +207,8 @@ TEST_F(LobbyTest, AFullTournamentStillSellsPlayOns)
 TEST_F(LobbyTest, ARunOpensWithTheIntervalBonusAndPollsBringNothingThatInterruptsAGame)
 {
     using Type = PlayerMessageVO;
-    EXPECT_THAT(messageTypes(-1), IsEmpty());
     EXPECT_THAT(messageTypes(0, 1), ElementsAre(Type::INTERVAL_BONUS_MSG, Type::UPGRADE_MSG));
+    EXPECT_THAT(messageTypes(-1), IsEmpty());
     EXPECT_THAT(messageTypes(0), ElementsAre(Type::INTERVAL_BONUS_MSG, Type::WELCOME_MSG));
     EXPECT_THAT(messageTypes(1), ElementsAre(Type::INTERVAL_BONUS_MSG, Type::SPECIAL_OFFER_MSG));
 
@@ -215,6 +219,20 @@ TEST_F(LobbyTest, ARunOpensWithTheIntervalBonusAndPollsBringNothingThatInterrupt
     const auto& daily = dynamic_cast<const PlayerLottoMessageVO&>(*messages.back());
     EXPECT_THAT(messageTypes(0), ElementsAre(Type::INTERVAL_BONUS_MSG));
     EXPECT_EQ(player.balance() + player.balance(Currency::GOLD), wealth + *daily.amount);
+}
+
+/// A client polls from the second login of its run on.
+TEST_F(LobbyTest, TheFirstRequestForMessagesOfASessionGreetsThePlayerEvenIfItIsAPoll)
+{
+    using Type = PlayerMessageVO;
+    TaskCaller other(backend);
+    other.logIn("device-2");
+    EXPECT_THAT(messageTypes(other, -1), ElementsAre(Type::INTERVAL_BONUS_MSG, Type::WELCOME_MSG));
+    EXPECT_THAT(messageTypes(other, -1), IsEmpty());
+
+    other.logIn("device-2");
+    EXPECT_THAT(messageTypes(other, -1), ElementsAre(Type::INTERVAL_BONUS_MSG));
+    EXPECT_THAT(messageTypes(other, -1), IsEmpty());
 }
 
 TEST_F(LobbyTest, TheIntervalBonusIsPaidOnceAnHour)

@@ -287,6 +287,7 @@ TEST_F(ServerTest, ATournamentThatEndedWhileTheServerWasDownIsSettledOnce)
     PracticeStandIn& server = PracticeStandIn::install(options);
     origin = PracticeStandIn::ORIGIN;
     player.logIn("device-1");
+    player.ask(GetMessagesRequest{}); // as at a login, so that the prize's message comes by a poll
     player.choose(9);
     player.registerNext();
     player.registerNext();

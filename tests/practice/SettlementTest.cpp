@@ -14,6 +14,9 @@ using Board = SpincupGetLeaderboardRequest;
 
 class SettlementTest : public PracticeTest {
 protected:
+    /// As at a login, so that the messages of a settlement come by a poll.
+    SettlementTest() { player.ask(GetMessagesRequest{.clientVersion = 2}); }
+
     void setWinnings(AmountVO winnings)
     {
         backend.transact([&](World& world) {

@@ -1,4 +1,5 @@
 #include "popups/frame/KVNPopupManager.h"
+#include "server/bonus/BonusController.h"
 #include "server/model/MainModel.h"
 #include "server/tasks/GeneralTasks.h"
 #include "support/ScopedTest.h"
@@ -8,8 +9,6 @@
 
 namespace spincup {
 namespace {
-
-using testing::ElementsAre;
 
 using SessionTest = ScopedTest;
 
@@ -27,16 +26,28 @@ void logOut(RunningApplication& app)
     app.click("logoutButton");
 }
 
-TEST_F(SessionTest, TheRequestsOfTheFirstLoginLeaveInTheirOrder)
+TEST_F(SessionTest, TheRequestsOfALoginLeaveInTheirOrderAndOnlyTheFirstAsksForMessages)
 {
     RunningApplication app;
     app.server.setLatency(1s);
-    app.submitLogin();
-    app.advance(1s);
-    EXPECT_THAT(app.server.requests(),
-                ElementsAre("tourneyLogin", "tourneyDefinitionList", "tourneyGetAvailableLeaderboards",
-                            "tourneyGetAchievements", "getMessages", "getAccount", "getAccount",
-                            "tourneyGetMyTourneys"));
+    for (const bool isFirst : {true, false}) {
+        SCOPED_TRACE(isFirst ? "the first login" : "the second");
+        QStringList burst{"tourneyDefinitionList",
+                          "tourneyGetAvailableLeaderboards",
+                          "tourneyGetAchievements",
+                          "getAccount",
+                          "getAccount",
+                          "tourneyGetMyTourneys"};
+        if (isFirst)
+            burst.insert(3, "getMessages");
+        const qsizetype before = app.server.requests().size();
+        app.submitLogin();
+        app.advance(1s);
+        const qsizetype start = app.server.requests().indexOf("tourneyDefinitionList", before);
+        EXPECT_THAT(app.server.requests().mid(start, burst.size()), testing::ElementsAreArray(burst));
+        app.closePopups();
+        logOut(app);
+    }
 }
 
 TEST_F(SessionTest, MessagesArePolledOnceTheirPopupsHaveClosedAndAFailedPollIsNotTheLast)
@@ -53,22 +64,22 @@ TEST_F(SessionTest, MessagesArePolledOnceTheirPopupsHaveClosedAndAFailedPollIsNo
     EXPECT_EQ(requestsWithin(app, 90s, "getMessages"), 3);
 }
 
-TEST_F(SessionTest, ALoginAfterALogoutStartsTheMessagesAgainAndDoublesNoTimer)
+TEST_F(SessionTest, TheTimersOutliveALogoutAndASecondLoginDoublesNothing)
 {
     RunningApplication app;
     app.logIn();
     logOut(app);
-    EXPECT_EQ(requestsWithin(app, 90s, "getMessages"), 0) << "nobody to poll for";
+    EXPECT_EQ(requestsWithin(app, 90s, "getMessages"), 3);
     EXPECT_EQ(app.server.requests().count("tourneyGetAchievements"), 2);
+    EXPECT_FALSE(KVNPopupManager::isActive()) << "a request without a session is refused quietly";
 
     const qsizetype messageRequests = app.server.requests().count("getMessages");
     app.logIn();
-    EXPECT_EQ(app.server.requests().count("getMessages"), messageRequests + 1) << "as at the first login";
-    EXPECT_EQ(requestsWithin(app, 30s, "getMessages"), 1) << "and the poll follows";
-    EXPECT_EQ(requestsWithin(app, 150s, "tourneyGetAchievements"), 2);
+    EXPECT_EQ(app.server.requests().count("getMessages"), messageRequests) << "one chain a run";
+    EXPECT_EQ(requestsWithin(app, 180s, "tourneyGetAchievements"), 2);
 }
 
-TEST_F(SessionTest, AnswersThatOutliveTheirSessionChangeNoBalanceAndStartNoMessages)
+TEST_F(SessionTest, AnswersThatOutliveTheirSessionChangeNothing)
 {
     RunningApplication app;
     app.logIn();
@@ -78,13 +89,16 @@ TEST_F(SessionTest, AnswersThatOutliveTheirSessionChangeNoBalanceAndStartNoMessa
     app.advance(1s);
     EXPECT_EQ(app.mainPM().goldAccount()->balance(), AmountVO());
 
-    const qsizetype messageRequests = app.server.requests().count("getMessages");
-    app.mainPM().goldAccount()->setBalance(AmountVO(100)); // as a late answer of another kind might
-    app.advance(1s);
-    EXPECT_EQ(app.server.requests().count("getMessages"), messageRequests) << "nobody to ask for";
+    // The first poll of a session brings its player's welcome and bonus.
     app.server.setLatency(0s);
-    app.logIn();
-    EXPECT_EQ(app.server.requests().count("getMessages"), messageRequests + 1) << "asked for at the login";
+    app.click("fbLoginButton");
+    app.server.setLatency(1s);
+    const qsizetype polls = app.server.requests().count("getMessages");
+    ASSERT_TRUE(app.advanceUntil([&] { return app.server.requests().count("getMessages") > polls; }));
+    logOut(app);
+    app.advance(1s);
+    EXPECT_FALSE(KVNPopupManager::isActive());
+    EXPECT_FALSE(mainModel().bonus().initialized());
 }
 
 TEST_F(SessionTest, ALogoutForgetsWhichTournamentsThePlayerIsIn)
@@ -105,18 +119,16 @@ TEST_F(SessionTest, ALogoutForgetsWhichTournamentsThePlayerIsIn)
     EXPECT_EQ(entered(), 0);
 }
 
-TEST_F(SessionTest, ASpecialOfferEndsTheMessagesOfItsSessionAndIsOfferedOnce)
+TEST_F(SessionTest, ASpecialOfferEndsTheMessagesOfTheRun)
 {
     RunningApplication app({.offerId = 1});
     app.logIn();
-    const int offerLines = log.count("SpecialOfferPopup");
-    EXPECT_GT(offerLines, 0);
+    EXPECT_TRUE(log.contains("SpecialOfferPopup"));
     EXPECT_EQ(requestsWithin(app, 2min, "getMessages"), 0);
 
     logOut(app);
     app.logIn();
-    EXPECT_EQ(log.count("SpecialOfferPopup"), offerLines) << "the launch's offer goes with its first login";
-    EXPECT_EQ(requestsWithin(app, 30s, "getMessages"), 1);
+    EXPECT_EQ(requestsWithin(app, 2min, "getMessages"), 0);
 }
 
 struct StatsPeriodTest : ScopedTest, testing::WithParamInterface<std::pair<const char*, int>> {};

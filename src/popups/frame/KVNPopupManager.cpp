@@ -83,14 +83,15 @@ QQuickItem* KVNPopupManager::addPopup(QQuickItem* popup, QSizeF size, IKVNPopup*
     popup->setSize(size);
     connect(popup, &QObject::destroyed, &manager, &KVNPopupManager::forget);
     if (auto* window = qobject_cast<PopupWindow*>(popup)) {
+        const auto bringUp = [window] {
+            KVNPopupManager& manager = getInstance();
+            if (isActive() && manager.popups_.front().window == window)
+                manager.bringUpTop();
+        };
+        connect(window, &PopupWindow::filled, window, bringUp);
         // On a turn of its own, after the last slice of the content.
-        connect(window, &PopupWindow::contentBuilt, window, [window] {
-            scheduler().post(window, [window] {
-                KVNPopupManager& manager = getInstance();
-                if (isActive() && manager.popups_.front().window == window)
-                    manager.bringUpTop();
-            });
-        });
+        connect(window, &PopupWindow::contentBuilt, window,
+                [window, bringUp] { scheduler().post(window, bringUp); });
     }
     manager.popups_.push_front({popup, popupLogic});
     manager.bringUpTop();

@@ -73,14 +73,16 @@ void Popup::takeDown(PopupWindow& window)
 
 PopupWindowFB* StackedPopup::openFramedWindow()
 {
-    unstacked_ = makeWindow<PopupWindowFB>();
-    return unstacked_;
+    filling_ = makeWindow<PopupWindowFB>();
+    filling_->holdBack();
+    KVNPopupManager::addPopup(filling_, {PopupWindowFB::POPUP_WIDTH, PopupWindowFB::POPUP_HEIGHT}, this);
+    return filling_;
 }
 
 void StackedPopup::popupOpened()
 {
-    if (PopupWindowFB* window = std::exchange(unstacked_, nullptr))
-        KVNPopupManager::addPopup(window, {PopupWindowFB::POPUP_WIDTH, PopupWindowFB::POPUP_HEIGHT}, this);
+    if (PopupWindowFB* window = std::exchange(filling_, nullptr))
+        window->letGo();
 }
 
 PopupMCWindowFB* StackedPopup::openFramelessWindow(QSizeF size)
@@ -92,7 +94,7 @@ PopupMCWindowFB* StackedPopup::openFramelessWindow(QSizeF size)
 
 void StackedPopup::takeDown(PopupWindow& window)
 {
-    unstacked_ = nullptr;
+    filling_ = nullptr;
     KVNPopupManager::removePopup(&window);
 }
 

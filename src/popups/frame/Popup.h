@@ -73,8 +73,8 @@ public:
     void close() final { Popup::close(); }
 
 protected:
-    /// The window goes on the stack once `popupOpen` has filled it, so that the stack knows whether its
-    /// content is still being built.
+    /// The window goes on the stack at once, and comes on screen once `popupOpen` has filled it, so that the
+    /// stack knows by then whether its content is still being built.
     PopupWindowFB* openFramedWindow();
     PopupMCWindowFB* openFramelessWindow(QSizeF size);
 
@@ -82,7 +82,7 @@ private:
     void popupOpened() final;
     void takeDown(PopupWindow& window) final;
 
-    QPointer<PopupWindowFB> unstacked_;
+    QPointer<PopupWindowFB> filling_;
 };
 
 /// Makes a popup and opens it. It ends after it has closed, so hold it by `QPointer`, if at all.

@@ -124,4 +124,10 @@ PlayerId playerOf(World& world, double sessionId)
     return *player;
 }
 
+bool greetOnce(World& world, double sessionId)
+{
+    const QByteArray digest = sessionDigest(sessionId);
+    return world.database.run("INSERT OR IGNORE INTO greeted_sessions VALUES (?)", digest) > 0;
+}
+
 } // namespace spincup::practice

@@ -23,4 +23,7 @@ double openSession(World& world, PlayerId player);
 /// Refuses an unknown session.
 PlayerId playerOf(World& world, double sessionId);
 
+/// Notes that the session's player has been greeted: true the first time only.
+bool greetOnce(World& world, double sessionId);
+
 } // namespace spincup::practice

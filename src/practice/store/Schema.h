@@ -33,6 +33,11 @@ CREATE TABLE IF NOT EXISTS sessions (
     player INTEGER NOT NULL REFERENCES players
 );
 
+-- The sessions that have asked for their player's messages.
+CREATE TABLE IF NOT EXISTS greeted_sessions (
+    digest BLOB PRIMARY KEY REFERENCES sessions
+);
+
 CREATE TABLE IF NOT EXISTS accounts (
     player INTEGER NOT NULL REFERENCES players,
     currency INTEGER NOT NULL,

@@ -117,10 +117,13 @@ GetAccountResponseVO answer(World& world, const GetAccountRequest& request)
     return {balanceOf(world, playerOf(world, request.sessionID), request.currency), request.currency};
 }
 
+/// The first request of a session gets what a login brings, even a poll: a client asks with its offer id at
+/// the first login of a run only, and polls from then on.
 GetMessagesResponseVO answer(World& world, const GetMessagesRequest& request)
 {
     const PlayerId player = playerOf(world, request.sessionID);
-    const bool isPoll = request.offerId == POLL_OFFER_ID;
+    const bool isFirst = greetOnce(world, request.sessionID);
+    const bool isPoll = request.offerId == POLL_OFFER_ID && !isFirst;
     return {std::make_shared<PlayerMessageListVO>(
         PlayerMessageListVO{isPoll ? polledMessages(world, player) : firstMessages(world, player, request)})};
 }

@@ -56,6 +56,8 @@ private:
     void succeeded(const Reply& reply, const TaskResponse&) override
     {
         Logging::debug("GetMessagesCommand.result() - Server returned list: ", reply.msgList);
+        if (request().sessionID != mainModel().sessionID())
+            return Logging::info("GetMessagesCommand.result(): The player has logged out since");
         mainModel().setPlayerMessages(reply.msgList);
     }
 };

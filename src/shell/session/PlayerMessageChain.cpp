@@ -12,13 +12,11 @@ namespace spincup {
 namespace {
 
 constexpr double POLL_OFFER_ID = -1;
-constexpr double NO_OFFER_ID = 0;
 
 } // namespace
 
 void PlayerMessageChain::startOnChangeOf(const AccountBalanceVO& goldAccount)
 {
-    stop();
     changeWatcher_.add(
         connect(&goldAccount, &AccountBalanceVO::balanceChanged, this, &PlayerMessageChain::balanceUpdated));
 }
@@ -29,14 +27,10 @@ void PlayerMessageChain::stop()
     messagesUpdateTimer_.stop();
 }
 
-/// A late answer can change the balance while nobody is logged in.
 void PlayerMessageChain::balanceUpdated()
 {
-    if (!mainModel().isLoggedIn())
-        return;
     changeWatcher_.clear();
-    mainModel().setPlayerMessages({}); // a list held now came for the player before
-    GetMessagesEvent(std::exchange(offerId_, NO_OFFER_ID)).dispatch();
+    GetMessagesEvent(offerId_).dispatch();
     watchMessages();
 }
 

@@ -6,20 +6,18 @@
 
 namespace spincup {
 
-/// A player's messages over a session: the first request at the login, their popups one after another, the
-/// step that closes them, and from then on a poll.
+/// The player's messages over a run: the first request at the first login, their popups one after another,
+/// the step that closes them, and from then on a poll, which a logout does not stop.
 class PlayerMessageChain : public QObject {
 public:
     static constexpr auto POLL_PERIOD = 30s;
 
-    /// `offerId` goes with the first request of the run, and with no later one. A purchase that is being
-    /// restored leads to the cashier.
+    /// `offerId` goes with the first request. A purchase that is being restored leads to the cashier.
     PlayerMessageChain(double offerId, std::function<bool()> restoreInProgress)
         : offerId_(offerId), restoreInProgress_(std::move(restoreInProgress))
     {}
 
-    /// The next change of this account's balance starts the chain afresh, as at the first login of a run. A
-    /// poll stops meanwhile.
+    /// The next change of this account's balance starts the chain.
     void startOnChangeOf(const AccountBalanceVO& goldAccount);
     void stop();
 

@@ -69,12 +69,11 @@ void SpincupMainPM::initPlayer()
     initPurchases();
 }
 
-/// The next login starts as the first of a run does, and finds nothing of the player before.
+/// The next player finds nothing of the one before: their statuses and their bonus may be slow to come.
 void SpincupMainPM::forgetPlayer()
 {
-    tourneyServer().tourneys().resetAllPlayerStatusInList(); // the next player's may be slow to come
+    tourneyServer().tourneys().resetAllPlayerStatusInList();
     mainModel().bonus().reset();
-    messages_.startOnChangeOf(*goldAccount());
 }
 
 void SpincupMainPM::initTourneyList()
@@ -122,6 +121,7 @@ void SpincupMainPM::resetAccounts()
     } else {
         setGoldAccount(accounts.addAccount(Currency::GOLD));
         setCashAccount(accounts.addAccount(Currency::CASH));
+        messages_.startOnChangeOf(*goldAccount()); // once a run
     }
 }
 

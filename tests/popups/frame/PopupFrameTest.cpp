@@ -45,6 +45,20 @@ private:
     QStringList& events_;
 };
 
+/// A notice that opens another in its own open step.
+class Opener : public SpincupInfoPopup {
+public:
+    Opener() : SpincupInfoPopup(false) { okButtonLabel_ = "Go"; }
+
+private:
+    void popupOpen() override
+    {
+        SpincupInfoPopup::popupOpen();
+        popup_->setHeaderText("Opener");
+        openPopup<GenericMsgPopupFB>("inner", "News");
+    }
+};
+
 class PopupFrameTest : public ScopedTest {
 protected:
     QStringList soundsPlaying()
@@ -141,6 +155,17 @@ TEST_F(PopupFrameTest, OnlyTheNewestShowsAndCoveredOnesLiveOn)
     clock.advance(9s);
     EXPECT_TRUE(stage.isShown("mainContainer"));
     EXPECT_FALSE(stage.isShown("popupContainer"));
+}
+
+TEST_F(PopupFrameTest, APopupIsStackedInItsOpenStepSoThatOneThatItOpensComesOnTop)
+{
+    openPopup<Opener>();
+    stage.finishZoom();
+    EXPECT_THAT(stage.texts(), UnorderedElementsAre("News", "inner", "OK"));
+    stage.click("OK");
+    stage.finishZoom();
+    EXPECT_EQ(stage.text("header"), "Opener");
+    EXPECT_TRUE(stage.isShown("Go"));
 }
 
 TEST_F(PopupFrameTest, TheStackRefusesWhatIsNoWindowAndAsksNobodyWhereThereIsNoLogic)

@@ -59,7 +59,18 @@ void PopupWindow::buildContent(const QString& type, QObject* viewModel)
     contentBuild_ = std::make_unique<ViewBuild>(type, &contentContainer(), viewModel, QVariantMap(), done);
 }
 
+void PopupWindow::letGo()
+{
+    if (std::exchange(isHeldBack_, false))
+        Q_EMIT filled();
+}
+
 bool PopupWindow::isBuilding() const
+{
+    return isHeldBack_ || isSlicing();
+}
+
+bool PopupWindow::isSlicing() const
 {
     return contentBuild_ && !contentBuild_->isDone();
 }
@@ -94,7 +105,7 @@ void PopupWindow::itemChange(ItemChange change, const ItemChangeData& data)
     QQuickItem::itemChange(change, data);
     if (change == ItemParentHasChanged && data.item && phase_ == Phase::NEW) {
         phase_ = Phase::PLACED;
-        if (isBuilding())
+        if (isSlicing())
             contentBuild_->finish(); // no frame shows the window without it
         completion_.startOnce(0ms, [this] { completeHandler(); });
     }

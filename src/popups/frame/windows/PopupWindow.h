@@ -33,7 +33,10 @@ public:
     /// comes up with a page holds up no frame. Meant for a window that has not been placed yet: it is to be
     /// placed once `contentBuilt` has come. One that is placed before then makes the rest at once.
     void buildContent(const QString& type, QObject* viewModel);
-    /// Its content is still being made.
+    /// Keeps a window that is on the stack off the screen while its owner fills it, until `letGo`.
+    void holdBack() { isHeldBack_ = true; }
+    void letGo();
+    /// Its owner is still filling it, or its content is still being made.
     bool isBuilding() const;
     QQuickItem* content() const { return content_; }
     /// The content ends.
@@ -52,6 +55,8 @@ Q_SIGNALS:
     void invalid();
     /// The content that `buildContent` began is complete.
     void contentBuilt();
+    /// The owner has let go of a window that it held back.
+    void filled();
 
 protected:
     explicit PopupWindow(QString ownOpenSound);
@@ -67,6 +72,7 @@ protected:
 private:
     enum class Phase { NEW, PLACED, OPENED };
 
+    bool isSlicing() const;
     void itemChange(ItemChange change, const ItemChangeData& data) override;
     void advanceZoom();
     void announceValid();
@@ -75,6 +81,7 @@ private:
     QPointer<QQuickItem> content_;
     std::unique_ptr<ViewBuild> contentBuild_;
     Phase phase_ = Phase::NEW;
+    bool isHeldBack_ = false;
     Timer completion_;
     FrameTicker zoom_;
     int zoomFrame_ = 0;

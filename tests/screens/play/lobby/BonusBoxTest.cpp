@@ -94,17 +94,21 @@ TEST_F(BonusBoxTest, TheAnswerDecidesWhatFollowsAClick)
     EXPECT_EQ(field("bonusCountdown"), "1 day");
 }
 
-/// The bonus belongs to the player: one who logs in after another starts from what the server tells them.
+/// The bonus belongs to the player: one who logs in after another waits for what the server tells them, which
+/// the first poll of their session brings.
 TEST_F(BonusBoxTest, EachPlayerFindsTheirOwnBonusAndANewOneIsWelcomed)
 {
+    const auto isHidden = [&] { return !app.stage.isShown("collectButton") && !field("bonusCountdown"); };
     app.click("collectButton");
     app.advance(10s);
     ASSERT_EQ(field("bonusCountdown"), "00:59:50");
 
     logOut();
     app.click("fbLoginButton");
-    app.finishZoom();
-    EXPECT_TRUE(app.stage.isShown("Tutorial")) << "the welcome of a new player";
+    EXPECT_TRUE(isHidden()) << "nothing of the player before";
+    EXPECT_TRUE(
+        app.advanceUntil([&] { return app.stage.isShown("Tutorial"); }, PlayerMessageChain::POLL_PERIOD))
+        << "the welcome of a new player";
     app.closePopups();
     EXPECT_TRUE(app.stage.isShown("collectButton")) << "a new player's bonus is due at once";
     EXPECT_EQ(field("bonusCountdown"), std::nullopt);
@@ -113,9 +117,11 @@ TEST_F(BonusBoxTest, EachPlayerFindsTheirOwnBonusAndANewOneIsWelcomed)
     app.advance(1min);
     app.click("loginButton");
     app.closePopups();
-    EXPECT_FALSE(app.stage.isShown("collectButton"));
+    EXPECT_TRUE(isHidden());
+    EXPECT_TRUE(app.advanceUntil([&] { return !isHidden(); }, PlayerMessageChain::POLL_PERIOD));
     app.advance(1s);
-    EXPECT_TRUE(field("bonusCountdown").value_or("").startsWith("00:58:")) << "the first player's own";
+    EXPECT_FALSE(app.stage.isShown("collectButton"));
+    EXPECT_TRUE(field("bonusCountdown").value_or("").startsWith("00:5")) << "the first player's own";
 }
 
 TEST_F(BonusBoxTest, ACollectAnsweredAfterALogoutCreditsNobodyAndShowsNothing)
