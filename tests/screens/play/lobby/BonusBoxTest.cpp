@@ -98,7 +98,10 @@ TEST_F(BonusBoxTest, TheAnswerDecidesWhatFollowsAClick)
 /// the first poll of their session brings.
 TEST_F(BonusBoxTest, EachPlayerFindsTheirOwnBonusAndANewOneIsWelcomed)
 {
-    const auto isHidden = [&] { return !app.stage.isShown("collectButton") && !field("bonusCountdown"); };
+    const auto isHidden = [&] {
+        return !app.stage.isShown("collectButton") && !field("bonusCountdown") &&
+               app.stage.property("bonusPanel", "opacity").toReal() == 0;
+    };
     app.click("collectButton");
     app.advance(10s);
     ASSERT_EQ(field("bonusCountdown"), "00:59:50");

@@ -72,10 +72,12 @@ void SpincupBonusBox::bonusShowHandler()
     if (!bonusController_.initialized()) {
         bonusRequested_ = false;
         bonusBox_->setVisible(false);
+        setShowsBonus(false);
         return;
     }
     bonusBox_->initBonusBox([this] { clickHandler(); }, bonusController_.bonusAmount());
     bonusBox_->setVisible(true);
+    setShowsBonus(true);
     showAvailability("bonusShowHandler");
 }
 

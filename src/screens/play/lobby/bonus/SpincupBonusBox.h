@@ -14,6 +14,8 @@ class SpincupBonusBox : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(spincup::Screen* lobby MEMBER lobby_ REQUIRED)
+    /// Whether the clip stands on show: from the controller's first countdown end until a logout unbinds it.
+    SPINCUP_PROPERTY(bool, showsBonus, setShowsBonus, false)
 
 public:
     static constexpr auto BONUS_COUNTDOWN = "SpincupBonusCountdown";

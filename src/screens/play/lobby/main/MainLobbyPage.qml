@@ -77,10 +77,13 @@ Item {
         columnSpacing: Theme.margin
 
         Panel {
+            objectName: "bonusPanel"
             Layout.fillWidth: true
             Layout.fillHeight: page.upright
             Layout.preferredHeight: bonusBox.height
             z: 1 // the payout's coins fly over the buttons
+            // While a new player's bonus is on its way an empty card would look broken; the buttons stay put.
+            opacity: bonusBox.showsBonus ? 1 : 0
             styleName: "card purple"
 
             SpincupBonusBox {
