@@ -30,7 +30,7 @@ public:
                            tourney.tourneyID());
             return;
         }
-        sentAt_ = server_.tourneys().statusMoment();
+        ticket_ = server_.tourneys().moments().now();
         send({.sessionID = mainModel().sessionID(),
               .registerCount = count,
               .tourneyID = tourney.tourneyID(),
@@ -86,7 +86,8 @@ private:
     /// first.
     bool mayHoldCreditsAlready(const Reply& reply) const
     {
-        return reply.registerCount > 1 && server_.tourneys().statusChangedSince(reply.tourneyID, sentAt_);
+        return reply.registerCount > 1 &&
+               server_.tourneys().moments().mayBeOlderThanShown(reply.tourneyID, ticket_);
     }
 
     void reportUnusable(const Reply& reply) const
@@ -147,8 +148,7 @@ private:
     }
 
     SpincupServer& server_ = tourneyServer();
-    /// The `statusMoment()` when the request went out.
-    std::uint64_t sentAt_ = 0;
+    StatusMoments::Ticket ticket_ = 0;
 };
 
 } // namespace
