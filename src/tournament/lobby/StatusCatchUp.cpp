@@ -19,7 +19,7 @@ void StatusCatchUp::start(std::optional<double> tourneyID)
         delay_ = FIRST_DELAY;
         retry_.stop();
     }
-    list_.requestMyTourneyList();
+    ask();
 }
 
 void StatusCatchUp::answered(StatusMoments::Ticket request)
@@ -50,10 +50,25 @@ void StatusCatchUp::lost(StatusMoments::Ticket request)
     delay_ = std::min(2 * delay_, LONGEST_DELAY);
 }
 
+void StatusCatchUp::release()
+{
+    isHeld_ = false;
+    if (std::exchange(isDue_, false))
+        ask();
+}
+
+void StatusCatchUp::ask()
+{
+    if (isHeld_)
+        isDue_ = true;
+    else
+        list_.requestMyTourneyList();
+}
+
 void StatusCatchUp::askAgain()
 {
     if (isStillNeeded())
-        list_.requestMyTourneyList();
+        ask();
     else
         pending_.reset();
 }

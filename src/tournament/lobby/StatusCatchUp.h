@@ -31,6 +31,10 @@ public:
     void listed(StatusMoments::Ticket request);
     /// That request, or its answer, has been lost.
     void lost(StatusMoments::Ticket request);
+    /// While it is held, as by a Nuclear replay whose remaining results would overwrite a newer list, a
+    /// request waits; on release, one goes out if any was due.
+    void hold() { isHeld_ = true; }
+    void release();
 
 private:
     struct Pending {
@@ -44,6 +48,7 @@ private:
     {
         return pending_ && request >= pending_->firstRequest;
     }
+    void ask();
     void askAgain();
     bool isStillNeeded() const;
     bool isRunning(double tourneyID) const;
@@ -51,6 +56,8 @@ private:
     const SpincupList& list_;
     std::optional<Pending> pending_;
     Milliseconds delay_ = FIRST_DELAY;
+    bool isHeld_ = false;
+    bool isDue_ = false;
     Timer retry_;
 };
 

@@ -280,7 +280,7 @@ void SpincupServer::spinResult(SpincupSpinResultVO result, int tourneyPlayerID)
     else
         applyToOtherTourney(shared, tourneyPlayerID);
     if (opensBonusGame(*shared))
-        tourneys_.requestMyTourneyList();
+        catchUp(tourneyPlayerID);
 }
 
 void SpincupServer::applyToActiveTourney(const std::shared_ptr<const SpincupSpinResultVO>& result)
@@ -402,6 +402,8 @@ void SpincupServer::endNuclearMode(int tourneyPlayerID)
     releasePowerUps({PowerUpIds::NUCLEAR}, tourneyPlayerID);
     Logging::debug("SpincupServer.endNuclearMode(): After: ", powerUps_.getStatusListString());
     catchUpIfShown();
+    if (!isReplayingNuclearBatch())
+        tourneys_.catchUp().release();
 }
 
 void SpincupServer::replayNuclearBatch(std::vector<SpincupSpinResultVO> results, int tourneyPlayerID)
@@ -413,6 +415,8 @@ void SpincupServer::replayNuclearBatch(std::vector<SpincupSpinResultVO> results,
     // The batch's figures are on their way to the status from now on, not from its first result: an answer
     // to another play that comes while the replay waits to begin is as much in doubt as one that comes later.
     statusToChange(tourneyPlayerID);
+    // The rest of the replay came before any list asked for meanwhile, and would overwrite its figures.
+    tourneys_.catchUp().hold();
     handler->start();
     nuclearHandler_ = handler;
 }

@@ -68,7 +68,8 @@ public:
     /// the screens its score, and takes up a bonus game that the status holds. During a spin, the result
     /// brings both, and closes any such game.
     void showListedStatus();
-    /// Asks how things stand after an answer about that registration was lost.
+    /// Asks how things stand after an answer about that registration was lost, or is in doubt. Every such
+    /// read of the statuses goes through `StatusCatchUp`, which asks again while no answer comes.
     void catchUp(int tourneyPlayerID);
     /// `catchUp` once the machine has shown the answer just handed over, and any Nuclear replay has ended:
     /// for an answer to a play that the server may have carried out before another whose answer came first.
