@@ -77,6 +77,7 @@ private:
     void playListed(const Reply& reply) const
     {
         server_.setActiveTourneyFromId(reply.tourneyID);
+        server_.releasePowerUps({PowerUpIds::NUCLEAR}, reply.tourneyPlayerID);
         GetAccountEvent(request().currency).dispatch();
         tourneyModel().navigateToPlayScreen();
     }
