@@ -566,6 +566,31 @@ TEST_F(PlayTest, AReadForAPlayLostWhileABatchIsOutOrShownWaitsForTheReplaysEnd)
     }
 }
 
+/// As above, but the batch's answer is still on its way when the list that the lost answer calls for comes,
+/// and the server built that list after both plays: the replay's balances are older than the list's.
+TEST_F(PlayTest, ABatchAnsweredAfterAListThatHoldsItIsCaughtUpOnceReplayed)
+{
+    const auto onServer = statusIn(ALPHA);
+    onServer->setBalance(AmountVO(0));
+    onServer->setWinnings(AmountVO(40));
+    machine->pressSpin();
+    const auto call = spinCall();
+    buy(NUCLEAR);
+    const auto batchCall = spinCall();
+    call.breakConnection();
+    machine->finishSpin();
+    wire.take<SpincupGetMyTourneysRequest>().succeed({{onServer}});
+    EXPECT_EQ(machine->credits, AmountVO(0));
+
+    batchCall.succeed({.list = {{outcome(450), outcome(300, 40, 40), outcome(150, 40)}}});
+    clock.advance(2'449ms);
+    EXPECT_THAT(wire.waiting(), IsEmpty());
+    clock.advance(1ms);
+    wire.take<SpincupGetMyTourneysRequest>().succeed({{onServer}});
+    EXPECT_EQ(status().balance(), AmountVO(0));
+    EXPECT_EQ(machine->credits, AmountVO(0));
+}
+
 TEST_F(PlayTest, LeavingFromInsideAReplaySettlesEveryResultOnce)
 {
     QObject::connect(&server, &SpincupServer::slotSpinDone, &owner, [&] { server.stopNuclearReplay(); });

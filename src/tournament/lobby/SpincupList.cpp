@@ -144,6 +144,7 @@ void SpincupList::setAllPlayerStatusInList(PlayerStatusList statuses,
         moments_.listShown(*askedAt);
         keepStatusesChangedSince(*askedAt, statuses);
         keepPowerUpsChangedSince(*askedAt, statuses);
+        noteListedChanges(statuses);
     }
     playerTourneyList_ = std::move(statuses);
     if (tourneyListReady_)
@@ -170,6 +171,18 @@ void SpincupList::keepPowerUpsChangedSince(StatusMoments::Ticket askedAt, Player
             statuses, [&](const SpincupPlayerStatusVO& status) { return status.tourneyID() == tourneyID; });
         if (held && listed)
             listed->setPowerUps(held->powerUps());
+    }
+}
+
+/// The server may have carried out a play that is still out before it built the list, and then that play's
+/// answer holds figures older than the list's.
+void SpincupList::noteListedChanges(const PlayerStatusList& statuses)
+{
+    for (const auto& listed : statuses) {
+        const auto held = heldStatus(listed->tourneyID());
+        if (held && held != listed &&
+            (held->balance() != listed->balance() || held->winnings() != listed->winnings()))
+            moments_.statusChanged(listed->tourneyID());
     }
 }
 

@@ -23,7 +23,7 @@ public:
     Ticket now() const { return moments_; }
     /// The player's statuses are asked for.
     Ticket listAsked() { return ++moments_; }
-    /// An answer has changed the player's status in that instance.
+    /// An answer, or a list of the statuses, has changed the player's status in that instance.
     void statusChanged(double tourneyID) { changedAt_[tourneyID] = ++moments_; }
     /// An answer has changed only the power-ups of the player's status in that instance.
     void powerUpsChanged(double tourneyID) { powerUpsChangedAt_[tourneyID] = ++moments_; }
