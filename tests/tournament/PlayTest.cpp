@@ -529,6 +529,68 @@ TEST_F(PlayTest, APlayAnsweredWhileABatchIsOutOrShownIsCaughtUpOnceTheReplayEnds
     }
 }
 
+/// As above, but the play's answer is lost: before the batch's answer comes, so that the list asked for at
+/// once is overtaken by the batch, or during the replay. A list asked for before the replay's end would be
+/// overwritten by the replay's older balances.
+TEST_F(PlayTest, AReadForAPlayLostWhileABatchIsOutOrShownWaitsForTheReplaysEnd)
+{
+    const SpincupSpinResponseVO replay{.list = {{outcome(450), outcome(300, 40, 40), outcome(150, 40)}}};
+    const auto onServer = statusIn(ALPHA);
+    onServer->setBalance(AmountVO(0));
+    onServer->setWinnings(AmountVO(40));
+    for (const bool isLostDuringReplay : {false, true}) {
+        SCOPED_TRACE(isLostDuringReplay ? "lost during the replay" : "lost before the batch's answer");
+        machine->pressSpin();
+        const auto call = spinCall();
+        buy(NUCLEAR);
+        const auto batchCall = spinCall();
+        if (!isLostDuringReplay) {
+            call.breakConnection();
+            const auto early = wire.take<SpincupGetMyTourneysRequest>();
+            batchCall.succeed(replay);
+            early.succeed({{onServer}});
+        } else {
+            batchCall.succeed(replay);
+            clock.advance(1'000ms);
+            call.breakConnection();
+        }
+        clock.advance(2'449ms - (isLostDuringReplay ? 1'000ms : 0ms));
+        EXPECT_THAT(wire.waiting(), IsEmpty());
+        clock.advance(1ms);
+        wire.take<SpincupGetMyTourneysRequest>().succeed({{onServer}});
+        EXPECT_EQ(status().balance(), AmountVO(0));
+        EXPECT_EQ(machine->credits, AmountVO(0));
+        clock.advance(1min);
+        EXPECT_THAT(wire.waiting(), IsEmpty());
+        status().setBalance(machine->credits = AmountVO(10'000));
+    }
+}
+
+/// As above, but the batch's answer is still on its way when the list that the lost answer calls for comes,
+/// and the server built that list after both plays: the replay's balances are older than the list's.
+TEST_F(PlayTest, ABatchAnsweredAfterAListThatHoldsItIsCaughtUpOnceReplayed)
+{
+    const auto onServer = statusIn(ALPHA);
+    onServer->setBalance(AmountVO(0));
+    onServer->setWinnings(AmountVO(40));
+    machine->pressSpin();
+    const auto call = spinCall();
+    buy(NUCLEAR);
+    const auto batchCall = spinCall();
+    call.breakConnection();
+    machine->finishSpin();
+    wire.take<SpincupGetMyTourneysRequest>().succeed({{onServer}});
+    EXPECT_EQ(machine->credits, AmountVO(0));
+
+    batchCall.succeed({.list = {{outcome(450), outcome(300, 40, 40), outcome(150, 40)}}});
+    clock.advance(2'449ms);
+    EXPECT_THAT(wire.waiting(), IsEmpty());
+    clock.advance(1ms);
+    wire.take<SpincupGetMyTourneysRequest>().succeed({{onServer}});
+    EXPECT_EQ(status().balance(), AmountVO(0));
+    EXPECT_EQ(machine->credits, AmountVO(0));
+}
+
 TEST_F(PlayTest, LeavingFromInsideAReplaySettlesEveryResultOnce)
 {
     QObject::connect(&server, &SpincupServer::slotSpinDone, &owner, [&] { server.stopNuclearReplay(); });
@@ -608,6 +670,22 @@ TEST_F(CatchUpTest, IsAskedAgainOnlyIfTheServerHasNotRefusedIt)
         if (!isRefusal)
             wire.take<SpincupGetMyTourneysRequest>().succeed({{statusIn(ALPHA)}});
     }
+}
+
+/// The server keeps a game that a spin opens in the player's status, which the statuses bring should the
+/// player leave before the first pick.
+TEST_F(CatchUpTest, TheReadAfterASpinThatOpensABonusGameIsAskedAgainIfLost)
+{
+    machine->pressSpin();
+    auto opens = outcome(9'850);
+    opens.startBonusGame = true;
+    spinCall().succeed({opens});
+    machine->finishSpin();
+    wire.take(STATUSES).breakConnection();
+    EXPECT_TRUE(isAskedAgainAfter(1s));
+    wire.take<SpincupGetMyTourneysRequest>().succeed({{statusIn(ALPHA)}});
+    clock.advance(1min);
+    EXPECT_THAT(wire.waiting(), IsEmpty());
 }
 
 TEST_F(CatchUpTest, EndsWhenTheTournamentIsOverOrThePlayerHasLoggedOut)

@@ -158,7 +158,9 @@ TEST_F(RegistrationTest, ALateAnswerToARegistrationThatAListHasBroughtChangesNoF
     const auto playOn = startRegistration(ALPHA);
     startRegistration(ALPHA).breakConnection();
     wire.take<SpincupGetMyTourneysRequest>().succeed({{onServer(2, 15'250)}});
+    server.powerUps().setPowerStatusActive(PowerUpIds::NUCLEAR);
     playOn.succeed({registrationIn(ALPHA), 2, ALPHA});
+    EXPECT_EQ(stateOf(PowerUpIds::NUCLEAR), PowerUpIds::AVALIABLE);
     EXPECT_EQ(status().regCount(), 2);
     EXPECT_EQ(status().balance(), AmountVO(15'250));
     EXPECT_EQ(machine->credits, AmountVO(15'250));

@@ -106,6 +106,7 @@ void SpincupList::rebuild(const std::vector<SpincupInstanceVO>& instances)
     tourneyList_.refresh(std::move(tourneys));
     tourneyListReady_ = true;
     attachPlayerStatuses();
+    forgetUnheldMoments();
 }
 
 TourneyPtr SpincupList::makeTourney(const SpincupInstanceVO& instance) const
@@ -134,26 +135,27 @@ void SpincupList::updateTourneyListRegistrations(const std::vector<SpincupInstan
     }
 }
 
-void SpincupList::setAllPlayerStatusInList(PlayerStatusList statuses, std::optional<std::uint64_t> askedAt)
+void SpincupList::setAllPlayerStatusInList(PlayerStatusList statuses,
+                                           std::optional<StatusMoments::Ticket> askedAt)
 {
     if (askedAt) {
-        if (*askedAt < listAskedAt_)
+        if (moments_.isListOvertaken(*askedAt))
             return Logging::debug("SpincupList.setAllPlayerStatusInList(): Keeping the newer list");
-        listAskedAt_ = *askedAt;
+        moments_.listShown(*askedAt);
         keepStatusesChangedSince(*askedAt, statuses);
         keepPowerUpsChangedSince(*askedAt, statuses);
+        noteListedChanges(statuses);
     }
     playerTourneyList_ = std::move(statuses);
     if (tourneyListReady_)
         attachPlayerStatuses();
+    forgetUnheldMoments();
 }
 
 /// Such a list would take away a registration that has just been bought, or roll a machine's credits back.
-void SpincupList::keepStatusesChangedSince(std::uint64_t askedAt, PlayerStatusList& statuses) const
+void SpincupList::keepStatusesChangedSince(StatusMoments::Ticket askedAt, PlayerStatusList& statuses) const
 {
-    for (const auto& [tourneyID, changedAt] : statusChangedAt_) {
-        if (changedAt <= askedAt)
-            continue;
+    for (const double tourneyID : moments_.changedSince(askedAt)) {
         std::erase_if(statuses, [&](const auto& status) { return status->tourneyID() == tourneyID; });
         if (auto held = heldStatus(tourneyID))
             statuses.push_back(std::move(held));
@@ -161,17 +163,34 @@ void SpincupList::keepStatusesChangedSince(std::uint64_t askedAt, PlayerStatusLi
 }
 
 /// A purchase that the server may not have made when it built the list leaves the power-ups as bought.
-void SpincupList::keepPowerUpsChangedSince(std::uint64_t askedAt, PlayerStatusList& statuses) const
+void SpincupList::keepPowerUpsChangedSince(StatusMoments::Ticket askedAt, PlayerStatusList& statuses) const
 {
-    for (const auto& [tourneyID, changedAt] : powerUpsChangedAt_) {
-        if (changedAt <= askedAt || statusChangedSince(tourneyID, askedAt))
-            continue;
+    for (const double tourneyID : moments_.powerUpsChangedSince(askedAt)) {
         const auto held = heldStatus(tourneyID);
         const auto listed = firstOf(
             statuses, [&](const SpincupPlayerStatusVO& status) { return status.tourneyID() == tourneyID; });
         if (held && listed)
             listed->setPowerUps(held->powerUps());
     }
+}
+
+/// The server may have carried out a play that is still out before it built the list, and then that play's
+/// answer holds figures older than the list's.
+void SpincupList::noteListedChanges(const PlayerStatusList& statuses)
+{
+    for (const auto& listed : statuses) {
+        const auto held = heldStatus(listed->tourneyID());
+        if (held && held != listed &&
+            (held->balance() != listed->balance() || held->winnings() != listed->winnings()))
+            moments_.statusChanged(listed->tourneyID());
+    }
+}
+
+/// An instance that has left the list, and whose status no list brings any more, shows nothing; and a status
+/// that comes back comes with a moment of its own.
+void SpincupList::forgetUnheldMoments()
+{
+    moments_.keepOnly([this](double tourneyID) { return heldStatus(tourneyID) != nullptr; });
 }
 
 /// What the instance shows, if it is listed.
@@ -199,21 +218,9 @@ void SpincupList::updatePlayerStatus(SpincupVO& tourney, int tourneyPlayerID, in
 {
     const bool isNew = !tourney.playerStatus();
     tourney.updatePlayerStatus(tourneyPlayerID, registration, balance);
-    noteStatusChanged(tourney.tourneyID());
+    moments_.statusChanged(tourney.tourneyID());
     if (isNew && tourney.playerStatus())
         playerTourneyList_.push_back(tourney.playerStatus());
-}
-
-bool SpincupList::statusChangedSince(double tourneyID, std::uint64_t moment) const
-{
-    const auto changed = statusChangedAt_.find(tourneyID);
-    return changed != statusChangedAt_.end() && changed->second > moment;
-}
-
-bool SpincupList::playAskedSince(double tourneyID, std::uint64_t moment) const
-{
-    const auto asked = playAskedAt_.find(tourneyID);
-    return asked != playAskedAt_.end() && asked->second > moment;
 }
 
 void SpincupList::setStatusDetails(const StatusDetailsPtr& details, int count)

@@ -2,9 +2,9 @@
 
 #include "tournament/lobby/SpincupVO.h"
 #include "tournament/lobby/StatusCatchUp.h"
+#include "tournament/lobby/StatusMoments.h"
 #include "tournament/records/SlotDefinitionIds.h"
 
-#include <map>
 #include <span>
 
 namespace spincup {
@@ -45,34 +45,23 @@ public:
 
     /// Makes all instances anew, except the active one; takes only the player counts unless `listChanged`.
     void updateTourneyList(const std::vector<SpincupInstanceVO>& instances, bool listChanged);
-    /// Statuses that come before the instances are attached when those arrive. With `askedAt`, from
-    /// `noteStatusesAsked()` when they were asked for, a registration that an answer has changed since stays
-    /// as the client holds it: the server may have built the list before it made that change. One whose
-    /// power-ups alone have changed since takes its figures from the list and keeps the power-ups. A list
-    /// asked for before the one on show is older than it as a whole, and is dropped.
-    void setAllPlayerStatusInList(PlayerStatusList statuses, std::optional<std::uint64_t> askedAt = {});
-    void resetAllPlayerStatusInList(std::optional<std::uint64_t> askedAt = {})
+    /// Statuses that come before the instances are attached when those arrive. With `askedAt`, the ticket of
+    /// the request that brought them, a status that an answer has changed since stays as the client holds it:
+    /// the server may have built the list before it made that change. One whose power-ups alone have changed
+    /// since takes its figures from the list and keeps the power-ups. A list asked for before the one on show
+    /// is older than it as a whole, and is dropped. One that changes the figures on show changes them as an
+    /// answer does.
+    void setAllPlayerStatusInList(PlayerStatusList statuses,
+                                  std::optional<StatusMoments::Ticket> askedAt = {});
+    void resetAllPlayerStatusInList(std::optional<StatusMoments::Ticket> askedAt = {})
     {
         setAllPlayerStatusInList({}, askedAt);
     }
     /// `SpincupVO::updatePlayerStatus`, filing the status if it is new.
     void updatePlayerStatus(SpincupVO& tourney, int tourneyPlayerID, int registration, AmountVO balance);
-    /// Notes that the player's statuses are asked for, and gives the moment for `setAllPlayerStatusInList`.
-    std::uint64_t noteStatusesAsked() { return ++statusMoments_; }
-    /// Notes that an answer has changed the player's status in that instance.
-    void noteStatusChanged(double tourneyID) { statusChangedAt_[tourneyID] = ++statusMoments_; }
-    /// Notes that an answer has changed only the power-ups of the player's status in that instance.
-    void notePowerUpsChanged(double tourneyID) { powerUpsChangedAt_[tourneyID] = ++statusMoments_; }
-    /// Notes that a spin, nudge or batch is asked for in that instance, and gives the moment for
-    /// `playAskedSince`.
-    std::uint64_t notePlayAsked(double tourneyID) { return playAskedAt_[tourneyID] = ++statusMoments_; }
-    /// Whether another play in that instance has been asked for since `moment`.
-    bool playAskedSince(double tourneyID, std::uint64_t moment) const;
-    /// The moment now, among the asks for the statuses and the changes that answers make to them.
-    std::uint64_t statusMoment() const { return statusMoments_; }
-    /// Whether an answer has changed the player's status in that instance since `statusMoment()` was
-    /// `moment`.
-    bool statusChangedSince(double tourneyID, std::uint64_t moment) const;
+    /// When the statuses were asked for, played and changed.
+    StatusMoments& moments() { return moments_; }
+    const StatusMoments& moments() const { return moments_; }
     void setStatusDetails(const StatusDetailsPtr& details, int count);
 
 Q_SIGNALS:
@@ -85,20 +74,16 @@ private:
     TourneyPtr makeTourney(const SpincupInstanceVO& instance) const;
     void updateTourneyListRegistrations(const std::vector<SpincupInstanceVO>& instances);
     void attachPlayerStatuses();
-    void keepStatusesChangedSince(std::uint64_t askedAt, PlayerStatusList& statuses) const;
-    void keepPowerUpsChangedSince(std::uint64_t askedAt, PlayerStatusList& statuses) const;
+    void keepStatusesChangedSince(StatusMoments::Ticket askedAt, PlayerStatusList& statuses) const;
+    void keepPowerUpsChangedSince(StatusMoments::Ticket askedAt, PlayerStatusList& statuses) const;
+    void noteListedChanges(const PlayerStatusList& statuses);
+    void forgetUnheldMoments();
     std::shared_ptr<SpincupPlayerStatusVO> heldStatus(double tourneyID) const;
 
     ObservableList<TourneyPtr> tourneyList_;
     bool tourneyListReady_ = false;
     PlayerStatusList playerTourneyList_;
-    /// Orders the asks for the statuses and for plays, and the changes that answers make to the statuses.
-    std::uint64_t statusMoments_ = 0;
-    std::map<double, std::uint64_t> statusChangedAt_;
-    std::map<double, std::uint64_t> playAskedAt_;
-    std::map<double, std::uint64_t> powerUpsChangedAt_;
-    /// When the list on show was asked for.
-    std::uint64_t listAskedAt_ = 0;
+    StatusMoments moments_;
     std::optional<Milliseconds> updateInterval_;
     Timer updateTimer_;
     StatusCatchUp catchUp_{*this};

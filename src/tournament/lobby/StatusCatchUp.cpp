@@ -15,14 +15,14 @@ void StatusCatchUp::start(std::optional<double> tourneyID)
         if (!pending_ || pending_->sessionID != session)
             pending_ = Pending{.sessionID = session};
         pending_->tourneyIDs.insert(*tourneyID);
-        pending_->firstRequest = asked_ + 1;
+        pending_->firstRequest = list_.moments().now() + 1;
         delay_ = FIRST_DELAY;
         retry_.stop();
     }
-    list_.requestMyTourneyList();
+    ask();
 }
 
-void StatusCatchUp::answered(std::uint64_t request)
+void StatusCatchUp::answered(StatusMoments::Ticket request)
 {
     if (!concerns(request))
         return;
@@ -30,16 +30,18 @@ void StatusCatchUp::answered(std::uint64_t request)
     retry_.stop();
 }
 
-void StatusCatchUp::listed(std::uint64_t request, std::uint64_t askedAt)
+void StatusCatchUp::listed(StatusMoments::Ticket request)
 {
-    const auto isOvertaken = [&](double tourneyID) { return list_.statusChangedSince(tourneyID, askedAt); };
+    const auto isOvertaken = [&](double tourneyID) {
+        return list_.moments().mayBeOlderThanShown(tourneyID, request);
+    };
     if (concerns(request) && std::ranges::any_of(pending_->tourneyIDs, isOvertaken))
         lost(request);
     else
         answered(request);
 }
 
-void StatusCatchUp::lost(std::uint64_t request)
+void StatusCatchUp::lost(StatusMoments::Ticket request)
 {
     if (!concerns(request) || retry_.isRunning())
         return;
@@ -48,10 +50,25 @@ void StatusCatchUp::lost(std::uint64_t request)
     delay_ = std::min(2 * delay_, LONGEST_DELAY);
 }
 
+void StatusCatchUp::release()
+{
+    isHeld_ = false;
+    if (std::exchange(isDue_, false))
+        ask();
+}
+
+void StatusCatchUp::ask()
+{
+    if (isHeld_)
+        isDue_ = true;
+    else
+        list_.requestMyTourneyList();
+}
+
 void StatusCatchUp::askAgain()
 {
     if (isStillNeeded())
-        list_.requestMyTourneyList();
+        ask();
     else
         pending_.reset();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/runtime/Timer.h"
+#include "tournament/lobby/StatusMoments.h"
 
 #include <optional>
 #include <set>
@@ -21,34 +22,42 @@ public:
 
     /// Asks now. Without a tournament, whose end would end the asking, it asks only this once.
     void start(std::optional<double> tourneyID);
-    /// Numbers each request for the statuses as it is sent.
-    std::uint64_t noteAsked() { return ++asked_; }
-    /// The server has answered that request, with the statuses or with a refusal.
-    void answered(std::uint64_t request);
-    /// The server has answered that request, asked at `askedAt` by `SpincupList::statusMoment()`, with the
-    /// statuses. A status that another answer has changed since keeps what it shows, and the server may have
-    /// built the list before that answer's play: while it concerns a tournament asked for, it is asked again.
-    void listed(std::uint64_t request, std::uint64_t askedAt);
+    /// The server has answered the request for the statuses that holds that ticket, with the statuses or with
+    /// a refusal.
+    void answered(StatusMoments::Ticket request);
+    /// The server has answered that request with the statuses. A status that another answer has changed since
+    /// keeps what it shows, and the server may have built the list before that answer's play: while it
+    /// concerns a tournament asked for, it is asked again.
+    void listed(StatusMoments::Ticket request);
     /// That request, or its answer, has been lost.
-    void lost(std::uint64_t request);
+    void lost(StatusMoments::Ticket request);
+    /// While it is held, as by a Nuclear replay whose remaining results would overwrite a newer list, a
+    /// request waits; on release, one goes out if any was due.
+    void hold() { isHeld_ = true; }
+    void release();
 
 private:
     struct Pending {
         double sessionID = 0;
         std::set<double> tourneyIDs;
         /// The first request sent after the answer was lost.
-        std::uint64_t firstRequest = 0;
+        StatusMoments::Ticket firstRequest = 0;
     };
 
-    bool concerns(std::uint64_t request) const { return pending_ && request >= pending_->firstRequest; }
+    bool concerns(StatusMoments::Ticket request) const
+    {
+        return pending_ && request >= pending_->firstRequest;
+    }
+    void ask();
     void askAgain();
     bool isStillNeeded() const;
     bool isRunning(double tourneyID) const;
 
     const SpincupList& list_;
-    std::uint64_t asked_ = 0;
     std::optional<Pending> pending_;
     Milliseconds delay_ = FIRST_DELAY;
+    bool isHeld_ = false;
+    bool isDue_ = false;
     Timer retry_;
 };
 

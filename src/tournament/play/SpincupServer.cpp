@@ -77,7 +77,7 @@ std::shared_ptr<SpincupPlayerStatusVO> SpincupServer::statusToChange(int tourney
 {
     auto status = statusOf(tourneyPlayerID);
     if (status)
-        tourneys_.noteStatusChanged(status->tourneyID());
+        tourneys_.moments().statusChanged(status->tourneyID());
     return status;
 }
 
@@ -85,7 +85,7 @@ std::shared_ptr<SpincupPlayerStatusVO> SpincupServer::powerUpsToChange(int tourn
 {
     auto status = statusOf(tourneyPlayerID);
     if (status)
-        tourneys_.notePowerUpsChanged(status->tourneyID());
+        tourneys_.moments().powerUpsChanged(status->tourneyID());
     return status;
 }
 
@@ -163,8 +163,7 @@ void SpincupServer::resumeListedBonusGame()
 
 void SpincupServer::catchUp(int tourneyPlayerID)
 {
-    const auto status = statusOf(tourneyPlayerID);
-    tourneys_.catchUp().start(status ? std::optional(status->tourneyID()) : std::nullopt);
+    tourneys_.catchUp().start(instanceOf(tourneyPlayerID));
 }
 
 void SpincupServer::catchUpOnceShown(int tourneyPlayerID)
@@ -180,28 +179,10 @@ void SpincupServer::catchUpIfShown()
         catchUp(*std::exchange(catchUpWhenShown_, std::nullopt));
 }
 
-std::uint64_t SpincupServer::notePlayAsked(int tourneyPlayerID, bool isMachines)
+std::optional<double> SpincupServer::instanceOf(int tourneyPlayerID) const
 {
     const auto status = statusOf(tourneyPlayerID);
-    const std::uint64_t moment =
-        status ? tourneys_.notePlayAsked(status->tourneyID()) : tourneys_.statusMoment();
-    if (isMachines)
-        machinesPlayAskedAt_ = moment;
-    return moment;
-}
-
-bool SpincupServer::mayBeOlderThanShown(int tourneyPlayerID, std::uint64_t askedAt) const
-{
-    const auto status = statusOf(tourneyPlayerID);
-    return status && tourneys_.statusChangedSince(status->tourneyID(), askedAt);
-}
-
-bool SpincupServer::isOvertaken(int tourneyPlayerID, std::uint64_t askedAt) const
-{
-    const auto status = statusOf(tourneyPlayerID);
-    const bool isAwaited = spinningFor_ == tourneyPlayerID && machinesPlayAskedAt_ == askedAt;
-    return status && !isAwaited && tourneys_.playAskedSince(status->tourneyID(), askedAt) &&
-           mayBeOlderThanShown(tourneyPlayerID, askedAt);
+    return status ? std::optional(status->tourneyID()) : std::nullopt;
 }
 
 void SpincupServer::spin(const SlotBet& bet, const std::vector<int>& hold, bool useFreeSpin)
@@ -299,13 +280,13 @@ void SpincupServer::spinResult(SpincupSpinResultVO result, int tourneyPlayerID)
     else
         applyToOtherTourney(shared, tourneyPlayerID);
     if (opensBonusGame(*shared))
-        tourneys_.requestMyTourneyList();
+        catchUp(tourneyPlayerID);
 }
 
 void SpincupServer::applyToActiveTourney(const std::shared_ptr<const SpincupSpinResultVO>& result)
 {
     const auto status = activeTourney_->playerStatus();
-    tourneys_.noteStatusChanged(status->tourneyID());
+    tourneys_.moments().statusChanged(status->tourneyID());
     machineRegistration_ = status->tourneyPlayerID();
     const std::uint64_t serial = ++appliedResults_;
     completedWinnings_ = status->winnings();
@@ -421,6 +402,8 @@ void SpincupServer::endNuclearMode(int tourneyPlayerID)
     releasePowerUps({PowerUpIds::NUCLEAR}, tourneyPlayerID);
     Logging::debug("SpincupServer.endNuclearMode(): After: ", powerUps_.getStatusListString());
     catchUpIfShown();
+    if (!isReplayingNuclearBatch())
+        tourneys_.catchUp().release();
 }
 
 void SpincupServer::replayNuclearBatch(std::vector<SpincupSpinResultVO> results, int tourneyPlayerID)
@@ -432,6 +415,8 @@ void SpincupServer::replayNuclearBatch(std::vector<SpincupSpinResultVO> results,
     // The batch's figures are on their way to the status from now on, not from its first result: an answer
     // to another play that comes while the replay waits to begin is as much in doubt as one that comes later.
     statusToChange(tourneyPlayerID);
+    // The rest of the replay came before any list asked for meanwhile, and would overwrite its figures.
+    tourneys_.catchUp().hold();
     handler->start();
     nuclearHandler_ = handler;
 }

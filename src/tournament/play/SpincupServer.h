@@ -68,27 +68,18 @@ public:
     /// the screens its score, and takes up a bonus game that the status holds. During a spin, the result
     /// brings both, and closes any such game.
     void showListedStatus();
-    /// Asks how things stand after an answer about that registration was lost.
+    /// Asks how things stand after an answer about that registration was lost, or is in doubt. Every such
+    /// read of the statuses goes through `StatusCatchUp`, which asks again while no answer comes.
     void catchUp(int tourneyPlayerID);
     /// `catchUp` once the machine has shown the answer just handed over, and any Nuclear replay has ended:
     /// for an answer to a play that the server may have carried out before another whose answer came first.
     void catchUpOnceShown(int tourneyPlayerID);
-    /// Notes that a spin, nudge or batch of that registration goes out, for the machine if `isMachines`, and
-    /// gives the moment for `isOvertaken`.
-    std::uint64_t notePlayAsked(int tourneyPlayerID, bool isMachines);
-    /// Whether another answer of that registration has come since `askedAt`, the
-    /// `SpincupList::statusMoment()` at which a play went out: such as that to a spin that was sent before a
-    /// Nuclear batch, or to one made after a pick whose answer was held back. The server may have carried the
-    /// play out first, and then its figures are older than those on show: only the server can say which came
-    /// last.
-    bool mayBeOlderThanShown(int tourneyPlayerID, std::uint64_t askedAt) const;
-    /// Whether the answer to a play of that registration asked for at `askedAt` is not to be shown: another
-    /// play has been asked for since, an answer has changed the status since, and the machine does not wait
-    /// for this answer. The server may have carried it out before that other play, and then its figures are
-    /// older than those on show; only the server can say.
-    bool isOvertaken(int tourneyPlayerID, std::uint64_t askedAt) const;
+    /// The instance of that registration's status, if the player has one: what `StatusMoments` answers for.
+    std::optional<double> instanceOf(int tourneyPlayerID) const;
     /// From a machine's request for a spin or nudge until its `spinDone`.
     bool spinInProgress() const { return spinningFor_.has_value(); }
+    /// Whether the machine waits with its reels turning for a play of that registration.
+    bool isSpinningFor(int tourneyPlayerID) const { return spinningFor_ == tourneyPlayerID; }
     void setNudgeUpNext(bool up) { nudgeUpNext_ = up; }
 
     // What the machine asks and reports.
@@ -146,8 +137,6 @@ private:
     TourneyPtr activeTourney_;
     /// The registration whose spin is in progress.
     std::optional<int> spinningFor_;
-    /// When the machine's last spin or nudge was asked for.
-    std::uint64_t machinesPlayAskedAt_ = 0;
     /// The registration that the machine was loaded for or showed its last result for. A bonus game that it
     /// opens belongs to this one, even if the registration leaves the list meanwhile.
     int machineRegistration_ = 0;

@@ -169,8 +169,7 @@ public:
     void execute(const Event& event) override
     {
         Logging::debug("SpincupGetMyTourneysCommand.execute()");
-        askedAt_ = tourneys().noteStatusesAsked();
-        serial_ = tourneys().catchUp().noteAsked();
+        ticket_ = tourneys().moments().listAsked();
         send({.sessionID = event.sessionID});
     }
 
@@ -184,14 +183,14 @@ private:
     /// Requests overlap, and the server may have built this answer before others that came first.
     void succeeded(const Reply& reply, const TaskResponse&) override
     {
-        tourneys().catchUp().listed(serial_, askedAt_);
+        tourneys().catchUp().listed(ticket_);
         if (request().sessionID != mainModel().sessionID())
             return; // they may be another player's
         if (reply.list.empty()) {
             Logging::debug("SpincupGetMyTourneysCommand.result() - The player has no more active tourneys");
-            return tourneys().resetAllPlayerStatusInList(askedAt_);
+            return tourneys().resetAllPlayerStatusInList(ticket_);
         }
-        tourneys().setAllPlayerStatusInList(reply.list, askedAt_);
+        tourneys().setAllPlayerStatusInList(reply.list, ticket_);
         // A play-on or a spin whose answer was lost shows only now.
         tourneyServer().showListedStatus();
     }
@@ -208,13 +207,12 @@ private:
     void failed(const QString&) override
     {
         if (isRefusal_)
-            tourneys().catchUp().answered(serial_);
+            tourneys().catchUp().answered(ticket_);
         else
-            tourneys().catchUp().lost(serial_);
+            tourneys().catchUp().lost(ticket_);
     }
 
-    std::uint64_t askedAt_ = 0;
-    std::uint64_t serial_ = 0;
+    StatusMoments::Ticket ticket_ = 0;
     bool isRefusal_ = false;
 };
 

@@ -34,6 +34,18 @@ std::vector<int> lineNumbers(const SlotBet& bet)
     return numbers;
 }
 
+StatusMoments& moments()
+{
+    return tourneyServer().tourneys().moments();
+}
+
+/// Whether the answer about that registration to a request that went out at `ticket` may be older than the
+/// figures on show.
+bool isAnswerInDoubt(int tourneyPlayerID, StatusMoments::Ticket ticket)
+{
+    return moments().mayBeOlderThanShown(tourneyServer().instanceOf(tourneyPlayerID), ticket);
+}
+
 /// A spin or a nudge: whatever goes wrong, the machine is told, and only a fault opens a popup.
 template <typename EventType, typename RequestType>
 class ReelCommand : public PlainFaultCommand<EventType, RequestType> {
@@ -43,16 +55,18 @@ protected:
     /// Sends it, noted among the plays of its registration.
     void sendPlay(RequestType request, bool isMachines)
     {
-        askedAt_ = tourneyServer().notePlayAsked(request.tourneyPlayerID, isMachines);
+        ticket_ = moments().playAsked(tourneyServer().instanceOf(request.tourneyPlayerID), isMachines);
         this->send(std::move(request));
     }
 
-    bool isOvertaken() const { return tourneyServer().isOvertaken(tourneyPlayerID(), askedAt_); }
-
-    bool mayBeOlderThanShown() const
+    bool isOvertaken() const
     {
-        return tourneyServer().mayBeOlderThanShown(tourneyPlayerID(), askedAt_);
+        const SpincupServer& server = tourneyServer();
+        return moments().isOvertaken(server.instanceOf(tourneyPlayerID()), ticket_,
+                                     server.isSpinningFor(tourneyPlayerID()));
     }
+
+    bool mayBeOlderThanShown() const { return isAnswerInDoubt(tourneyPlayerID(), ticket_); }
 
     void catchUpOvertaken() const
     {
@@ -106,8 +120,7 @@ protected:
     }
 
 private:
-    /// The `SpincupList::statusMoment()` when the request went out.
-    std::uint64_t askedAt_ = 0;
+    StatusMoments::Ticket ticket_ = 0;
 };
 
 class SpincupSpinCommand final : public ReelCommand<SpincupSpinEvent, SpincupSpinRequest> {
@@ -236,7 +249,7 @@ public:
     void execute(const Event& event) override
     {
         const SpincupBonusClickVO& click = event.clickVO;
-        askedAt_ = tourneyServer().tourneys().statusMoment();
+        ticket_ = moments().now();
         send({click.loginSessionID, click.tourneyPlayerID, click.clickFieldID});
     }
 
@@ -249,7 +262,7 @@ private:
     void succeeded(const Reply& reply, const TaskResponse& response) override
     {
         const int tourneyPlayerID = request().tourneyPlayerID;
-        const bool isInDoubt = tourneyServer().mayBeOlderThanShown(tourneyPlayerID, askedAt_);
+        const bool isInDoubt = isAnswerInDoubt(tourneyPlayerID, ticket_);
         tourneyServer().bonusClickResult(reply.getBonusClickResult(response.constructionTime),
                                          reply.winTotalSpincup, tourneyPlayerID);
         if (isInDoubt)
@@ -283,8 +296,7 @@ private:
         tourneyServer().catchUp(request().tourneyPlayerID);
     }
 
-    /// The `SpincupList::statusMoment()` when the request went out.
-    std::uint64_t askedAt_ = 0;
+    StatusMoments::Ticket ticket_ = 0;
 };
 
 } // namespace

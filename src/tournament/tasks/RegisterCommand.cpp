@@ -30,7 +30,7 @@ public:
                            tourney.tourneyID());
             return;
         }
-        sentAt_ = server_.tourneys().statusMoment();
+        ticket_ = server_.tourneys().moments().now();
         send({.sessionID = mainModel().sessionID(),
               .registerCount = count,
               .tourneyID = tourney.tourneyID(),
@@ -77,6 +77,7 @@ private:
     void playListed(const Reply& reply) const
     {
         server_.setActiveTourneyFromId(reply.tourneyID);
+        server_.releasePowerUps({PowerUpIds::NUCLEAR}, reply.tourneyPlayerID);
         GetAccountEvent(request().currency).dispatch();
         tourneyModel().navigateToPlayScreen();
     }
@@ -86,7 +87,8 @@ private:
     /// first.
     bool mayHoldCreditsAlready(const Reply& reply) const
     {
-        return reply.registerCount > 1 && server_.tourneys().statusChangedSince(reply.tourneyID, sentAt_);
+        return reply.registerCount > 1 &&
+               server_.tourneys().moments().mayBeOlderThanShown(reply.tourneyID, ticket_);
     }
 
     void reportUnusable(const Reply& reply) const
@@ -147,8 +149,7 @@ private:
     }
 
     SpincupServer& server_ = tourneyServer();
-    /// The `statusMoment()` when the request went out.
-    std::uint64_t sentAt_ = 0;
+    StatusMoments::Ticket ticket_ = 0;
 };
 
 } // namespace
