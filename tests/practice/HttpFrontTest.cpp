@@ -317,6 +317,8 @@ TEST_F(HttpFrontTest, JudgesFramingOnItsBytesAsTheyComeAndRefusesWhatTheyDoNotAl
         {"a request line of 8 KiB",
          requestLine(8 << 10) + "Host: 127.0.0.1\r\nContent-Length: 8\r\n\r\n" + DEVICE, 200},
         {"a request line of a byte more", requestLine((8 << 10) + 1) + "Host: 127.0.0.1\r\n\r\n", 414},
+        {"a head that waits for leave to send its body",
+         head("POST /social/token", "Expect: 100-continue\r\nContent-Length: 8\r\n"), 100},
     };
     for (const auto& sample : cases) {
         const auto start = std::chrono::steady_clock::now();

@@ -18,6 +18,7 @@ namespace {
 
 constexpr auto CONTENT_LENGTH = "Content-Length";
 constexpr auto TRANSFER_ENCODING = "Transfer-Encoding";
+constexpr auto EXPECT = "Expect";
 /// The most that a request's head may take, and how many fields it may have.
 constexpr std::size_t MAX_HEAD_SIZE = 64 << 10;
 constexpr std::size_t MAX_HEADER_FIELDS = 100;
@@ -186,8 +187,11 @@ struct Framing {
     std::vector<std::string_view> lengths;
     std::vector<std::string_view> codings;
     std::size_t length = 0;
+    /// The client waits for a word before it sends its body.
+    bool expectsContinue = false;
 
     bool isChunked() const { return !codings.empty(); }
+    bool hasBody() const { return isChunked() || length > 0; }
 };
 
 /// The refusal of a request with these values of its framing fields. Sets the length.
@@ -195,7 +199,8 @@ std::optional<int> framingRefusal(Framing& framing, std::size_t maxBodySize)
 {
     // Either framing may be taken for the other on the way, which lets one request pass as two, so a request
     // with both is refused; and without chunked framing the end of an encoded body cannot be found.
-    const auto& [lengths, codings, size] = framing;
+    const auto& lengths = framing.lengths;
+    const auto& codings = framing.codings;
     if ((!codings.empty() && !lengths.empty()) || codings.size() > 1 || lengths.size() > 1 ||
         (codings.size() == 1 && !isSameName(codings.front(), "chunked")))
         return Status::BAD_REQUEST;
@@ -255,6 +260,8 @@ std::optional<int> refusalOf(const std::vector<std::string_view>& lines, Framing
             framing.lengths.push_back(trimmed(line.substr(colon + 1)));
         else if (isSameName(name, TRANSFER_ENCODING))
             framing.codings.push_back(trimmed(line.substr(colon + 1)));
+        else if (isSameName(name, EXPECT))
+            framing.expectsContinue = isSameName(trimmed(line.substr(colon + 1)), "100-continue");
     }
     return framingRefusal(framing, maxBodySize);
 }
@@ -327,15 +334,26 @@ bool readLength(Incoming& incoming, std::string& body, std::size_t length)
     return true;
 }
 
-/// The head that the library is given for a chunked body, which it would hold whole, however large.
-std::string headWithLength(const std::vector<std::string_view>& lines, std::size_t length)
+/// The head that the library is given with the whole body: a length in place of chunked framing, which it
+/// would hold whole however large, and no expectation, which has been answered.
+std::string libraryHead(const std::vector<std::string_view>& lines, std::size_t length)
 {
     std::string head;
     for (const std::string_view line : lines) {
-        if (!isSameName(line.substr(0, line.find(':')), TRANSFER_ENCODING))
+        const std::string_view name = line.substr(0, line.find(':'));
+        if (!isSameName(name, TRANSFER_ENCODING) && !isSameName(name, CONTENT_LENGTH) &&
+            !isSameName(name, EXPECT))
             (head += line) += "\r\n";
     }
-    return head + CONTENT_LENGTH + ": " + std::to_string(length) + "\r\n\r\n";
+    return length == 0 ? head + "\r\n" : head + CONTENT_LENGTH + ": " + std::to_string(length) + "\r\n\r\n";
+}
+
+/// Tells a client that waits for it to send its body.
+void sendContinue(int socket)
+{
+    constexpr std::string_view interim = "HTTP/1.1 100 Continue\r\n\r\n";
+    if (waitFor(socket, POLLOUT, Clock::now() + WAIT_TIME))
+        ::send(socket, interim.data(), interim.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
 }
 
 } // namespace
@@ -358,19 +376,19 @@ Arrival readRequest(int socket, std::size_t maxBodySize)
     Framing framing;
     if (const std::optional<int> refusal = refusalOf(lines, framing, maxBodySize))
         return {.refusal = *refusal};
+    if (framing.expectsContinue && framing.hasBody())
+        sendContinue(socket);
     Incoming incoming(socket, head.bytes.substr(head.size), maxBodySize + FRAMING_ALLOWANCE,
                       Clock::now() + BODY_TIME);
     std::string body;
     if (framing.isChunked()) {
         if (const std::optional<int> refusal = readChunks(incoming, body, maxBodySize))
             return {.refusal = *refusal, .bodySize = body.size()};
-        return {headWithLength(lines, body.size()) + body, 0, body.size()};
-    }
-    // A body that does not come in time gets 400.
-    if (!readLength(incoming, body, framing.length))
+    } else if (!readLength(incoming, body, framing.length)) {
+        // A body that does not come in time gets 400.
         return {.refusal = Status::BAD_REQUEST, .bodySize = body.size()};
-    head.bytes.resize(head.size);
-    return {head.bytes + body, 0, body.size()};
+    }
+    return {libraryHead(lines, body.size()) + body, 0, body.size()};
 }
 
 void refuse(int socket, int status)
