@@ -285,7 +285,6 @@ TEST_F(HttpFrontTest, JudgesFramingOnItsBytesAsTheyComeAndRefusesWhatTheyDoNotAl
 {
     using namespace std::string_literals;
     const std::string chunked = head("POST /social/token", "Transfer-Encoding: chunked\r\n");
-    const std::string withLength = head("POST /social/token", "Content-Length: 8\r\n");
     // A line of the head may take 8 KiB, its CR LF included.
     const auto field = [](std::size_t lineSize) {
         return "X-Long: " + std::string(lineSize - 10, 'x') + "\r\n";
