@@ -18,6 +18,9 @@ constexpr std::chrono::seconds IDLE_THREAD_TIME{10};
 /// connections that are being closed.
 constexpr std::size_t SPARE_DESCRIPTORS = 64;
 
+/// More requests than this that wait for their turn are a crowd.
+constexpr std::size_t CROWD = 64;
+
 /// Whether the client has sent bytes that have yet to be read.
 bool hasBytesWaiting(int socket)
 {
@@ -74,6 +77,13 @@ bool Connections::enter(int socket, Phase phase)
     if (isClosingDown_ && phase != Phase::WORKING && phase != Phase::ANSWERING)
         cut(*entry);
     return !entry->isCut;
+}
+
+void Connections::hear(int socket)
+{
+    const std::scoped_lock lock(mutex_);
+    if (Entry* entry = find(socket))
+        entry->hasSpoken = true;
 }
 
 bool Connections::awaitTurn(int socket)
@@ -159,8 +169,8 @@ bool Connections::cutOldest()
 std::optional<int> Connections::readiness(const Entry& entry)
 {
     switch (entry.phase) {
-    case Phase::QUEUED: return entry.hadBytes ? 2 : 0;
-    case Phase::ARRIVING: return hasBytesWaiting(entry.socket) ? 1 : 0;
+    case Phase::QUEUED: return entry.hasSpoken || hasBytesWaiting(entry.socket) ? 2 : 0;
+    case Phase::ARRIVING: return entry.hasSpoken || hasBytesWaiting(entry.socket) ? 1 : 0;
     case Phase::READY:
     case Phase::ANSWERING: return 1;
     default: return std::nullopt;
@@ -175,8 +185,10 @@ void Connections::leave(Entry& entry)
     --working_;
     if (waiters_.empty())
         return;
-    Waiter* next = waiters_.back();
-    waiters_.pop_back();
+    // A crowd is served from its end, so that a call that comes after it does not wait for all of it.
+    const auto first = waiters_.size() > CROWD ? waiters_.end() - 1 : waiters_.begin();
+    Waiter* next = *first;
+    waiters_.erase(first);
     next->isAdmitted = true;
     find(next->socket)->phase = Phase::WORKING;
     ++working_;

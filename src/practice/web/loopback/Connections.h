@@ -52,15 +52,18 @@ public:
     bool enter(int socket, Phase phase);
     /// Forgets the connection, which may be closed once this returns.
     void close(int socket);
+    /// The connection's first bytes have come.
+    void hear(int socket);
     /// Waits until the connection's request may be carried out, which lasts until it enters another phase.
-    /// Of the requests that wait, the one that came last goes first: the others have waited too long already,
-    /// or are one of a crowd. False when the connection is cut first.
+    /// The requests that wait go in the order in which they came, but of more than a few dozen the one that
+    /// came last goes first: the others have waited long already, or are one of a crowd. False when the
+    /// connection is cut first.
     bool awaitTurn(int socket);
 
     /// Cuts the connection that has been open longest of those that keep the server waiting: first of those
-    /// that are idle or slow to send their requests, then of those whose requests wait for their turn or that
-    /// are slow to take their answers, then of those whose requests wait for a thread. Requests that are
-    /// being carried out, and streams, are left alone. False when there is none.
+    /// that are idle, then of those that are slow to send their requests, whose requests wait for their turn
+    /// or that are slow to take their answers, then of those whose requests wait for a thread. Requests that
+    /// are being carried out, and streams, are left alone. False when there is none.
     bool makeRoom();
     /// Waits until a connection is closed, or `patience` runs out.
     void awaitClosing(std::chrono::milliseconds patience);
@@ -75,8 +78,8 @@ private:
         int socket;
         Phase phase;
         bool isCut;
-        /// Its client had sent something by the time that it was accepted.
-        bool hadBytes;
+        /// Its client has sent something, which is not idle.
+        bool hasSpoken;
     };
     /// A request that waits for its turn.
     struct Waiter {
@@ -86,8 +89,8 @@ private:
     };
 
     /// How readily a connection gives way, the least first; none for one that may not. First go those whose
-    /// clients keep them waiting for their requests, then those whose requests wait for their turn or whose
-    /// answers are taken slowly, and then those whose requests have come but have yet to be given a thread.
+    /// clients have sent nothing, then those that are still sending their requests, whose requests wait for
+    /// their turn or whose answers are taken slowly, and then those that have yet to be given a thread.
     static std::optional<int> readiness(const Entry& entry);
     bool cutOldest();
     /// Leaves the phase, giving its turn to the request that came last.

@@ -116,7 +116,7 @@ bool mayStand(std::string_view bytes, std::size_t index)
 
 /// Reads up to the end of the head, reading no more than `MAX_HEAD_SIZE` in all, and stops at the first byte
 /// that may not stand where it does.
-Head readHead(int socket, Clock::time_point deadline)
+Head readHead(int socket, Clock::time_point deadline, const std::function<void()>& heard)
 {
     Head head;
     std::array<char, RECEIVE_SIZE> buffer{};
@@ -127,6 +127,8 @@ Head readHead(int socket, Clock::time_point deadline)
             socket, buffer.data(), std::min(buffer.size(), MAX_HEAD_SIZE - head.bytes.size()), MSG_DONTWAIT);
         if (received <= 0)
             break;
+        if (head.bytes.empty())
+            heard();
         head.bytes.append(buffer.data(), static_cast<std::size_t>(received));
         for (; judged < head.bytes.size() && head.size == 0; ++judged) {
             head.isMalformed = !mayStand(head.bytes, judged);
@@ -365,9 +367,9 @@ std::string_view Arrival::target() const
     return line.substr(start + 1, line.find(' ', start + 1) - start - 1);
 }
 
-Arrival readRequest(int socket, std::size_t maxBodySize)
+Arrival readRequest(int socket, std::size_t maxBodySize, const std::function<void()>& heard)
 {
-    Head head = readHead(socket, Clock::now() + HEAD_TIME);
+    Head head = readHead(socket, Clock::now() + HEAD_TIME, heard);
     if (head.isMalformed)
         return {.refusal = Status::BAD_REQUEST};
     if (head.size == 0)

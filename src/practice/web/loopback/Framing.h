@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -19,8 +20,9 @@ struct Arrival {
     std::string_view target() const;
 };
 
-/// Reads a request of a body of no more than `maxBodySize` from `socket`.
-Arrival readRequest(int socket, std::size_t maxBodySize);
+/// Reads a request of a body of no more than `maxBodySize` from `socket`, and calls `heard` once its first
+/// bytes have come.
+Arrival readRequest(int socket, std::size_t maxBodySize, const std::function<void()>& heard);
 
 /// Answers a request that is refused before the library has seen it.
 void refuse(int socket, int status);

@@ -142,7 +142,7 @@ private:
     {
         if (!connections_.enter(socket, Connections::Phase::ARRIVING))
             return false;
-        Arrival arrival = readRequest(socket, routes_.maxRequestSize);
+        Arrival arrival = readRequest(socket, routes_.maxRequestSize, [&] { connections_.hear(socket); });
         const std::size_t bodySize = arrival.bodySize;
         const bool isTaken = answer(socket, std::move(arrival));
         // The allocator keeps what each thread frees for that thread, so a burst of large bodies on many
