@@ -68,8 +68,8 @@ public:
     /// Waits until a connection is closed, or `patience` runs out.
     void awaitClosing(std::chrono::milliseconds patience);
 
-    /// Cuts every connection but those whose requests are being carried out, and from now on each that begins
-    /// to wait for its client, but for an answer.
+    /// Cuts every connection but those whose requests are being carried out. From now on each that begins to
+    /// wait for its client is cut too, but for an answer, which is written as far as it can be at once.
     void closeDown();
     bool isClosingDown() const;
 
@@ -78,7 +78,7 @@ private:
         int socket;
         Phase phase;
         bool isCut;
-        /// Its client has sent something, which is not idle.
+        /// Its client has sent something, so it is not idle.
         bool hasSpoken;
     };
     /// A request that waits for its turn.
@@ -93,7 +93,7 @@ private:
     /// their turn or whose answers are taken slowly, and then those that have yet to be given a thread.
     static std::optional<int> readiness(const Entry& entry);
     bool cutOldest();
-    /// Leaves the phase, giving its turn to the request that came last.
+    /// Leaves the phase, giving its turn, if it had one, to the next request that waits.
     void leave(Entry& entry);
     /// Its reads and writes fail at once, and its close discards what its client has yet to take.
     void cut(Entry& entry);
