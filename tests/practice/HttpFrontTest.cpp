@@ -1,16 +1,24 @@
 #include "practice/HttpFront.h"
 #include "PracticeTest.h"
 #include "platform/amf/Packet.h"
+#include "practice/web/Services.h"
+#include "tournament/records/SlotDefinitionIds.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QTemporaryDir>
 
 #include <chrono>
 #include <fstream>
 #include <future>
+#include <thread>
 
 namespace spincup {
 namespace {
@@ -19,6 +27,26 @@ using namespace practice;
 
 constexpr std::size_t PIECE = 64 << 10;
 constexpr auto DEVICE = "device-1";
+const std::vector<int> ALL_MACHINES(SlotDefinitionIds::ALLOWED_SLOT_DEF_IDS.begin(),
+                                    SlotDefinitionIds::ALLOWED_SLOT_DEF_IDS.end());
+
+#if __has_feature(address_sanitizer)
+constexpr int SLOWDOWN = 4;
+#else
+constexpr int SLOWDOWN = 1;
+#endif
+
+/// So many connections of a crowd as this process may hold besides the server's own, with fewer under the
+/// sanitizers, which serve them so much more slowly.
+int scaled(int count)
+{
+    rlimit limit{};
+    getrlimit(RLIMIT_NOFILE, &limit);
+    limit.rlim_cur = limit.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &limit);
+    const auto room = static_cast<int>(std::min<rlim_t>(limit.rlim_cur, 1 << 20)) - 1024;
+    return std::min(count / SLOWDOWN, room);
+}
 
 /// A connection to the front over loopback that writes whatever it is given, framed or not. Every wait on it
 /// ends after a few seconds.
@@ -51,6 +79,23 @@ public:
             bytes.remove_prefix(static_cast<std::size_t>(sent));
         }
         return true;
+    }
+
+    /// Takes one byte of the answer, if one has come.
+    void takeByte() const
+    {
+        char byte = 0;
+        ::recv(socket_, &byte, 1, MSG_DONTWAIT);
+    }
+
+    /// Reads until the connection ends, and gives how many bytes came.
+    std::size_t drain() const
+    {
+        std::size_t count = 0;
+        char buffer[64 << 10];
+        for (ssize_t received = 0; (received = ::recv(socket_, buffer, sizeof buffer, 0)) > 0;)
+            count += static_cast<std::size_t>(received);
+        return count;
     }
 
     /// Whether the answer has begun to arrive, or the connection has ended.
@@ -117,6 +162,29 @@ std::string head(std::string_view requestLine, std::string_view headers)
     return std::string(requestLine) + " HTTP/1.1\r\nHost: 127.0.0.1\r\n" + std::string(headers) + "\r\n";
 }
 
+std::string amfRequest(const QByteArray& packet)
+{
+    return head("POST /amf", "Content-Length: " + std::to_string(packet.size()) + "\r\n") +
+           packet.toStdString();
+}
+
+/// Reads a byte at a time from each of some connections in turn, on a thread of its own, while it lasts.
+class ByteReaders {
+public:
+    explicit ByteReaders(const std::vector<std::unique_ptr<RawConnection>>& connections)
+        : reading_([&connections](const std::stop_token& stop) {
+              while (!stop.stop_requested() && !connections.empty()) {
+                  for (const auto& connection : connections)
+                      connection->takeByte();
+                  std::this_thread::sleep_for(std::chrono::milliseconds(1));
+              }
+          })
+    {}
+
+private:
+    std::jthread reading_;
+};
+
 std::int64_t residentBytes()
 {
     std::ifstream statm("/proc/self/statm");
@@ -141,6 +209,15 @@ std::int64_t residentPeak()
 class HttpFrontTest : public ScopedTest {
 protected:
     int port() const { return front.origin().section(':', -1).toInt(); }
+
+    /// A connection that has sent `bytes`, unless the server has cut it off first.
+    std::unique_ptr<RawConnection> connect(std::string_view bytes) const
+    {
+        auto connection = std::make_unique<RawConnection>(port());
+        EXPECT_TRUE(connection->connected());
+        connection->send(bytes);
+        return connection;
+    }
 
     Backend backend{BackendOptions{}};
     HttpFront front{backend};
@@ -204,6 +281,53 @@ TEST_F(HttpFrontTest, CapsEveryBodyAndRefusesFramingThatCouldBeReadTwoWays)
     }
 }
 
+TEST_F(HttpFrontTest, JudgesFramingOnItsBytesAsTheyComeAndRefusesWhatTheyDoNotAllowAtOnce)
+{
+    using namespace std::string_literals;
+    const std::string chunked = head("POST /social/token", "Transfer-Encoding: chunked\r\n");
+    // A line of the head may take 8 KiB, its CR LF included.
+    const auto field = [](std::size_t lineSize) {
+        return "X-Long: " + std::string(lineSize - 10, 'x') + "\r\n";
+    };
+    const auto requestLine = [](std::size_t lineSize) {
+        return "POST /social/token?" + std::string(lineSize - 30, 'q') + " HTTP/1.1\r\n";
+    };
+    const struct {
+        const char* name;
+        std::string request;
+        int status;
+    } cases[] = {
+        {"chunk data followed by XX", chunked + "8\r\ndevice-1XX", 400},
+        {"chunk data followed by a line of its own", chunked + "8\r\ndevice-1garbage\r\n" + LAST_CHUNK, 400},
+        {"a size line that ends without CR", chunked + "8\ndevice-1\r\n" + LAST_CHUNK, 400},
+        {"a last chunk that ends without CR", chunked + chunk(DEVICE) + "0\n\r\n", 400},
+        {"a chunk extension", chunked + "8;name=value\r\ndevice-1\r\n" + LAST_CHUNK, 200},
+        {"a head whose lines end without CR",
+         "POST /social/token HTTP/1.1\nHost: 127.0.0.1\nContent-Length: 8\n\n"s + DEVICE, 400},
+        {"a bare CR in a field's value",
+         head("POST /social/token", "X-A: a\rb\r\nContent-Length: 8\r\n") + DEVICE, 400},
+        {"NUL in a field's value", head("POST /social/token", "X-A: a\0b\r\nContent-Length: 8\r\n"s) + DEVICE,
+         400},
+        {"two spaces in the request line", head("POST  /social/token", "Content-Length: 8\r\n") + DEVICE,
+         400},
+        {"a field line of 8 KiB",
+         head("POST /social/token", field(8 << 10) + "Content-Length: 8\r\n") + DEVICE, 200},
+        {"a field line of a byte more", head("POST /social/token", field((8 << 10) + 1)), 431},
+        {"a request line of 8 KiB",
+         requestLine(8 << 10) + "Host: 127.0.0.1\r\nContent-Length: 8\r\n\r\n" + DEVICE, 200},
+        {"a request line of a byte more", requestLine((8 << 10) + 1) + "Host: 127.0.0.1\r\n\r\n", 414},
+        {"a head that waits for leave to send its body",
+         head("POST /social/token", "Expect: 100-continue\r\nContent-Length: 8\r\n"), 100},
+    };
+    for (const auto& sample : cases) {
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(RawConnection(port()).exchange(sample.request), sample.status) << sample.name;
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1)) << sample.name;
+    }
+    EXPECT_EQ(requestLine(8 << 10).size(), 8 << 10);
+    EXPECT_EQ(field(8 << 10).size(), 8 << 10);
+}
+
 TEST_F(HttpFrontTest, RefusesAGibibyteOfBodyOrFramingWithoutHoldingIt)
 {
     ASSERT_NE(RawConnection(port()).exchange(head("GET /social/token", "")), 0); // threads and buffers exist
@@ -244,23 +368,133 @@ TEST_F(HttpFrontTest, RefusesAGibibyteOfBodyOrFramingWithoutHoldingIt)
     }
 }
 
-TEST_F(HttpFrontTest, AnswersAValidCallAtOnceWhileMoreConnectionsThanThreadsStallHalfWayThroughTheirRequests)
+TEST_F(HttpFrontTest, AnswersAValidCallAtOnceBesideCrowdsThatStallOrNeverReadTheirAnswers)
 {
-    std::vector<std::unique_ptr<RawConnection>> stalled;
-    for (int index = 0; index < 300; ++index) {
-        const std::string request = head("POST /social/token", "Content-Length: 8\r\n") + "dev";
-        auto connection = std::make_unique<RawConnection>(port());
-        ASSERT_TRUE(connection->connected());
-        // Half a body, or half a head.
-        ASSERT_TRUE(connection->send(index % 2 ? std::string_view(request)
-                                               : std::string_view(request).substr(0, 20)));
-        stalled.push_back(std::move(connection));
+    const std::string stalling = head("POST /social/token", "Content-Length: 8\r\n") + "dev";
+    const std::string definitions =
+        amfRequest(TaskCaller::packetOf(SpincupDefinitionListRequest::requestName,
+                                        amf::toValue(SpincupDefinitionListRequest{{}, ALL_MACHINES})));
+    struct Crowd {
+        const char* name;
+        int stalled;
+        int unread;
+        int byteReaders;
+    };
+    const Crowd crowds[] = {
+        {"more than threads, half-way through their requests", 300, 0, 0},
+        {"asking for the definitions and never reading them", 0, 5000, 0},
+        {"never reading, beside readers of a byte at a time", 0, 4500, 300},
+    };
+    for (const Crowd& crowd : crowds) {
+        std::vector<std::unique_ptr<RawConnection>> stalled;
+        for (int index = 0; index < crowd.stalled; ++index) {
+            // Half a body, or half a head.
+            stalled.push_back(connect(index % 2 ? stalling : stalling.substr(0, 20)));
+        }
+        std::vector<std::unique_ptr<RawConnection>> readers;
+        for (int index = 0; index < crowd.byteReaders; ++index)
+            readers.push_back(connect(definitions));
+        std::vector<std::unique_ptr<RawConnection>> unread;
+        for (int index = 0; index < scaled(crowd.unread); ++index)
+            unread.push_back(connect(definitions));
+        const ByteReaders reading(readers);
+        const auto start = std::chrono::steady_clock::now();
+        const RawConnection valid(port());
+        EXPECT_EQ(valid.exchange(head("POST /social/token", "Content-Length: 8\r\n"), "", 0, DEVICE), 200)
+            << crowd.name;
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1)) << crowd.name;
+        RecordProperty(
+            concat("answeredIn, ", crowd.name).toStdString(),
+            std::to_string((std::chrono::steady_clock::now() - start) / std::chrono::microseconds(1)));
     }
-    const auto start = std::chrono::steady_clock::now();
-    const RawConnection valid(port());
-    EXPECT_EQ(valid.exchange(head("POST /social/token", "Content-Length: 8\r\n"), "", 0, DEVICE), 200);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
-    stalled.clear(); // so that their threads end at once
+}
+
+TEST(LoopbackServerTest, CutsAnAnswerThatIsNotTakenInTime)
+{
+    const std::string answer(4 << 20, 'x');
+    const auto server = LoopbackServer::make({
+        .streamPath = "/push",
+        .stream = [](const std::string&) { return LoopbackServer::Stream{HttpStatus::BAD_REQUEST}; },
+        .request =
+            [&](const std::string&, const std::string&, const std::string&) {
+                return LoopbackServer::Reply{200, "text/plain", answer};
+            },
+        .threads = 4,
+        .maxRequestSize = 1024,
+        .answerTime = std::chrono::seconds(1),
+    });
+    const int port = server->bind(0);
+    const auto listening = std::async(std::launch::async, [&] { return server->listen(); });
+    const struct {
+        const char* name;
+        std::chrono::milliseconds before;
+        bool isWhole;
+    } cases[] = {
+        {"taken at once", std::chrono::milliseconds(0), true},
+        {"taken too late", std::chrono::milliseconds(1500), false},
+    };
+    for (const auto& sample : cases) {
+        const RawConnection connection(port);
+        ASSERT_TRUE(connection.send(head("GET /answer", "")));
+        std::this_thread::sleep_for(sample.before);
+        const std::size_t taken = connection.drain();
+        EXPECT_EQ(taken > answer.size(), sample.isWhole) << sample.name << ", " << taken;
+    }
+    while (!server->isRunning() &&
+           listening.wait_for(std::chrono::milliseconds(1)) == std::future_status::timeout) {
+    }
+    server->stop();
+}
+
+/// Connections that send nothing, each made again as soon as the server closes it, on a thread of their own
+/// while they last.
+class IdleConnections {
+public:
+    IdleConnections(int port, int count)
+        : refilling_([port, count](const std::stop_token& stop) {
+              std::vector<std::unique_ptr<RawConnection>> idle;
+              while (idle.size() < static_cast<std::size_t>(count))
+                  idle.push_back(std::make_unique<RawConnection>(port));
+              while (!stop.stop_requested()) {
+                  for (auto& connection : idle) {
+                      if (connection->answered())
+                          connection = std::make_unique<RawConnection>(port);
+                  }
+                  std::this_thread::sleep_for(std::chrono::milliseconds(1));
+              }
+          })
+    {}
+
+private:
+    std::jthread refilling_;
+};
+
+TEST(PracticeServerProgramTest, AnswersAValidCallAtOnceBesideIdleConnectionsThatWouldTakeEveryFileItMayOpen)
+{
+    for (const rlim_t files : {256, 100}) {
+        const QTemporaryDir folder;
+        QProcess program;
+        program.setChildProcessModifier([files] {
+            const rlimit limit{files, files};
+            setrlimit(RLIMIT_NOFILE, &limit);
+        });
+        program.start(QCoreApplication::applicationDirPath() + "/spincup-practice-server",
+                      {"--data-dir", folder.path(), "--port", "0"});
+        ASSERT_TRUE(program.waitForReadyRead());
+        const int port = QString::fromUtf8(program.readLine()).trimmed().section(':', -1).toInt();
+        const IdleConnections idle(port, scaled(1000 * SLOWDOWN));
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        for (int call = 0; call < 3; ++call) {
+            const auto start = std::chrono::steady_clock::now();
+            EXPECT_EQ(RawConnection(port).exchange(head("POST /social/token", "Content-Length: 8\r\n"), "", 0,
+                                                   DEVICE),
+                      200)
+                << files << " files";
+            EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1)) << files << " files";
+        }
+        program.terminate();
+        EXPECT_TRUE(program.waitForFinished());
+    }
 }
 
 TEST_F(HttpFrontTest, RefusesBodiesOfManySmallValuesBeforeTheirValuesTakeMuchMemory)

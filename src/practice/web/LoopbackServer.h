@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -37,6 +38,8 @@ public:
         std::size_t threads = 1;
         /// A larger body, however it is framed, is refused before it is held.
         std::size_t maxRequestSize = 0;
+        /// How long a client has to take an answer, from its first byte to its last, before it is cut off.
+        std::chrono::milliseconds answerTime{10'000};
     };
 
     /// Throws `std::runtime_error` when the library cannot be opened.

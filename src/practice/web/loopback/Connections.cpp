@@ -1,0 +1,282 @@
+#include "Connections.h"
+
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <optional>
+
+namespace spincup::practice {
+namespace {
+
+/// How long a thread that has nothing to do waits for another connection before it ends.
+constexpr std::chrono::seconds IDLE_THREAD_TIME{10};
+/// The descriptors that connections leave to the rest of the program: its database, its files, and the
+/// connections that are being closed.
+constexpr std::size_t SPARE_DESCRIPTORS = 64;
+
+/// More requests than this that wait for their turn are a crowd.
+constexpr std::size_t CROWD = 64;
+
+/// Whether the client has sent bytes that have yet to be read.
+bool hasBytesWaiting(int socket)
+{
+    int count = 0;
+    return ioctl(socket, FIONREAD, &count) == 0 && count > 0;
+}
+
+} // namespace
+
+bool waitFor(int socket, short event, Clock::time_point deadline)
+{
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
+    pollfd ready{.fd = socket, .events = event, .revents = 0};
+    return ::poll(&ready, 1, static_cast<int>(std::clamp(left, {}, WAIT_TIME).count())) > 0;
+}
+
+std::size_t connectionLimit(std::size_t most)
+{
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0)
+        return most;
+    limit.rlim_cur = limit.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &limit);
+    getrlimit(RLIMIT_NOFILE, &limit);
+    if (limit.rlim_cur == RLIM_INFINITY)
+        return most;
+    std::error_code error;
+    const auto inUse = static_cast<std::size_t>(
+        std::distance(std::filesystem::directory_iterator("/proc/self/fd", error), {}));
+    const std::size_t left =
+        limit.rlim_cur - std::min<std::size_t>(limit.rlim_cur, inUse + SPARE_DESCRIPTORS);
+    return std::clamp<std::size_t>(left, 1, most);
+}
+
+void Connections::open(int socket)
+{
+    const std::scoped_lock lock(mutex_);
+    open_.push_back({socket, Phase::QUEUED, false, hasBytesWaiting(socket)});
+    if (isClosingDown_)
+        cut(open_.back());
+    else if (open_.size() - cutCount_ > limit_)
+        cutOldest();
+}
+
+bool Connections::enter(int socket, Phase phase)
+{
+    const std::scoped_lock lock(mutex_);
+    Entry* entry = find(socket);
+    if (!entry)
+        return false;
+    leave(*entry);
+    entry->phase = phase;
+    // What has been carried out is still answered, as far as it can be at once.
+    if (isClosingDown_ && phase != Phase::WORKING && phase != Phase::ANSWERING)
+        cut(*entry);
+    return !entry->isCut;
+}
+
+void Connections::hear(int socket)
+{
+    const std::scoped_lock lock(mutex_);
+    if (Entry* entry = find(socket))
+        entry->hasSpoken = true;
+}
+
+bool Connections::awaitTurn(int socket)
+{
+    std::unique_lock lock(mutex_);
+    Entry* entry = find(socket);
+    if (!entry || entry->isCut)
+        return false;
+    leave(*entry);
+    if (working_ < turns_ && waiters_.empty()) {
+        ++working_;
+        entry->phase = Phase::WORKING;
+        return true;
+    }
+    entry->phase = Phase::READY;
+    Waiter waiter{socket};
+    waiters_.push_back(&waiter);
+    waiter.woken.wait(
+        lock, [&] { return waiter.isAdmitted || std::ranges::find(waiters_, &waiter) == waiters_.end(); });
+    return waiter.isAdmitted;
+}
+
+void Connections::close(int socket)
+{
+    {
+        const std::scoped_lock lock(mutex_);
+        Entry* entry = find(socket);
+        if (!entry)
+            return;
+        cutCount_ -= entry->isCut ? 1 : 0;
+        leave(*entry);
+        open_.erase(open_.begin() + (entry - open_.data()));
+    }
+    closed_.notify_all();
+}
+
+bool Connections::makeRoom()
+{
+    const std::scoped_lock lock(mutex_);
+    return cutOldest();
+}
+
+void Connections::awaitClosing(std::chrono::milliseconds patience)
+{
+    std::unique_lock lock(mutex_);
+    closed_.wait_for(lock, patience);
+}
+
+void Connections::closeDown()
+{
+    const std::scoped_lock lock(mutex_);
+    isClosingDown_ = true;
+    for (Entry& entry : open_) {
+        if (entry.phase != Phase::WORKING)
+            cut(entry);
+    }
+}
+
+bool Connections::isClosingDown() const
+{
+    const std::scoped_lock lock(mutex_);
+    return isClosingDown_;
+}
+
+bool Connections::cutOldest()
+{
+    Entry* chosen = nullptr;
+    int chosenReadiness = 0;
+    for (Entry& entry : open_) {
+        const std::optional<int> each = entry.isCut ? std::nullopt : readiness(entry);
+        if (each && (!chosen || *each < chosenReadiness)) {
+            chosen = &entry;
+            chosenReadiness = *each;
+        }
+        if (chosen && chosenReadiness == 0)
+            break;
+    }
+    if (chosen)
+        cut(*chosen);
+    return chosen != nullptr;
+}
+
+std::optional<int> Connections::readiness(const Entry& entry)
+{
+    switch (entry.phase) {
+    case Phase::QUEUED: return entry.hasSpoken || hasBytesWaiting(entry.socket) ? 2 : 0;
+    case Phase::ARRIVING: return entry.hasSpoken || hasBytesWaiting(entry.socket) ? 1 : 0;
+    case Phase::READY:
+    case Phase::ANSWERING: return 1;
+    default: return std::nullopt;
+    }
+}
+
+void Connections::leave(Entry& entry)
+{
+    if (entry.phase != Phase::WORKING)
+        return;
+    entry.phase = Phase::QUEUED;
+    --working_;
+    if (waiters_.empty())
+        return;
+    // A crowd is served from its end, so that a call that comes after it does not wait for all of it.
+    const auto first = waiters_.size() > CROWD ? waiters_.end() - 1 : waiters_.begin();
+    Waiter* next = *first;
+    waiters_.erase(first);
+    next->isAdmitted = true;
+    find(next->socket)->phase = Phase::WORKING;
+    ++working_;
+    next->woken.notify_one();
+}
+
+void Connections::cut(Entry& entry)
+{
+    if (entry.isCut)
+        return;
+    if (const auto waiter = std::ranges::find(waiters_, entry.socket, &Waiter::socket);
+        waiter != waiters_.end()) {
+        (*waiter)->woken.notify_one();
+        waiters_.erase(waiter);
+    }
+    const linger abrupt{.l_onoff = 1, .l_linger = 0};
+    setsockopt(entry.socket, SOL_SOCKET, SO_LINGER, &abrupt, sizeof abrupt);
+    ::shutdown(entry.socket, SHUT_RDWR);
+    entry.isCut = true;
+    ++cutCount_;
+}
+
+Connections::Entry* Connections::find(int socket)
+{
+    const auto found = std::ranges::find(open_, socket, &Entry::socket);
+    return found == open_.end() ? nullptr : &*found;
+}
+
+void ConnectionThreads::enqueue(std::function<void()> job)
+{
+    const std::scoped_lock lock(mutex_);
+    jobs_.push_back(std::move(job));
+    joinEnded();
+    if (jobs_.size() > idle_ && threads_.size() < limit_)
+        threads_.emplace_back([this] { work(); });
+    wake_.notify_one();
+}
+
+void ConnectionThreads::shutdown()
+{
+    std::unique_lock lock(mutex_);
+    stopping_ = true;
+    wake_.notify_all();
+    while (!threads_.empty()) {
+        std::thread thread = std::move(threads_.back());
+        threads_.pop_back();
+        lock.unlock();
+        thread.join();
+        lock.lock();
+    }
+    joinEnded();
+}
+
+void ConnectionThreads::work()
+{
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        ++idle_;
+        const bool woken =
+            wake_.wait_for(lock, IDLE_THREAD_TIME, [this] { return !jobs_.empty() || stopping_; });
+        --idle_;
+        if (jobs_.empty()) {
+            if (!woken && !stopping_)
+                retire();
+            return;
+        }
+        std::function<void()> job = std::move(jobs_.front());
+        jobs_.pop_front();
+        lock.unlock();
+        job();
+        lock.lock();
+    }
+}
+
+void ConnectionThreads::retire()
+{
+    const auto self = std::ranges::find(threads_, std::this_thread::get_id(), &std::thread::get_id);
+    if (self == threads_.end())
+        return;
+    ended_.push_back(std::move(*self));
+    threads_.erase(self);
+}
+
+void ConnectionThreads::joinEnded()
+{
+    for (std::thread& thread : ended_)
+        thread.join();
+    ended_.clear();
+}
+
+} // namespace spincup::practice

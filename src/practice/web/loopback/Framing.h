@@ -1,0 +1,30 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace spincup::practice {
+
+/// A request as it has arrived, judged on its bytes as they came before anything in it is decoded.
+struct Arrival {
+    /// The head, with a length in place of chunked framing, and the whole body. Empty when it is refused.
+    std::string request;
+    /// The status that it is refused with; 0 when it is closed unanswered instead.
+    int refusal = 0;
+    /// How many bytes of body were read.
+    std::size_t bodySize = 0;
+
+    /// The request line's target.
+    std::string_view target() const;
+};
+
+/// Reads a request of a body of no more than `maxBodySize` from `socket`, and calls `heard` once its first
+/// bytes have come.
+Arrival readRequest(int socket, std::size_t maxBodySize, const std::function<void()>& heard);
+
+/// Answers a request that is refused before the library has seen it.
+void refuse(int socket, int status);
+
+} // namespace spincup::practice
