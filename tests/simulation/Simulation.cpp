@@ -10,6 +10,7 @@
 #include "server/model/MainModel.h"
 #include "server/tasks/GeneralTasks.h"
 #include "shell/login/SpincupLoginScreen.h"
+#include "shell/session/PlayerMessageChain.h"
 #include "tournament/records/PlayTasks.h"
 
 #include <QMetaEnum>
@@ -320,6 +321,9 @@ void Simulation::logIn()
     app_.mainPM().tourneyLoginScreenPM.login(std::nullopt);
     player_.wait(2s);
     EXPECT_TRUE(mainModel().isLoggedIn());
+    // A login after another is greeted by the next poll for messages, whose end may lead to another page.
+    player_.wait(PlayerMessageChain::POLL_PERIOD);
+    app_.closePopups();
 }
 
 /// The lobby has its list, and the entry that was paid for last, if it still runs, can be played.
