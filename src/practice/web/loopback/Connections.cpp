@@ -1,4 +1,4 @@
-#include "Connections.h"
+#include "practice/web/loopback/Connections.h"
 
 #include <poll.h>
 #include <sys/ioctl.h>

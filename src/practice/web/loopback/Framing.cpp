@@ -1,6 +1,6 @@
-#include "Framing.h"
+#include "practice/web/loopback/Framing.h"
 
-#include "Connections.h"
+#include "practice/web/loopback/Connections.h"
 
 #include <poll.h>
 #include <sys/socket.h>

@@ -1,6 +1,6 @@
-#include "Connections.h"
-#include "Framing.h"
 #include "practice/web/LoopbackServer.h"
+#include "practice/web/loopback/Connections.h"
+#include "practice/web/loopback/Framing.h"
 
 #include <httplib.h>
 
