@@ -27,8 +27,8 @@ private:
     void succeeded(const Reply& reply, const TaskResponse&) override
     {
         Logging::debug("resp=", reply);
-        if (request().sessionID != mainModel().sessionID())
-            return Logging::info("GetAccountCommand.result(): The player has logged out since");
+        if (isOfEndedSession())
+            return;
         mainModel().accounts()->setBalance(reply.currency, reply.balance);
     }
 
@@ -56,8 +56,8 @@ private:
     void succeeded(const Reply& reply, const TaskResponse&) override
     {
         Logging::debug("GetMessagesCommand.result() - Server returned list: ", reply.msgList);
-        if (request().sessionID != mainModel().sessionID())
-            return Logging::info("GetMessagesCommand.result(): The player has logged out since");
+        if (isOfEndedSession())
+            return;
         mainModel().setPlayerMessages(reply.msgList);
     }
 };
@@ -128,8 +128,8 @@ private:
     void succeeded(const Reply& reply, const TaskResponse&) override
     {
         Logging::debug("GetIntervalBonusCommand.result() - Server returned bonus: ", reply);
-        if (request().sessionID != mainModel().sessionID())
-            return Logging::info("GetIntervalBonusCommand.result(): The player has logged out since");
+        if (isOfEndedSession())
+            return;
         mainModel().bonus().bonusResponse(reply);
     }
 

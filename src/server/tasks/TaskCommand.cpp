@@ -55,6 +55,14 @@ QString TaskResponder::name() const
     return className(typeid(*this));
 }
 
+bool TaskResponder::isEnded(double sessionID) const
+{
+    if (sessionID == mainModel().sessionID())
+        return false;
+    Logging::info(name(), ".result(): The player has logged out since");
+    return true;
+}
+
 QString TaskResponder::supportCode(const TaskResponse& refusal) const
 {
     return concat(refusal.responseName.value_or(requestName_), "_", refusal.result->data());

@@ -39,6 +39,8 @@ protected:
     QString supportCode(const TaskResponse& refusal) const;
     QString supportCode(const Fault& fault) const;
     void logFault(const Fault& fault) const;
+    /// Whether that session is no longer the player's; if so, logs that its answer changes nothing.
+    bool isEnded(double sessionID) const;
 
     /// The error popup with its default text and OK only.
     void showRefusal(const TaskResponse& response) const;
@@ -79,6 +81,13 @@ protected:
     }
 
     const Request& request() const { return request_; }
+
+    /// Whether the player has logged out since the request went out: its answer may be another player's, and
+    /// changes nothing of the one who is logged in now.
+    bool isOfEndedSession() const requires requires(const Request& sent) { sent.sessionID; }
+    {
+        return isEnded(request_.sessionID);
+    }
 
 private:
     bool accept(const TaskResponse& response) final

@@ -184,8 +184,8 @@ private:
     void succeeded(const Reply& reply, const TaskResponse&) override
     {
         tourneys().catchUp().listed(ticket_);
-        if (request().sessionID != mainModel().sessionID())
-            return; // they may be another player's
+        if (isOfEndedSession())
+            return;
         if (reply.list.empty()) {
             Logging::debug("SpincupGetMyTourneysCommand.result() - The player has no more active tourneys");
             return tourneys().resetAllPlayerStatusInList(ticket_);

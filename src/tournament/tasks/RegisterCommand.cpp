@@ -44,7 +44,7 @@ private:
 
     void succeeded(const Reply& reply, const TaskResponse&) override
     {
-        if (request().sessionID != mainModel().sessionID())
+        if (isOfEndedSession())
             return catchUpInNewSession();
         const TourneyPtr tourney = server_.findTourney(reply.tourneyID);
         if (tourney && isListedAlready(*tourney, reply))

@@ -37,6 +37,12 @@ bool waitFor(int socket, short event, Clock::time_point deadline)
     return ::poll(&ready, 1, static_cast<int>(std::clamp(left, {}, WAIT_TIME).count())) > 0;
 }
 
+void discardOnClose(int socket)
+{
+    const linger abrupt{.l_onoff = 1, .l_linger = 0};
+    setsockopt(socket, SOL_SOCKET, SO_LINGER, &abrupt, sizeof abrupt);
+}
+
 std::size_t connectionLimit(std::size_t most)
 {
     rlimit limit{};
@@ -61,7 +67,7 @@ void Connections::open(int socket)
     open_.push_back({socket, Phase::QUEUED, false, hasBytesWaiting(socket)});
     if (isClosingDown_)
         cut(open_.back());
-    else if (open_.size() - cutCount_ > limit_)
+    else if (std::ranges::count(open_, false, &Entry::isCut) > static_cast<std::ptrdiff_t>(limit_))
         cutOldest();
 }
 
@@ -113,7 +119,6 @@ void Connections::close(int socket)
         Entry* entry = find(socket);
         if (!entry)
             return;
-        cutCount_ -= entry->isCut ? 1 : 0;
         leave(*entry);
         open_.erase(open_.begin() + (entry - open_.data()));
     }
@@ -204,11 +209,9 @@ void Connections::cut(Entry& entry)
         (*waiter)->woken.notify_one();
         waiters_.erase(waiter);
     }
-    const linger abrupt{.l_onoff = 1, .l_linger = 0};
-    setsockopt(entry.socket, SOL_SOCKET, SO_LINGER, &abrupt, sizeof abrupt);
+    discardOnClose(entry.socket);
     ::shutdown(entry.socket, SHUT_RDWR);
     entry.isCut = true;
-    ++cutCount_;
 }
 
 Connections::Entry* Connections::find(int socket)

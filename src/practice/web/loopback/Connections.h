@@ -20,6 +20,9 @@ constexpr std::chrono::milliseconds WAIT_TIME{5000};
 /// the deadline has passed it is only asked whether it is ready now.
 bool waitFor(int socket, short event, Clock::time_point deadline);
 
+/// The socket's close resets the connection and discards what its client has yet to take.
+void discardOnClose(int socket);
+
 /// Raises the limit on open files as far as it may be raised, and gives how many connections may be open at
 /// once: `most`, or fewer, so that a share of the descriptors that are left stays with the rest of the
 /// program.
@@ -105,7 +108,6 @@ private:
     std::condition_variable closed_;
     /// In the order in which they were accepted.
     std::vector<Entry> open_;
-    std::size_t cutCount_ = 0;
     /// In the order in which they began to wait.
     std::vector<Waiter*> waiters_;
     std::size_t working_ = 0;

@@ -350,12 +350,11 @@ std::string libraryHead(const std::vector<std::string_view>& lines, std::size_t 
     return length == 0 ? head + "\r\n" : head + CONTENT_LENGTH + ": " + std::to_string(length) + "\r\n\r\n";
 }
 
-/// Tells a client that waits for it to send its body.
-void sendContinue(int socket)
+/// Sends a few bytes of the server's own, if the connection takes them within a wait.
+void sendShort(int socket, std::string_view bytes)
 {
-    constexpr std::string_view interim = "HTTP/1.1 100 Continue\r\n\r\n";
     if (waitFor(socket, POLLOUT, Clock::now() + WAIT_TIME))
-        ::send(socket, interim.data(), interim.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+        ::send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
 }
 
 } // namespace
@@ -379,7 +378,7 @@ Arrival readRequest(int socket, std::size_t maxBodySize, const std::function<voi
     if (const std::optional<int> refusal = refusalOf(lines, framing, maxBodySize))
         return {.refusal = *refusal};
     if (framing.expectsContinue && framing.hasBody())
-        sendContinue(socket);
+        sendShort(socket, "HTTP/1.1 100 Continue\r\n\r\n"); // the client waits for it to send its body
     Incoming incoming(socket, head.bytes.substr(head.size), maxBodySize + FRAMING_ALLOWANCE,
                       Clock::now() + BODY_TIME);
     std::string body;
@@ -395,10 +394,8 @@ Arrival readRequest(int socket, std::size_t maxBodySize, const std::function<voi
 
 void refuse(int socket, int status)
 {
-    const std::string answer = "HTTP/1.1 " + std::to_string(status) + " " + Status::reasonOf(status) +
-                               "\r\nConnection: close\r\nContent-Length: 0\r\n\r\n";
-    if (waitFor(socket, POLLOUT, Clock::now() + WAIT_TIME))
-        ::send(socket, answer.data(), answer.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+    sendShort(socket, "HTTP/1.1 " + std::to_string(status) + " " + Status::reasonOf(status) +
+                          "\r\nConnection: close\r\nContent-Length: 0\r\n\r\n");
 }
 
 } // namespace spincup::practice

@@ -127,10 +127,8 @@ public:
     /// connection would keep a thread, and hold up the end of the program, so there is no second request.
     void serveAndClose(int socket)
     {
-        if (!serve(socket)) {
-            const linger abrupt{.l_onoff = 1, .l_linger = 0};
-            setsockopt(socket, SOL_SOCKET, SO_LINGER, &abrupt, sizeof abrupt);
-        }
+        if (!serve(socket))
+            discardOnClose(socket);
         connections_.close(socket);
         ::shutdown(socket, SHUT_RDWR);
         ::close(socket);

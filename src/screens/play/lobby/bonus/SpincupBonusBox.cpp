@@ -71,14 +71,17 @@ void SpincupBonusBox::bonusShowHandler()
 {
     if (!bonusController_.initialized()) {
         bonusRequested_ = false;
-        bonusBox_->setVisible(false);
-        setShowsBonus(false);
-        return;
+        return showBonus(false);
     }
     bonusBox_->initBonusBox([this] { clickHandler(); }, bonusController_.bonusAmount());
-    bonusBox_->setVisible(true);
-    setShowsBonus(true);
+    showBonus(true);
     showAvailability("bonusShowHandler");
+}
+
+void SpincupBonusBox::showBonus(bool shown)
+{
+    bonusBox_->setVisible(shown);
+    setShowsBonus(shown);
 }
 
 /// While a request is under way the box waits for its end, which alone tells whether anything was paid.

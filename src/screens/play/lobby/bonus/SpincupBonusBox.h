@@ -28,6 +28,8 @@ private:
     void loadClip();
     void adoptClip(Owned<Clip> root);
     void bonusShowHandler();
+    /// Shows or hides the clip, and tells the page.
+    void showBonus(bool shown);
     void bonusStateHandler();
     void bonusCountdownHandler();
     void clickHandler();
