@@ -156,6 +156,8 @@ TEST_F(LobbyTest, AWrongRegistrationIsRefusedWithoutCharge)
         {[](Request& request) { request.tourneyID += 120'000; }, TaskResult::TOURNEY_NOT_FOUND},
         {[](Request& request) { request.tourneyID -= 1000; }, TaskResult::TOURNEY_NOT_FOUND},
         {[](Request& request) { request.tourneyID = NOT_A_NUMBER; }, TaskResult::TOURNEY_NOT_FOUND},
+        {[](Request& request) { request.tourneyID += 0.5; }, TaskResult::TOURNEY_NOT_FOUND},
+        {[](Request& request) { request.tourneyID = 1.5; }, TaskResult::TOURNEY_NOT_FOUND},
     };
     for (const auto& [spoil, refusal] : cases) {
         Request request = player.nextRegistration();

@@ -295,6 +295,35 @@ TEST_F(PlayTest, FreeSpinsThatTheMachineForgotAreGivenAgain)
     EXPECT_EQ(player.attempt(batchOf(1)), TaskResult::NOT_ENOUGH_CREDIT);
 }
 
+TEST_F(PlayTest, AFreeSpinPaysAtTheBetThatWonItWhateverItNames)
+{
+    join(JUNGLE_CROWN);
+    const AmountVO won = player.openingSpin().coinSize;
+    SpincupSpinRequest larger = player.openingSpin();
+    larger.coinSize = MachineConfig::parse(*player.definition->slotDef.slotConfig)
+                          .value()
+                          .coinsFor(Currency::FUNMON)
+                          .value()
+                          .values.back();
+    larger.useFreeSpin = true;
+    ASSERT_GT(larger.coinSize, won);
+
+    int paying = 0;
+    for (int round = 0; round < 10 && paying == 0; ++round) {
+        Result last = spinUntil(&Result::freeSpins);
+        while (freeSpins > 0) {
+            const Result result = player.ask(larger).result.value();
+            freeSpins += result.freeSpins - 1;
+            paying += result.credits > 0 ? 1 : 0;
+            EXPECT_EQ(result.payout, AmountVO(won.cents * result.credits));
+            EXPECT_EQ(result.winnings, last.winnings + *result.payout);
+            EXPECT_THAT(result.wins, Each(Field(&SlotWinVO::coinSize, Optional(won))));
+            last = result;
+        }
+    }
+    EXPECT_GT(paying, 0);
+}
+
 TEST_F(PlayTest, NuclearPlaysAtMostFiveHundredPaidSpinsAndAllFreeOnes)
 {
     join(JUNGLE_CROWN);

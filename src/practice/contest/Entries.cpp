@@ -2,6 +2,8 @@
 
 #include "practice/Refusal.h"
 
+#include <cmath>
+
 namespace spincup::practice {
 
 namespace {
@@ -61,7 +63,9 @@ void Entry::save(World& world) const
 
 Instance instanceOf(World& world, double tourneyId)
 {
-    const bool isPlausible = tourneyId >= 0 && tourneyId < static_cast<double>(toMsecs(world.now + 1s));
+    // An id is a whole number: one with a fraction names no instance, rather than the one below it.
+    const bool isPlausible = tourneyId >= 0 && tourneyId == std::trunc(tourneyId) &&
+                             tourneyId < static_cast<double>(toMsecs(world.now + 1s));
     const auto instance = isPlausible ? world.catalogue.instance(toInteger<qint64>(tourneyId)) : std::nullopt;
     require(instance && instance->start <= world.now, TaskResult::TOURNEY_NOT_FOUND);
     return *instance;

@@ -9,8 +9,11 @@ Game::Game(const SlotMachine& machine, Seat& seat, Random random)
     : machine_(machine), seat_(seat), random_(random)
 {}
 
-Spin Game::spin(const Bet& bet, bool useFreeSpin, std::span<const int> heldReels)
+Spin Game::spin(const Bet& asked, bool useFreeSpin, std::span<const int> heldReels)
 {
+    // A free spin is played at the bet of the play before it, the one that won it or gave it again, whatever
+    // the request names: a machine keeps its bet while it owes free spins.
+    const Bet bet = useFreeSpin && seat_.freeSpins > 0 ? seat_.last.bet : asked;
     const ReelSet held = checkedHold(bet, heldReels);
     // A machine spends its free spins before it pays again, so this one has lost count of them.
     const int forgotten = useFreeSpin ? 0 : seat_.freeSpins;
