@@ -127,6 +127,25 @@ TEST_F(BonusBoxTest, EachPlayerFindsTheirOwnBonusAndANewOneIsWelcomed)
     EXPECT_TRUE(field("bonusCountdown").value_or("").startsWith("00:5")) << "the first player's own";
 }
 
+/// The box of a player who left their bonus waiting still stands on its collect button when the next one's
+/// bonus is due at once.
+TEST_F(BonusBoxTest, TheNextPlayerCollectsWhatThePlayerBeforeLeftWaiting)
+{
+    ASSERT_TRUE(app.stage.isShown("collectButton"));
+    logOut();
+    app.click("fbLoginButton");
+    ASSERT_TRUE(
+        app.advanceUntil([&] { return app.stage.isShown("Tutorial"); }, PlayerMessageChain::POLL_PERIOD));
+    app.closePopups();
+    ASSERT_TRUE(app.stage.isShown("collectButton"));
+
+    const double before = cash();
+    app.click("collectButton");
+    EXPECT_EQ(asked(TASK), 1);
+    EXPECT_EQ(field("animNumberTF"), "+500");
+    EXPECT_EQ(cash(), before + 500);
+}
+
 TEST_F(BonusBoxTest, ACollectAnsweredAfterALogoutCreditsNobodyAndShowsNothing)
 {
     app.server.setLatency(1s);

@@ -50,10 +50,12 @@ void ClipBonusBox::bonusCountdownHandler(double seconds)
         write(BONUS_COUNTDOWN_ID, StaticUtils::formatSecondsToDaysOrHoursMinutesSecs(seconds));
 }
 
+/// The collect button is removed only when its frame is left, since a removed button stays deaf and the frame
+/// on show keeps it when asked for again (a player left the bonus waiting, and the next one's is due).
 void ClipBonusBox::showState(State state)
 {
     animWatch_.stop();
-    if (buttons_.find(BONUS_BUTTON_ID))
+    if (state != currentFrame() && buttons_.find(BONUS_BUTTON_ID))
         buttons_.remove(BONUS_BUTTON_ID);
     gotoAndStop(QString::number(state));
 }
