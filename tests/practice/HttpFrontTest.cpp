@@ -36,16 +36,26 @@ constexpr int SLOWDOWN = 4;
 constexpr int SLOWDOWN = 1;
 #endif
 
-/// So many connections of a crowd as this process may hold besides the server's own, with fewer under the
-/// sanitizers, which serve them so much more slowly.
-int scaled(int count)
+/// So many connections of a crowd, fewer under the sanitizers, which serve them so much more slowly.
+constexpr int scaled(int count)
+{
+    return count / SLOWDOWN;
+}
+
+/// Why this process may not hold so many connections besides the server's own, once it has raised its limit
+/// on open files as far as it may; none when it may. A test that lacks the room skips rather than pass with a
+/// smaller crowd.
+std::optional<std::string> lackOfRoomFor(int connections)
 {
     rlimit limit{};
     getrlimit(RLIMIT_NOFILE, &limit);
     limit.rlim_cur = limit.rlim_max;
     setrlimit(RLIMIT_NOFILE, &limit);
     const auto room = static_cast<int>(std::min<rlim_t>(limit.rlim_cur, 1 << 20)) - 1024;
-    return std::min(count / SLOWDOWN, room);
+    if (room >= connections)
+        return std::nullopt;
+    return concat("the limit on open files leaves room for ", room, " connections, not ", connections)
+        .toStdString();
 }
 
 /// A connection to the front over loopback that writes whatever it is given, framed or not. Every wait on it
@@ -379,12 +389,16 @@ TEST_F(HttpFrontTest, AnswersAValidCallAtOnceBesideCrowdsThatStallOrNeverReadThe
         int stalled;
         int unread;
         int byteReaders;
+
+        int connections() const { return stalled + unread + byteReaders; }
     };
     const Crowd crowds[] = {
         {"more than threads, half-way through their requests", 300, 0, 0},
-        {"asking for the definitions and never reading them", 0, 5000, 0},
-        {"never reading, beside readers of a byte at a time", 0, 4500, 300},
+        {"asking for the definitions and never reading them", 0, scaled(5000), 0},
+        {"never reading, beside readers of a byte at a time", 0, scaled(4500), 300},
     };
+    if (const auto lack = lackOfRoomFor(std::ranges::max(crowds, {}, &Crowd::connections).connections()))
+        GTEST_SKIP() << *lack;
     for (const Crowd& crowd : crowds) {
         std::vector<std::unique_ptr<RawConnection>> stalled;
         for (int index = 0; index < crowd.stalled; ++index) {
@@ -395,7 +409,7 @@ TEST_F(HttpFrontTest, AnswersAValidCallAtOnceBesideCrowdsThatStallOrNeverReadThe
         for (int index = 0; index < crowd.byteReaders; ++index)
             readers.push_back(connect(definitions));
         std::vector<std::unique_ptr<RawConnection>> unread;
-        for (int index = 0; index < scaled(crowd.unread); ++index)
+        for (int index = 0; index < crowd.unread; ++index)
             unread.push_back(connect(definitions));
         const ByteReaders reading(readers);
         const auto start = std::chrono::steady_clock::now();
@@ -471,6 +485,9 @@ private:
 
 TEST(PracticeServerProgramTest, AnswersAValidCallAtOnceBesideIdleConnectionsThatWouldTakeEveryFileItMayOpen)
 {
+    const int idleCount = 1000;
+    if (const auto lack = lackOfRoomFor(idleCount))
+        GTEST_SKIP() << *lack;
     for (const rlim_t files : {256, 100}) {
         const QTemporaryDir folder;
         QProcess program;
@@ -482,7 +499,7 @@ TEST(PracticeServerProgramTest, AnswersAValidCallAtOnceBesideIdleConnectionsThat
                       {"--data-dir", folder.path(), "--port", "0"});
         ASSERT_TRUE(program.waitForReadyRead());
         const int port = QString::fromUtf8(program.readLine()).trimmed().section(':', -1).toInt();
-        const IdleConnections idle(port, scaled(1000 * SLOWDOWN));
+        const IdleConnections idle(port, idleCount);
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
         for (int call = 0; call < 3; ++call) {
             const auto start = std::chrono::steady_clock::now();
