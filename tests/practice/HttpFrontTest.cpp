@@ -10,6 +10,7 @@
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <zlib.h>
 
 #include <QCoreApplication>
 #include <QProcess>
@@ -98,14 +99,14 @@ public:
         ::recv(socket_, &byte, 1, MSG_DONTWAIT);
     }
 
-    /// Reads until the connection ends, and gives how many bytes came.
-    std::size_t drain() const
+    /// Reads until the connection ends, and gives what came.
+    std::string drain() const
     {
-        std::size_t count = 0;
+        std::string bytes;
         char buffer[64 << 10];
         for (ssize_t received = 0; (received = ::recv(socket_, buffer, sizeof buffer, 0)) > 0;)
-            count += static_cast<std::size_t>(received);
-        return count;
+            bytes.append(buffer, static_cast<std::size_t>(received));
+        return bytes;
     }
 
     /// Whether the answer has begun to arrive, or the connection has ended.
@@ -172,10 +173,45 @@ std::string head(std::string_view requestLine, std::string_view headers)
     return std::string(requestLine) + " HTTP/1.1\r\nHost: 127.0.0.1\r\n" + std::string(headers) + "\r\n";
 }
 
-std::string amfRequest(const QByteArray& packet)
+std::string post(std::string_view path, std::string_view body, std::string_view fields = {})
 {
-    return head("POST /amf", "Content-Length: " + std::to_string(packet.size()) + "\r\n") +
-           packet.toStdString();
+    return head("POST " + std::string(path),
+                std::string(fields) + "Content-Length: " + std::to_string(body.size()) + "\r\n") +
+           std::string(body);
+}
+
+/// A request for every machine's definition, whose answer takes some 210 KB.
+std::string definitionsRequest(std::string_view fields = {})
+{
+    const QByteArray packet =
+        TaskCaller::packetOf(SpincupDefinitionListRequest::requestName,
+                             amf::toValue(SpincupDefinitionListRequest{{}, ALL_MACHINES}));
+    return post(Backend::TASK_PATH, packet.toStdString(), fields);
+}
+
+/// A gzip stream of so many zero bytes, which takes about a thousandth of their size.
+std::string gzipOfZeros(std::size_t size)
+{
+    z_stream deflater{};
+    deflateInit2(&deflater, Z_BEST_COMPRESSION, Z_DEFLATED, MAX_WBITS + 16, MAX_MEM_LEVEL,
+                 Z_DEFAULT_STRATEGY);
+    std::vector<Bytef> zeros(1 << 20);
+    std::array<char, 1 << 16> out{};
+    std::string stream;
+    std::size_t left = size;
+    for (int state = Z_OK; state != Z_STREAM_END;) {
+        if (deflater.avail_in == 0) {
+            deflater.next_in = zeros.data();
+            deflater.avail_in = static_cast<uInt>(std::min(left, zeros.size()));
+            left -= deflater.avail_in;
+        }
+        deflater.next_out = reinterpret_cast<Bytef*>(out.data());
+        deflater.avail_out = out.size();
+        state = deflate(&deflater, left == 0 ? Z_FINISH : Z_NO_FLUSH);
+        stream.append(out.data(), out.size() - deflater.avail_out);
+    }
+    deflateEnd(&deflater);
+    return stream;
 }
 
 /// Reads a byte at a time from each of some connections in turn, on a thread of its own, while it lasts.
@@ -282,6 +318,7 @@ TEST_F(HttpFrontTest, CapsEveryBodyAndRefusesFramingThatCouldBeReadTwoWays)
         {"a method that nobody serves, with 1.5 MiB",
          head("PUT /social/token", "Transfer-Encoding: chunked\r\n"), chunk(piece), overLimit, LAST_CHUNK,
          405},
+        {"a method that no client of ours uses", head("HEAD /social/profile?id=me", ""), "", 0, "", 405},
     };
     for (const Case& sample : cases) {
         const RawConnection connection(port());
@@ -299,8 +336,9 @@ TEST_F(HttpFrontTest, JudgesFramingOnItsBytesAsTheyComeAndRefusesWhatTheyDoNotAl
     const auto field = [](std::size_t lineSize) {
         return "X-Long: " + std::string(lineSize - 10, 'x') + "\r\n";
     };
-    const auto requestLine = [](std::size_t lineSize) {
-        return "POST /social/token?" + std::string(lineSize - 30, 'q') + " HTTP/1.1\r\n";
+    const auto requestLine = [](std::size_t lineSize, std::string_view method = "POST") {
+        return std::string(method) + " /social/token?" + std::string(lineSize - 26 - method.size(), 'q') +
+               " HTTP/1.1\r\n";
     };
     const struct {
         const char* name;
@@ -326,6 +364,8 @@ TEST_F(HttpFrontTest, JudgesFramingOnItsBytesAsTheyComeAndRefusesWhatTheyDoNotAl
         {"a request line of 8 KiB",
          requestLine(8 << 10) + "Host: 127.0.0.1\r\nContent-Length: 8\r\n\r\n" + DEVICE, 200},
         {"a request line of a byte more", requestLine((8 << 10) + 1) + "Host: 127.0.0.1\r\n\r\n", 414},
+        {"a request line of a byte more, with a method that nobody serves",
+         requestLine((8 << 10) + 1, "PUT") + "Host: 127.0.0.1\r\n\r\n", 414},
         {"a head that waits for leave to send its body",
          head("POST /social/token", "Expect: 100-continue\r\nContent-Length: 8\r\n"), 100},
     };
@@ -335,6 +375,7 @@ TEST_F(HttpFrontTest, JudgesFramingOnItsBytesAsTheyComeAndRefusesWhatTheyDoNotAl
         EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1)) << sample.name;
     }
     EXPECT_EQ(requestLine(8 << 10).size(), 8 << 10);
+    EXPECT_EQ(requestLine(8 << 10, "PUT").size(), 8 << 10);
     EXPECT_EQ(field(8 << 10).size(), 8 << 10);
 }
 
@@ -378,12 +419,58 @@ TEST_F(HttpFrontTest, RefusesAGibibyteOfBodyOrFramingWithoutHoldingIt)
     }
 }
 
+TEST_F(HttpFrontTest, ServesOnlyWhatTheProtocolUsesWhateverTheFieldsAskOfTheLibrary)
+{
+    // The body is sent after the head unless the head has been answered already.
+    const auto answerTo = [this](std::string_view request) {
+        const RawConnection connection(port());
+        const std::size_t headSize = request.find("\r\n\r\n") + 4;
+        if (connection.send(request.substr(0, headSize)) && !connection.answered())
+            connection.send(request.substr(headSize));
+        return connection.drain();
+    };
+    const std::string definitions = answerTo(definitionsRequest());
+    ASSERT_TRUE(definitions.starts_with("HTTP/1.1 200"));
+    // With the whole answer's length.
+    const std::string definitionsHead = definitions.substr(0, definitions.find("\r\n\r\n") + 4);
+    const std::string bomb = gzipOfZeros(std::size_t{256} << 20);
+    std::string ranges = "Range: bytes=0-";
+    for (int count = 1; count < 2700; ++count)
+        ranges += ",0-";
+    const struct {
+        const char* name;
+        std::string request;
+        std::string answerStart;
+    } cases[] = {
+        {"a gzip body of 256 MiB, for the tasks",
+         post(Backend::TASK_PATH, bomb, "Content-Encoding: gzip\r\n"), "HTTP/1.1 415"},
+        {"a gzip body of 256 MiB, for the push stream",
+         post(Backend::PUSH_PATH, bomb, "Content-Encoding: gzip\r\n"), "HTTP/1.1 415"},
+        {"a coding whose name holds br", post("/social/token", DEVICE, "Content-Encoding: x-br\r\n"),
+         "HTTP/1.1 415"},
+        {"a body as it is", post("/social/token", DEVICE, "Content-Encoding: identity\r\n"), "HTTP/1.1 200"},
+        {"an answer that could be compressed", post("/social/token", DEVICE, "Accept-Encoding: gzip, br\r\n"),
+         "HTTP/1.1 200"},
+        {"2,700 ranges of the definitions", definitionsRequest(ranges + "\r\n"), definitionsHead},
+    };
+    residentPeak();
+    const std::int64_t before = residentBytes();
+    for (const auto& sample : cases) {
+        const std::string answer = answerTo(sample.request);
+        EXPECT_TRUE(answer.starts_with(sample.answerStart)) << sample.name << ": " << answer.substr(0, 100);
+        const std::string_view answerHead = std::string_view(answer).substr(0, answer.find("\r\n\r\n"));
+        EXPECT_EQ(answerHead.find("Content-Encoding"), std::string_view::npos) << sample.name;
+    }
+    // Each bomb would take 256 MiB once inflated, and the ranges 567 MB.
+    const std::int64_t growth = residentPeak() - before;
+    EXPECT_LT(growth, 64 << 20);
+    RecordProperty("residentGrowth", std::to_string(growth));
+}
+
 TEST_F(HttpFrontTest, AnswersAValidCallAtOnceBesideCrowdsThatStallOrNeverReadTheirAnswers)
 {
     const std::string stalling = head("POST /social/token", "Content-Length: 8\r\n") + "dev";
-    const std::string definitions =
-        amfRequest(TaskCaller::packetOf(SpincupDefinitionListRequest::requestName,
-                                        amf::toValue(SpincupDefinitionListRequest{{}, ALL_MACHINES})));
+    const std::string definitions = definitionsRequest();
     struct Crowd {
         const char* name;
         int stalled;
@@ -451,7 +538,7 @@ TEST(LoopbackServerTest, CutsAnAnswerThatIsNotTakenInTime)
         const RawConnection connection(port);
         ASSERT_TRUE(connection.send(head("GET /answer", "")));
         std::this_thread::sleep_for(sample.before);
-        const std::size_t taken = connection.drain();
+        const std::size_t taken = connection.drain().size();
         EXPECT_EQ(taken > answer.size(), sample.isWhole) << sample.name << ", " << taken;
     }
     while (!server->isRunning() &&
