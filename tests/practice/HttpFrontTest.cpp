@@ -1,6 +1,7 @@
 #include "practice/HttpFront.h"
 #include "PracticeTest.h"
 #include "platform/amf/Packet.h"
+#include "practice/web/PushHub.h"
 #include "practice/web/Services.h"
 #include "tournament/records/SlotDefinitionIds.h"
 
@@ -99,6 +100,15 @@ public:
         ::recv(socket_, &byte, 1, MSG_DONTWAIT);
     }
 
+    /// Takes what has come of the answer so far, so that closing the connection ends it in order, and does
+    /// not reset it.
+    void takeWaiting() const
+    {
+        char buffer[4096];
+        while (::recv(socket_, buffer, sizeof buffer, MSG_DONTWAIT) > 0) {
+        }
+    }
+
     /// Reads until the connection ends, and gives what came.
     std::string drain() const
     {
@@ -187,6 +197,13 @@ std::string definitionsRequest(std::string_view fields = {})
         TaskCaller::packetOf(SpincupDefinitionListRequest::requestName,
                              amf::toValue(SpincupDefinitionListRequest{{}, ALL_MACHINES}));
     return post(Backend::TASK_PATH, packet.toStdString(), fields);
+}
+
+std::string subscriptionRequest()
+{
+    const QByteArray packet =
+        amf::encodePacket({amf::Message::call(concat(PushHub::DESTINATION, ".subscribe"), 1, {QString()})});
+    return post(Backend::PUSH_PATH, packet.toStdString());
 }
 
 /// A gzip stream of so many zero bytes, which takes about a thousandth of their size.
@@ -508,6 +525,31 @@ TEST_F(HttpFrontTest, AnswersAValidCallAtOnceBesideCrowdsThatStallOrNeverReadThe
             concat("answeredIn, ", crowd.name).toStdString(),
             std::to_string((std::chrono::steady_clock::now() - start) / std::chrono::microseconds(1)));
     }
+}
+
+TEST_F(HttpFrontTest, FreesAPushStreamsPlaceWithinTenSecondsOfItsClientLeaving)
+{
+    const std::string subscription = subscriptionRequest();
+    std::vector<std::unique_ptr<RawConnection>> streams;
+    for (int count = 0; count < 8; ++count) {
+        streams.push_back(connect(subscription));
+        ASSERT_EQ(streams.back()->status(), 200);
+    }
+    ASSERT_EQ(connect(subscription)->status(), 503);
+    // The worst moment to leave is just after a heartbeat, as the first is, which comes with the head.
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    streams.front()->takeWaiting();
+    streams.front().reset();
+    const auto left = std::chrono::steady_clock::now();
+    int status = 503;
+    while (status == 503 && std::chrono::steady_clock::now() - left < std::chrono::seconds(25)) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        status = connect(subscription)->status();
+    }
+    EXPECT_EQ(status, 200);
+    EXPECT_LT(std::chrono::steady_clock::now() - left, std::chrono::seconds(10));
+    RecordProperty("freedIn",
+                   std::to_string((std::chrono::steady_clock::now() - left) / std::chrono::milliseconds(1)));
 }
 
 TEST(LoopbackServerTest, CutsAnAnswerThatIsNotTakenInTime)
