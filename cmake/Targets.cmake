@@ -67,6 +67,9 @@ function(spincup_tests name)
         list(JOIN arg_ALONE ":" alone)
         gtest_discover_tests(${name} ${discovery} TEST_FILTER "-${alone}")
         gtest_discover_tests(${name} ${discovery} TEST_FILTER "${alone}" PROPERTIES RUN_SERIAL TRUE)
+        add_test(NAME ${name}.EachTestThatRunsAloneExists
+                 COMMAND ${CMAKE_COMMAND} -D tests=$<TARGET_FILE:${name}> -D alone=${alone}
+                         -P "${PROJECT_SOURCE_DIR}/cmake/EachAloneMatches.cmake")
     else()
         gtest_discover_tests(${name} ${discovery})
     endif()

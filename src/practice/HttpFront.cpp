@@ -12,7 +12,8 @@ constexpr std::size_t MAX_REQUEST_SIZE = 1 << 20;
 constexpr std::size_t MAX_STREAMS = 8;
 /// Each connection keeps a thread while it lasts, a stream or a client that stalls too, so there are plenty.
 constexpr std::size_t THREADS = 256;
-constexpr Duration HEARTBEAT = 10s;
+/// A stream whose client has left ends at the next heartbeat.
+constexpr Duration HEARTBEAT = 5s;
 
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "practice/HttpFront.h"
 #include "PracticeTest.h"
 #include "platform/amf/Packet.h"
+#include "practice/web/PushHub.h"
 #include "practice/web/Services.h"
 #include "tournament/records/SlotDefinitionIds.h"
 
@@ -10,6 +11,7 @@
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <zlib.h>
 
 #include <QCoreApplication>
 #include <QProcess>
@@ -36,16 +38,26 @@ constexpr int SLOWDOWN = 4;
 constexpr int SLOWDOWN = 1;
 #endif
 
-/// So many connections of a crowd as this process may hold besides the server's own, with fewer under the
-/// sanitizers, which serve them so much more slowly.
-int scaled(int count)
+/// So many connections of a crowd, fewer under the sanitizers, which serve them so much more slowly.
+constexpr int scaled(int count)
+{
+    return count / SLOWDOWN;
+}
+
+/// Why this process may not hold so many connections besides the server's own, once it has raised its limit
+/// on open files as far as it may; none when it may. A test that lacks the room skips rather than pass with a
+/// smaller crowd.
+std::optional<std::string> lackOfRoomFor(int connections)
 {
     rlimit limit{};
     getrlimit(RLIMIT_NOFILE, &limit);
     limit.rlim_cur = limit.rlim_max;
     setrlimit(RLIMIT_NOFILE, &limit);
     const auto room = static_cast<int>(std::min<rlim_t>(limit.rlim_cur, 1 << 20)) - 1024;
-    return std::min(count / SLOWDOWN, room);
+    if (room >= connections)
+        return std::nullopt;
+    return concat("the limit on open files leaves room for ", room, " connections, not ", connections)
+        .toStdString();
 }
 
 /// A connection to the front over loopback that writes whatever it is given, framed or not. Every wait on it
@@ -88,14 +100,23 @@ public:
         ::recv(socket_, &byte, 1, MSG_DONTWAIT);
     }
 
-    /// Reads until the connection ends, and gives how many bytes came.
-    std::size_t drain() const
+    /// Takes what has come of the answer so far, so that closing the connection ends it in order, and does
+    /// not reset it.
+    void takeWaiting() const
     {
-        std::size_t count = 0;
+        char buffer[4096];
+        while (::recv(socket_, buffer, sizeof buffer, MSG_DONTWAIT) > 0) {
+        }
+    }
+
+    /// Reads until the connection ends, and gives what came.
+    std::string drain() const
+    {
+        std::string bytes;
         char buffer[64 << 10];
         for (ssize_t received = 0; (received = ::recv(socket_, buffer, sizeof buffer, 0)) > 0;)
-            count += static_cast<std::size_t>(received);
-        return count;
+            bytes.append(buffer, static_cast<std::size_t>(received));
+        return bytes;
     }
 
     /// Whether the answer has begun to arrive, or the connection has ended.
@@ -162,10 +183,52 @@ std::string head(std::string_view requestLine, std::string_view headers)
     return std::string(requestLine) + " HTTP/1.1\r\nHost: 127.0.0.1\r\n" + std::string(headers) + "\r\n";
 }
 
-std::string amfRequest(const QByteArray& packet)
+std::string post(std::string_view path, std::string_view body, std::string_view fields = {})
 {
-    return head("POST /amf", "Content-Length: " + std::to_string(packet.size()) + "\r\n") +
-           packet.toStdString();
+    return head("POST " + std::string(path),
+                std::string(fields) + "Content-Length: " + std::to_string(body.size()) + "\r\n") +
+           std::string(body);
+}
+
+/// A request for every machine's definition, whose answer takes some 210 KB.
+std::string definitionsRequest(std::string_view fields = {})
+{
+    const QByteArray packet =
+        TaskCaller::packetOf(SpincupDefinitionListRequest::requestName,
+                             amf::toValue(SpincupDefinitionListRequest{{}, ALL_MACHINES}));
+    return post(Backend::TASK_PATH, packet.toStdString(), fields);
+}
+
+std::string subscriptionRequest()
+{
+    const QByteArray packet =
+        amf::encodePacket({amf::Message::call(concat(PushHub::DESTINATION, ".subscribe"), 1, {QString()})});
+    return post(Backend::PUSH_PATH, packet.toStdString());
+}
+
+/// A gzip stream of so many zero bytes, which takes about a thousandth of their size.
+std::string gzipOfZeros(std::size_t size)
+{
+    z_stream deflater{};
+    deflateInit2(&deflater, Z_BEST_COMPRESSION, Z_DEFLATED, MAX_WBITS + 16, MAX_MEM_LEVEL,
+                 Z_DEFAULT_STRATEGY);
+    std::vector<Bytef> zeros(1 << 20);
+    std::array<char, 1 << 16> out{};
+    std::string stream;
+    std::size_t left = size;
+    for (int state = Z_OK; state != Z_STREAM_END;) {
+        if (deflater.avail_in == 0) {
+            deflater.next_in = zeros.data();
+            deflater.avail_in = static_cast<uInt>(std::min(left, zeros.size()));
+            left -= deflater.avail_in;
+        }
+        deflater.next_out = reinterpret_cast<Bytef*>(out.data());
+        deflater.avail_out = out.size();
+        state = deflate(&deflater, left == 0 ? Z_FINISH : Z_NO_FLUSH);
+        stream.append(out.data(), out.size() - deflater.avail_out);
+    }
+    deflateEnd(&deflater);
+    return stream;
 }
 
 /// Reads a byte at a time from each of some connections in turn, on a thread of its own, while it lasts.
@@ -272,6 +335,7 @@ TEST_F(HttpFrontTest, CapsEveryBodyAndRefusesFramingThatCouldBeReadTwoWays)
         {"a method that nobody serves, with 1.5 MiB",
          head("PUT /social/token", "Transfer-Encoding: chunked\r\n"), chunk(piece), overLimit, LAST_CHUNK,
          405},
+        {"a method that no client of ours uses", head("HEAD /social/profile?id=me", ""), "", 0, "", 405},
     };
     for (const Case& sample : cases) {
         const RawConnection connection(port());
@@ -289,8 +353,9 @@ TEST_F(HttpFrontTest, JudgesFramingOnItsBytesAsTheyComeAndRefusesWhatTheyDoNotAl
     const auto field = [](std::size_t lineSize) {
         return "X-Long: " + std::string(lineSize - 10, 'x') + "\r\n";
     };
-    const auto requestLine = [](std::size_t lineSize) {
-        return "POST /social/token?" + std::string(lineSize - 30, 'q') + " HTTP/1.1\r\n";
+    const auto requestLine = [](std::size_t lineSize, std::string_view method = "POST") {
+        return std::string(method) + " /social/token?" + std::string(lineSize - 26 - method.size(), 'q') +
+               " HTTP/1.1\r\n";
     };
     const struct {
         const char* name;
@@ -316,6 +381,8 @@ TEST_F(HttpFrontTest, JudgesFramingOnItsBytesAsTheyComeAndRefusesWhatTheyDoNotAl
         {"a request line of 8 KiB",
          requestLine(8 << 10) + "Host: 127.0.0.1\r\nContent-Length: 8\r\n\r\n" + DEVICE, 200},
         {"a request line of a byte more", requestLine((8 << 10) + 1) + "Host: 127.0.0.1\r\n\r\n", 414},
+        {"a request line of a byte more, with a method that nobody serves",
+         requestLine((8 << 10) + 1, "PUT") + "Host: 127.0.0.1\r\n\r\n", 414},
         {"a head that waits for leave to send its body",
          head("POST /social/token", "Expect: 100-continue\r\nContent-Length: 8\r\n"), 100},
     };
@@ -325,6 +392,7 @@ TEST_F(HttpFrontTest, JudgesFramingOnItsBytesAsTheyComeAndRefusesWhatTheyDoNotAl
         EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1)) << sample.name;
     }
     EXPECT_EQ(requestLine(8 << 10).size(), 8 << 10);
+    EXPECT_EQ(requestLine(8 << 10, "PUT").size(), 8 << 10);
     EXPECT_EQ(field(8 << 10).size(), 8 << 10);
 }
 
@@ -368,23 +436,73 @@ TEST_F(HttpFrontTest, RefusesAGibibyteOfBodyOrFramingWithoutHoldingIt)
     }
 }
 
+TEST_F(HttpFrontTest, ServesOnlyWhatTheProtocolUsesWhateverTheFieldsAskOfTheLibrary)
+{
+    // The body is sent after the head unless the head has been answered already.
+    const auto answerTo = [this](std::string_view request) {
+        const RawConnection connection(port());
+        const std::size_t headSize = request.find("\r\n\r\n") + 4;
+        if (connection.send(request.substr(0, headSize)) && !connection.answered())
+            connection.send(request.substr(headSize));
+        return connection.drain();
+    };
+    const std::string definitions = answerTo(definitionsRequest());
+    ASSERT_TRUE(definitions.starts_with("HTTP/1.1 200"));
+    // With the whole answer's length.
+    const std::string definitionsHead = definitions.substr(0, definitions.find("\r\n\r\n") + 4);
+    const std::string bomb = gzipOfZeros(std::size_t{256} << 20);
+    std::string ranges = "Range: bytes=0-";
+    for (int count = 1; count < 2700; ++count)
+        ranges += ",0-";
+    const struct {
+        const char* name;
+        std::string request;
+        std::string answerStart;
+    } cases[] = {
+        {"a gzip body of 256 MiB, for the tasks",
+         post(Backend::TASK_PATH, bomb, "Content-Encoding: gzip\r\n"), "HTTP/1.1 415"},
+        {"a gzip body of 256 MiB, for the push stream",
+         post(Backend::PUSH_PATH, bomb, "Content-Encoding: gzip\r\n"), "HTTP/1.1 415"},
+        {"a coding whose name holds br", post("/social/token", DEVICE, "Content-Encoding: x-br\r\n"),
+         "HTTP/1.1 415"},
+        {"a body as it is", post("/social/token", DEVICE, "Content-Encoding: identity\r\n"), "HTTP/1.1 200"},
+        {"an answer that could be compressed", post("/social/token", DEVICE, "Accept-Encoding: gzip, br\r\n"),
+         "HTTP/1.1 200"},
+        {"2,700 ranges of the definitions", definitionsRequest(ranges + "\r\n"), definitionsHead},
+    };
+    residentPeak();
+    const std::int64_t before = residentBytes();
+    for (const auto& sample : cases) {
+        const std::string answer = answerTo(sample.request);
+        EXPECT_TRUE(answer.starts_with(sample.answerStart)) << sample.name << ": " << answer.substr(0, 100);
+        const std::string_view answerHead = std::string_view(answer).substr(0, answer.find("\r\n\r\n"));
+        EXPECT_EQ(answerHead.find("Content-Encoding"), std::string_view::npos) << sample.name;
+    }
+    // Each bomb would take 256 MiB once inflated, and the ranges 567 MB.
+    const std::int64_t growth = residentPeak() - before;
+    EXPECT_LT(growth, 64 << 20);
+    RecordProperty("residentGrowth", std::to_string(growth));
+}
+
 TEST_F(HttpFrontTest, AnswersAValidCallAtOnceBesideCrowdsThatStallOrNeverReadTheirAnswers)
 {
     const std::string stalling = head("POST /social/token", "Content-Length: 8\r\n") + "dev";
-    const std::string definitions =
-        amfRequest(TaskCaller::packetOf(SpincupDefinitionListRequest::requestName,
-                                        amf::toValue(SpincupDefinitionListRequest{{}, ALL_MACHINES})));
+    const std::string definitions = definitionsRequest();
     struct Crowd {
         const char* name;
         int stalled;
         int unread;
         int byteReaders;
+
+        int connections() const { return stalled + unread + byteReaders; }
     };
     const Crowd crowds[] = {
         {"more than threads, half-way through their requests", 300, 0, 0},
-        {"asking for the definitions and never reading them", 0, 5000, 0},
-        {"never reading, beside readers of a byte at a time", 0, 4500, 300},
+        {"asking for the definitions and never reading them", 0, scaled(5000), 0},
+        {"never reading, beside readers of a byte at a time", 0, scaled(4500), 300},
     };
+    if (const auto lack = lackOfRoomFor(std::ranges::max(crowds, {}, &Crowd::connections).connections()))
+        GTEST_SKIP() << *lack;
     for (const Crowd& crowd : crowds) {
         std::vector<std::unique_ptr<RawConnection>> stalled;
         for (int index = 0; index < crowd.stalled; ++index) {
@@ -395,7 +513,7 @@ TEST_F(HttpFrontTest, AnswersAValidCallAtOnceBesideCrowdsThatStallOrNeverReadThe
         for (int index = 0; index < crowd.byteReaders; ++index)
             readers.push_back(connect(definitions));
         std::vector<std::unique_ptr<RawConnection>> unread;
-        for (int index = 0; index < scaled(crowd.unread); ++index)
+        for (int index = 0; index < crowd.unread; ++index)
             unread.push_back(connect(definitions));
         const ByteReaders reading(readers);
         const auto start = std::chrono::steady_clock::now();
@@ -407,6 +525,31 @@ TEST_F(HttpFrontTest, AnswersAValidCallAtOnceBesideCrowdsThatStallOrNeverReadThe
             concat("answeredIn, ", crowd.name).toStdString(),
             std::to_string((std::chrono::steady_clock::now() - start) / std::chrono::microseconds(1)));
     }
+}
+
+TEST_F(HttpFrontTest, FreesAPushStreamsPlaceWithinTenSecondsOfItsClientLeaving)
+{
+    const std::string subscription = subscriptionRequest();
+    std::vector<std::unique_ptr<RawConnection>> streams;
+    for (int count = 0; count < 8; ++count) {
+        streams.push_back(connect(subscription));
+        ASSERT_EQ(streams.back()->status(), 200);
+    }
+    ASSERT_EQ(connect(subscription)->status(), 503);
+    // The worst moment to leave is just after a heartbeat, as the first is, which comes with the head.
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    streams.front()->takeWaiting();
+    streams.front().reset();
+    const auto left = std::chrono::steady_clock::now();
+    int status = 503;
+    while (status == 503 && std::chrono::steady_clock::now() - left < std::chrono::seconds(25)) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        status = connect(subscription)->status();
+    }
+    EXPECT_EQ(status, 200);
+    EXPECT_LT(std::chrono::steady_clock::now() - left, std::chrono::seconds(10));
+    RecordProperty("freedIn",
+                   std::to_string((std::chrono::steady_clock::now() - left) / std::chrono::milliseconds(1)));
 }
 
 TEST(LoopbackServerTest, CutsAnAnswerThatIsNotTakenInTime)
@@ -437,7 +580,7 @@ TEST(LoopbackServerTest, CutsAnAnswerThatIsNotTakenInTime)
         const RawConnection connection(port);
         ASSERT_TRUE(connection.send(head("GET /answer", "")));
         std::this_thread::sleep_for(sample.before);
-        const std::size_t taken = connection.drain();
+        const std::size_t taken = connection.drain().size();
         EXPECT_EQ(taken > answer.size(), sample.isWhole) << sample.name << ", " << taken;
     }
     while (!server->isRunning() &&
@@ -471,6 +614,9 @@ private:
 
 TEST(PracticeServerProgramTest, AnswersAValidCallAtOnceBesideIdleConnectionsThatWouldTakeEveryFileItMayOpen)
 {
+    const int idleCount = 1000;
+    if (const auto lack = lackOfRoomFor(idleCount))
+        GTEST_SKIP() << *lack;
     for (const rlim_t files : {256, 100}) {
         const QTemporaryDir folder;
         QProcess program;
@@ -482,7 +628,7 @@ TEST(PracticeServerProgramTest, AnswersAValidCallAtOnceBesideIdleConnectionsThat
                       {"--data-dir", folder.path(), "--port", "0"});
         ASSERT_TRUE(program.waitForReadyRead());
         const int port = QString::fromUtf8(program.readLine()).trimmed().section(':', -1).toInt();
-        const IdleConnections idle(port, scaled(1000 * SLOWDOWN));
+        const IdleConnections idle(port, idleCount);
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
         for (int call = 0; call < 3; ++call) {
             const auto start = std::chrono::steady_clock::now();

@@ -19,6 +19,7 @@ namespace {
 constexpr auto CONTENT_LENGTH = "Content-Length";
 constexpr auto TRANSFER_ENCODING = "Transfer-Encoding";
 constexpr auto EXPECT = "Expect";
+constexpr auto CONTENT_ENCODING = "Content-Encoding";
 /// The most that a request's head may take, and how many fields it may have.
 constexpr std::size_t MAX_HEAD_SIZE = 64 << 10;
 constexpr std::size_t MAX_HEADER_FIELDS = 100;
@@ -36,6 +37,7 @@ constexpr int BAD_REQUEST = 400;
 constexpr int METHOD_NOT_ALLOWED = 405;
 constexpr int CONTENT_TOO_LARGE = 413;
 constexpr int URI_TOO_LONG = 414;
+constexpr int UNSUPPORTED_MEDIA_TYPE = 415;
 constexpr int HEADER_FIELDS_TOO_LARGE = 431;
 
 const char* reasonOf(int status)
@@ -44,6 +46,7 @@ const char* reasonOf(int status)
     case METHOD_NOT_ALLOWED: return "Method Not Allowed";
     case CONTENT_TOO_LARGE: return "Payload Too Large";
     case URI_TOO_LONG: return "URI Too Long";
+    case UNSUPPORTED_MEDIA_TYPE: return "Unsupported Media Type";
     case HEADER_FIELDS_TOO_LARGE: return "Request Header Fields Too Large";
     default: return "Bad Request";
     }
@@ -191,6 +194,8 @@ struct Framing {
     std::size_t length = 0;
     /// The client waits for a word before it sends its body.
     bool expectsContinue = false;
+    /// The body is compressed, or otherwise coded, which no client of ours does.
+    bool isCoded = false;
 
     bool isChunked() const { return !codings.empty(); }
     bool hasBody() const { return isChunked() || length > 0; }
@@ -219,9 +224,12 @@ std::optional<int> framingRefusal(Framing& framing, std::size_t maxBodySize)
     return std::nullopt;
 }
 
-/// The refusal of a request line: a method, a target and a version, one space between each.
+/// The refusal of a request line: a method that we serve, a target and a version, one space between each. One
+/// that is too long is refused as such, whatever it holds.
 std::optional<int> requestLineRefusal(std::string_view line)
 {
+    if (line.size() + 2 > MAX_LINE_SIZE)
+        return Status::URI_TOO_LONG;
     const std::size_t first = line.find(' ');
     const std::size_t second = first == std::string_view::npos ? first : line.find(' ', first + 1);
     if (second == std::string_view::npos || line.find(' ', second + 1) != std::string_view::npos)
@@ -231,10 +239,8 @@ std::optional<int> requestLineRefusal(std::string_view line)
     const std::string_view version = line.substr(second + 1);
     if (!isToken(method))
         return Status::BAD_REQUEST;
-    if (method != "GET" && method != "HEAD" && method != "POST")
+    if (method != "GET" && method != "POST")
         return Status::METHOD_NOT_ALLOWED;
-    if (line.size() + 2 > MAX_LINE_SIZE)
-        return Status::URI_TOO_LONG;
     if (target.empty() || !isPrintable(target, false) || (version != "HTTP/1.1" && version != "HTTP/1.0"))
         return Status::BAD_REQUEST;
     return std::nullopt;
@@ -264,8 +270,12 @@ std::optional<int> refusalOf(const std::vector<std::string_view>& lines, Framing
             framing.codings.push_back(trimmed(line.substr(colon + 1)));
         else if (isSameName(name, EXPECT))
             framing.expectsContinue = isSameName(trimmed(line.substr(colon + 1)), "100-continue");
+        else if (isSameName(name, CONTENT_ENCODING))
+            framing.isCoded = framing.isCoded || !isSameName(trimmed(line.substr(colon + 1)), "identity");
     }
-    return framingRefusal(framing, maxBodySize);
+    if (const std::optional<int> refusal = framingRefusal(framing, maxBodySize))
+        return refusal;
+    return framing.isCoded ? std::optional(Status::UNSUPPORTED_MEDIA_TYPE) : std::nullopt;
 }
 
 /// A line of the chunks' framing without its CR LF, which must end it; none when it does not, when the
@@ -336,17 +346,12 @@ bool readLength(Incoming& incoming, std::string& body, std::size_t length)
     return true;
 }
 
-/// The head that the library is given with the whole body: a length in place of chunked framing, which it
-/// would hold whole however large, and no expectation, which has been answered.
-std::string libraryHead(const std::vector<std::string_view>& lines, std::size_t length)
+/// The head that the library is given with the whole body: the request line and the body's length, which
+/// stands in for chunked framing. Every other field would only ask the library for what the protocol never
+/// uses, such as ranges of an answer, a compressed answer, or a form's fields, so none is passed on.
+std::string libraryHead(std::string_view requestLine, std::size_t length)
 {
-    std::string head;
-    for (const std::string_view line : lines) {
-        const std::string_view name = line.substr(0, line.find(':'));
-        if (!isSameName(name, TRANSFER_ENCODING) && !isSameName(name, CONTENT_LENGTH) &&
-            !isSameName(name, EXPECT))
-            (head += line) += "\r\n";
-    }
+    const std::string head = std::string(requestLine) + "\r\n";
     return length == 0 ? head + "\r\n" : head + CONTENT_LENGTH + ": " + std::to_string(length) + "\r\n\r\n";
 }
 
@@ -389,7 +394,7 @@ Arrival readRequest(int socket, std::size_t maxBodySize, const std::function<voi
         // A body that does not come in time gets 400.
         return {.refusal = Status::BAD_REQUEST, .bodySize = body.size()};
     }
-    return {libraryHead(lines, body.size()) + body, 0, body.size()};
+    return {libraryHead(lines.front(), body.size()) + body, 0, body.size()};
 }
 
 void refuse(int socket, int status)

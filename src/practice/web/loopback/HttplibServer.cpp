@@ -52,6 +52,8 @@ public:
             connections_.enter(socket_,
                                isStream_ ? Connections::Phase::STREAMING : Connections::Phase::ANSWERING);
         }
+        if (isStream_ && hasLeft())
+            return -1;
         while (waitFor(socket_, POLLOUT, writeDeadline())) {
             const ssize_t sent = ::send(socket_, data, size, MSG_NOSIGNAL | MSG_DONTWAIT);
             if (sent >= 0 || errno != EAGAIN)
@@ -86,6 +88,14 @@ public:
     }
 
 private:
+    /// Whether the client has closed or reset its side of the connection. A stream's client sends nothing
+    /// after its request, and closes the connection to leave; a part written after that would still go out.
+    bool hasLeft() const
+    {
+        pollfd state{.fd = socket_, .events = POLLRDHUP, .revents = 0};
+        return ::poll(&state, 1, 0) > 0 && (state.revents & (POLLRDHUP | POLLHUP | POLLERR)) != 0;
+    }
+
     /// A stream's parts each have a wait of their own.
     Clock::time_point writeDeadline() const
     {
