@@ -143,6 +143,19 @@ TEST_F(LateListTest, AListAskedBeforeTheOneOnShowRollsNothingBack)
     expectToPlayOn(AmountVO(9'750));
 }
 
+/// Two lists are out at once, and the older one comes first with other figures than those on show: the
+/// newer one is newer still.
+TEST_F(LateListTest, AnOlderListAnsweredFirstLeavesTheNewerOneItsFigures)
+{
+    deliverOldList({});
+    const ListCall older = newList();
+    const ListCall newer = newList();
+    older.succeed({{withCredits(statusIn(ALPHA), 9'000)}});
+    EXPECT_EQ(machine->credits, AmountVO(9'000));
+    newer.succeed({{withCredits(statusIn(ALPHA), 8'000)}});
+    expectToPlayOn(AmountVO(8'000));
+}
+
 /// A Nuclear batch whose answer is lost reached the server after a spin that the machine still shows: the
 /// catch-up's list, which comes before the spin has been shown, holds the newer credits.
 TEST_F(LateListTest, AListThatComesWhileASpinIsShownGivesTheMachineItsCreditsAfterIt)
@@ -177,6 +190,26 @@ TEST_F(LateListTest, APurchaseAnsweredAfterACatchUpLeavesItTheFigures)
     EXPECT_TRUE(std::ranges::any_of(
         status().powerUps(), [](const auto& powerUp) { return powerUp.powerUpID == PowerUpIds::TURBO; }));
     expectToPlayOn(AmountVO(9'980));
+}
+
+/// The server builds a list after it has made a purchase whose answer comes after the list: adding the
+/// power-up to the list's would count it twice.
+TEST_F(LateListTest, APurchaseAnsweredAfterAListThatHoldsItIsCaughtUp)
+{
+    deliverOldList({});
+    startPurchase(PowerUpIds::AUTOSPIN);
+    const auto purchase = wire.take("tourneyBuyPowerUp");
+    const auto bought = [] {
+        auto made = statusIn(ALPHA);
+        made->setPowerUps({{.powerUpID = PowerUpIds::AUTOSPIN, .count = 25}});
+        return made;
+    };
+    newList().succeed({{bought()}});
+    purchase.answer(TaskResult::OK);
+    ASSERT_THAT(wire.waiting(), testing::ElementsAre("tourneyGetMyTourneys"));
+    wire.take<SpincupGetMyTourneysRequest>().succeed({{bought()}});
+    EXPECT_EQ(status().powerUps().size(), 1);
+    expectToPlayOn(AmountVO(10'000));
 }
 
 /// The tournament ends on the server while the player plays, and a list that says so comes first.

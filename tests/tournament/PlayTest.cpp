@@ -262,6 +262,41 @@ TEST_F(PlayTest, AnAnswerThatComesAfterThoseOfLaterSpinsLeavesTheFiguresToTheSer
     EXPECT_THAT(wire.waiting(), ElementsAre(SpincupGetMyTourneysRequest::requestName));
 }
 
+/// The player leaves the machine while a spin is out and comes back, and spins again or not, before the
+/// answer comes. It belongs to the machine that has gone: the new one shows one result for one press.
+TEST_F(PlayTest, AnAnswerForAMachineThatHasGoneIsNotShownOnTheNewOne)
+{
+    machine->pressSpin();
+    const auto alone = spinCall();
+    machine.emplace(server);
+    alone.succeed({outcome(9'850, 30)});
+    EXPECT_THAT(machine->results, IsEmpty());
+    EXPECT_EQ(machine->credits, AmountVO(9'850)) << "nothing came after it";
+    EXPECT_EQ(status().winnings(), AmountVO(30));
+    EXPECT_THAT(wire.waiting(), IsEmpty());
+
+    machine->pressSpin();
+    const auto former = spinCall();
+    machine.emplace(server);
+    machine->pressSpin();
+    const auto own = spinCall();
+    former.succeed({outcome(9'850, 30)});
+    EXPECT_THAT(machine->results, IsEmpty());
+    own.succeed({outcome(9'700, 60)});
+    ASSERT_EQ(machine->results.size(), 1);
+    EXPECT_EQ(machine->results.back()->balance, AmountVO(9'700));
+    EXPECT_THAT(wire.waiting(), IsEmpty()) << "it waits for the end of that spin";
+    machine->finishSpin();
+    ASSERT_THAT(wire.waiting(), ElementsAre(SpincupGetMyTourneysRequest::requestName));
+
+    const auto onServer = statusIn(ALPHA);
+    onServer->setBalance(AmountVO(9'550));
+    onServer->setWinnings(AmountVO(90));
+    wire.take<SpincupGetMyTourneysRequest>().succeed({{onServer}});
+    EXPECT_EQ(machine->credits, AmountVO(9'550));
+    EXPECT_EQ(status().winnings(), AmountVO(90));
+}
+
 TEST_F(PlayTest, ABonusGameIsSavedWhilePicksRemainAndAFailedPickIsGivenBack)
 {
     server.clickBonusField(0);
@@ -394,6 +429,30 @@ TEST_F(PlayTest, ANudgeIsUsedByItsAnswerAndAMultiplierByTheNextPlainWin)
     buy(MULTISMALL);
     machine->finishSpin();
     EXPECT_EQ(stateOf(MULTISMALL), ACTIVE) << "it was bought after that win";
+}
+
+/// A multiplier is bought while a spin is out, and the spin's answer, a plain win, comes after the
+/// purchase's. Only the server can say whether it carried the spin out before the purchase, and the
+/// multiplier still stands, or after it.
+TEST_F(PlayTest, AWinAnsweredAfterAMultipliersPurchaseLeavesTheMultiplierToTheServer)
+{
+    for (const int countOnServer : {1, 0}) {
+        SCOPED_TRACE(countOnServer ? "carried out before the purchase" : "carried out after it");
+        machine->pressSpin();
+        const auto spin = spinCall();
+        buy(MULTIBIG);
+        spin.succeed({outcome(9'850, 700, 700)});
+        machine->finishSpin();
+        ASSERT_THAT(wire.waiting(), ElementsAre("tourneyGetMyTourneys"));
+
+        const auto onServer = statusIn(ALPHA);
+        onServer->setBalance(AmountVO(9'850));
+        onServer->setWinnings(AmountVO(700));
+        onServer->setPowerUps({{.powerUpID = MULTIBIG, .count = countOnServer}});
+        wire.take<SpincupGetMyTourneysRequest>().succeed({{onServer}});
+        EXPECT_EQ(status().powerUps().at(0).count, countOnServer);
+        EXPECT_EQ(stateOf(MULTIBIG), countOnServer ? ACTIVE : AVALIABLE);
+    }
 }
 
 TEST_F(PlayTest, ANudgeThatFailsIsKeptAndGoesBackOnOffer)
@@ -589,6 +648,34 @@ TEST_F(PlayTest, ABatchAnsweredAfterAListThatHoldsItIsCaughtUpOnceReplayed)
     wire.take<SpincupGetMyTourneysRequest>().succeed({{onServer}});
     EXPECT_EQ(status().balance(), AmountVO(0));
     EXPECT_EQ(machine->credits, AmountVO(0));
+}
+
+/// A play-on is answered while a Nuclear replay runs, before its first result or between two: the replay's
+/// balances are older than the play-on's credits, and the server holds both.
+TEST_F(PlayTest, APlayOnAnsweredDuringAReplayIsCaughtUpOnceTheReplayEnds)
+{
+    const SpincupSpinResponseVO replay{.list = {{outcome(9'000), outcome(8'000), outcome(7'000)}}};
+    for (const Milliseconds answeredAfter : {0ms, 2'050ms}) {
+        SCOPED_TRACE(std::to_string(answeredAfter.count()) + " ms after the batch");
+        buy(NUCLEAR);
+        spinCall().succeed(replay);
+        clock.advance(answeredAfter);
+        SpincupRegisterEvent(server.activeTourney()).dispatch();
+        confirmRegistration();
+        clock.advance(2'149ms - answeredAfter);
+        EXPECT_THAT(wire.waiting(), IsEmpty()) << "a list asked before the replay's end is overtaken by it";
+        clock.advance(51ms);
+        ASSERT_FALSE(server.isReplayingNuclearBatch());
+        ASSERT_THAT(wire.waiting(), ElementsAre("tourneyGetMyTourneys"));
+
+        const auto onServer = statusIn(ALPHA);
+        onServer->setRegCount(status().regCount());
+        onServer->setBalance(AmountVO(12'000));
+        wire.take<SpincupGetMyTourneysRequest>().succeed({{onServer}});
+        EXPECT_EQ(status().balance(), AmountVO(12'000));
+        EXPECT_EQ(machine->credits, AmountVO(12'000));
+        status().setBalance(machine->credits = AmountVO(10'000));
+    }
 }
 
 TEST_F(PlayTest, LeavingFromInsideAReplaySettlesEveryResultOnce)

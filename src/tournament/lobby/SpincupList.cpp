@@ -1,6 +1,7 @@
 #include "tournament/lobby/SpincupList.h"
 
 #include "core/ISettingsSource.h"
+#include "platform/amf/Record.h"
 #include "platform/device/Device.h"
 #include "platform/runtime/Logging.h"
 #include "server/model/MainModel.h"
@@ -174,15 +175,14 @@ void SpincupList::keepPowerUpsChangedSince(StatusMoments::Ticket askedAt, Player
     }
 }
 
-/// The server may have carried out a play that is still out before it built the list, and then that play's
-/// answer holds figures older than the list's.
+/// The server may have carried out a request that is still out before it built the list, and then that
+/// request's answer holds figures older than the list's, or adds to them what they hold already.
 void SpincupList::noteListedChanges(const PlayerStatusList& statuses)
 {
     for (const auto& listed : statuses) {
         const auto held = heldStatus(listed->tourneyID());
-        if (held && held != listed &&
-            (held->balance() != listed->balance() || held->winnings() != listed->winnings()))
-            moments_.statusChanged(listed->tourneyID());
+        if (held && held != listed && amf::toValue(*held) != amf::toValue(*listed))
+            moments_.statusListed(listed->tourneyID());
     }
 }
 

@@ -49,8 +49,8 @@ public:
     /// the request that brought them, a status that an answer has changed since stays as the client holds it:
     /// the server may have built the list before it made that change. One whose power-ups alone have changed
     /// since takes its figures from the list and keeps the power-ups. A list asked for before the one on show
-    /// is older than it as a whole, and is dropped. One that changes the figures on show changes them as an
-    /// answer does.
+    /// is older than it as a whole, and is dropped. One that changes the figures on show puts in doubt the
+    /// answers to requests sent before it came, but not a list asked for after it.
     void setAllPlayerStatusInList(PlayerStatusList statuses,
                                   std::optional<StatusMoments::Ticket> askedAt = {});
     void resetAllPlayerStatusInList(std::optional<StatusMoments::Ticket> askedAt = {})

@@ -33,7 +33,7 @@ void StatusCatchUp::answered(StatusMoments::Ticket request)
 void StatusCatchUp::listed(StatusMoments::Ticket request)
 {
     const auto isOvertaken = [&](double tourneyID) {
-        return list_.moments().mayBeOlderThanShown(tourneyID, request);
+        return list_.moments().isNewerThanList(tourneyID, request);
     };
     if (concerns(request) && std::ranges::any_of(pending_->tourneyIDs, isOvertaken))
         lost(request);

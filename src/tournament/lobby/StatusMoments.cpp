@@ -1,5 +1,7 @@
 #include "tournament/lobby/StatusMoments.h"
 
+#include <algorithm>
+
 namespace spincup {
 
 StatusMoments::Ticket StatusMoments::playAsked(std::optional<double> tourneyID, bool isMachines)
@@ -10,9 +12,15 @@ StatusMoments::Ticket StatusMoments::playAsked(std::optional<double> tourneyID, 
     return ticket;
 }
 
-bool StatusMoments::mayBeOlderThanShown(std::optional<double> tourneyID, Ticket ticket) const
+bool StatusMoments::mayBeOlderThanShown(std::optional<double> tourneyID, Ticket ticket,
+                                        std::span<const int> powerUps) const
 {
-    return tourneyID && isAfter(changedAt_, *tourneyID, ticket);
+    const auto isBoughtSince = [&](int powerUpID) {
+        const auto found = boughtAt_.find({*tourneyID, powerUpID});
+        return found != boughtAt_.end() && found->second > ticket;
+    };
+    return tourneyID &&
+           (isAfter(changedAt_, *tourneyID, ticket) || std::ranges::any_of(powerUps, isBoughtSince));
 }
 
 bool StatusMoments::isOvertaken(std::optional<double> tourneyID, Ticket ticket, bool machineWaits) const
@@ -24,20 +32,26 @@ bool StatusMoments::isOvertaken(std::optional<double> tourneyID, Ticket ticket, 
 
 std::vector<double> StatusMoments::changedSince(Ticket ticket) const
 {
-    return after(changedAt_, ticket);
+    return after(answeredAt_, ticket);
 }
 
 std::vector<double> StatusMoments::powerUpsChangedSince(Ticket ticket) const
 {
-    std::vector<double> changed = after(powerUpsChangedAt_, ticket);
-    std::erase_if(changed, [&](double tourneyID) { return mayBeOlderThanShown(tourneyID, ticket); });
+    std::vector<double> changed;
+    for (const auto& [bought, moment] : boughtAt_) {
+        const double tourneyID = bought.first;
+        if (moment > ticket && !isNewerThanList(tourneyID, ticket) &&
+            std::ranges::count(changed, tourneyID) == 0)
+            changed.push_back(tourneyID);
+    }
     return changed;
 }
 
 void StatusMoments::keepOnly(const std::function<bool(double tourneyID)>& isHeld)
 {
-    for (auto* moments : {&changedAt_, &powerUpsChangedAt_, &playAskedAt_})
+    for (auto* moments : {&changedAt_, &answeredAt_, &playAskedAt_})
         std::erase_if(*moments, [&](const auto& entry) { return !isHeld(entry.first); });
+    std::erase_if(boughtAt_, [&](const auto& entry) { return !isHeld(entry.first.first); });
 }
 
 bool StatusMoments::isAfter(const std::map<double, Ticket>& moments, double tourneyID, Ticket ticket)

@@ -6,11 +6,13 @@ namespace spincup {
 
 SpincupNuclearHandler::SpincupNuclearHandler(int tourneyPlayerID, SpincupServer& server,
                                              std::vector<SpincupSpinResultVO> spinResults)
-    : tourneyPlayerID_(tourneyPlayerID), server_(server), spinResults_(std::move(spinResults))
+    : tourneyPlayerID_(tourneyPlayerID), server_(server), spinResults_(std::move(spinResults)),
+      shownAt_(moments().now())
 {}
 
 void SpincupNuclearHandler::start()
 {
+    shownAt_ = moments().now(); // the batch's own figures are on their way to the status since
     server_.startNuclearMode(tourneyPlayerID_);
     timer_.startRepeating(TICK, [this] { shared_from_this()->tick(); });
 }
@@ -38,9 +40,21 @@ void SpincupNuclearHandler::tick()
     }
 }
 
+/// The batch's figures are older than those of any answer that has come since the last result was shown, and
+/// the next result overwrites them.
 void SpincupNuclearHandler::handOverNext()
 {
-    server_.spinResult(std::move(spinResults_[counter_++]), tourneyPlayerID_);
+    SpincupSpinResultVO& next = spinResults_[counter_++];
+    isOvertaken_ =
+        isOvertaken_ || moments().mayBeOlderThanShown(server_.instanceOf(tourneyPlayerID_), shownAt_,
+                                                      SpincupServer::powerUpsUsedBy(next));
+    server_.spinResult(std::move(next), tourneyPlayerID_);
+    shownAt_ = moments().now();
+}
+
+const StatusMoments& SpincupNuclearHandler::moments() const
+{
+    return server_.tourneys().moments();
 }
 
 void SpincupNuclearHandler::end()
@@ -50,6 +64,8 @@ void SpincupNuclearHandler::end()
     timer_.stop();
     if (const auto status = server_.statusToChange(tourneyPlayerID_))
         status->usePowerUp(PowerUpIds::NUCLEAR);
+    if (isOvertaken_)
+        server_.catchUpOnceShown(tourneyPlayerID_);
     server_.endNuclearMode(tourneyPlayerID_);
 }
 

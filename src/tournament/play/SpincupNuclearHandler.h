@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/runtime/Timer.h"
+#include "tournament/lobby/StatusMoments.h"
 #include "tournament/records/PlayTasks.h"
 
 namespace spincup {
@@ -27,6 +28,7 @@ private:
     void tick();
     void handOverNext();
     void end();
+    const StatusMoments& moments() const;
 
     int tourneyPlayerID_;
     SpincupServer& server_;
@@ -34,6 +36,10 @@ private:
     std::size_t counter_ = 0;
     int winCountDown_ = TICKS_BEFORE_FIRST_RESULT;
     bool hasEnded_ = false;
+    /// When the last result was shown, or the replay began.
+    StatusMoments::Ticket shownAt_ = 0;
+    /// A result has overwritten figures newer than its own: the server is asked once the replay has ended.
+    bool isOvertaken_ = false;
     Timer timer_;
 };
 

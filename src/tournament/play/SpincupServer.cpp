@@ -17,10 +17,8 @@ void applyScore(SpincupPlayerStatusVO& status, const SpincupSpinResultVO& result
     status.setWinnings(result.winnings);
     status.setBonusBarCount(result.bonusBarCount);
     status.setBonusGameState(std::nullopt); // a game left open is over once the server accepts a spin
-    if (usesMultiplier(result)) {
-        status.setPowerUpCount(PowerUpIds::MULTISMALL, 0);
-        status.setPowerUpCount(PowerUpIds::MULTIBIG, 0);
-    }
+    for (const int powerUpID : SpincupServer::powerUpsUsedBy(result))
+        status.setPowerUpCount(powerUpID, 0);
 }
 
 /// A game that a spin opens has no pick to save yet. The server keeps it in the player's status, which the
@@ -81,11 +79,11 @@ std::shared_ptr<SpincupPlayerStatusVO> SpincupServer::statusToChange(int tourney
     return status;
 }
 
-std::shared_ptr<SpincupPlayerStatusVO> SpincupServer::powerUpsToChange(int tourneyPlayerID)
+std::shared_ptr<SpincupPlayerStatusVO> SpincupServer::powerUpsToChange(int tourneyPlayerID, int powerUpID)
 {
     auto status = statusOf(tourneyPlayerID);
     if (status)
-        tourneys_.moments().powerUpsChanged(status->tourneyID());
+        tourneys_.moments().powerUpBought(status->tourneyID(), powerUpID);
     return status;
 }
 
@@ -103,6 +101,7 @@ void SpincupServer::setSlotGUI(IServerSlot* machine)
 {
     if (!assign(slotGUI_, machine))
         return;
+    tourneys_.moments().machineChanged();
     machineRegistration_ = machine ? tourneyPlayerID() : 0;
     // A machine that is taken away never reports the end of its spin, nor of its bonus game.
     spinningFor_.reset();
@@ -146,6 +145,8 @@ void SpincupServer::showListedStatus()
         return;
     }
     updateMachineCredits();
+    showMultipliers();
+    powerUps_.list().refresh();
     Q_EMIT statusListed();
     resumeListedBonusGame();
 }
@@ -222,9 +223,14 @@ void SpincupServer::spinDone(SpinResultPtr result)
 {
     spinningFor_.reset();
     // The machine has taken a bet for nothing, or a list came while the spin was out or on show: one that
-    // catches up a play which the server carried out after this spin holds newer credits than the result.
-    if (std::exchange(isListedDuringSpin_, false) || !result)
+    // catches up a play which the server carried out after this spin holds newer figures than the result.
+    const bool isListed = std::exchange(isListedDuringSpin_, false);
+    if (isListed || !result)
         updateMachineCredits();
+    if (isListed) {
+        showMultipliers();
+        powerUps_.list().refresh();
+    }
     catchUpIfShown();
     const bool isOfActiveTourney = std::exchange(spinRelatedTourney_, nullptr) == activeTourney_;
     Q_EMIT slotSpinDone(isOfActiveTourney ? result : nullptr);
@@ -280,6 +286,19 @@ void SpincupServer::spinResult(SpincupSpinResultVO result, int tourneyPlayerID)
     else
         applyToOtherTourney(shared, tourneyPlayerID);
     if (opensBonusGame(*shared))
+        catchUp(tourneyPlayerID);
+}
+
+void SpincupServer::spinResultOffMachine(SpincupSpinResultVO result, int tourneyPlayerID)
+{
+    if (!isActive(tourneyPlayerID))
+        return spinResult(std::move(result), tourneyPlayerID);
+    if (const auto status = statusToChange(tourneyPlayerID)) {
+        applyScore(*status, result);
+        status->setBalance(result.balance.value_or(status->balance()));
+    }
+    showListedStatus();
+    if (opensBonusGame(result))
         catchUp(tourneyPlayerID);
 }
 
@@ -366,17 +385,27 @@ void SpincupServer::bonusClickError(const QString& message, int tourneyPlayerID)
         slotBonusGUI_->clickError(message);
 }
 
+std::vector<int> SpincupServer::powerUpsUsedBy(const SlotSpinResultVO& result)
+{
+    return usesMultiplier(result) ? std::vector<int>{PowerUpIds::MULTISMALL, PowerUpIds::MULTIBIG}
+                                  : std::vector<int>();
+}
+
 void SpincupServer::releasePowerUpsAfter(const SlotSpinResultVO& result)
 {
-    if (usesMultiplier(result)) {
-        powerUps_.setPowerStatusAvailable(PowerUpIds::MULTISMALL);
-        powerUps_.setPowerStatusAvailable(PowerUpIds::MULTIBIG);
-        // One that was bought while the win was on show is still to be used.
-        if (const auto status = statusOf(tourneyPlayerID()))
-            powerUps_.setPlayerStatus(status->powerUps());
-    }
+    if (usesMultiplier(result))
+        showMultipliers(); // one that was bought while the win was on show is still to be used
     if (!result.wins.empty())
         releasePowerUps({PowerUpIds::NUDGE, PowerUpIds::NUDGEUP}, tourneyPlayerID());
+}
+
+/// As the active instance's status holds them: a list may say that one still stands, or that it was used.
+void SpincupServer::showMultipliers()
+{
+    powerUps_.setPowerStatusAvailable(PowerUpIds::MULTISMALL);
+    powerUps_.setPowerStatusAvailable(PowerUpIds::MULTIBIG);
+    if (const auto status = statusOf(tourneyPlayerID()))
+        powerUps_.setPlayerStatus(status->powerUps());
 }
 
 void SpincupServer::releasePowerUps(std::initializer_list<int> ids, int tourneyPlayerID)

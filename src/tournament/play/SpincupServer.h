@@ -40,8 +40,9 @@ public:
     /// `statusOf`, for an answer that changes it: a list of statuses that was asked for earlier leaves it
     /// alone.
     std::shared_ptr<SpincupPlayerStatusVO> statusToChange(int tourneyPlayerID);
-    /// `statusToChange`, for an answer that changes only its power-ups: such a list still brings its figures.
-    std::shared_ptr<SpincupPlayerStatusVO> powerUpsToChange(int tourneyPlayerID);
+    /// `statusToChange`, for a purchase, which changes only that power-up: such a list still brings the other
+    /// figures.
+    std::shared_ptr<SpincupPlayerStatusVO> powerUpsToChange(int tourneyPlayerID, int powerUpID);
     bool isActive(int tourneyPlayerID) const;
     /// Whether the loaded machine plays that registration, or its bonus game belongs to it.
     bool isOnMachine(int tourneyPlayerID) const;
@@ -96,6 +97,10 @@ public:
 
     // What the tasks bring back.
     void spinResult(SpincupSpinResultVO result, int tourneyPlayerID);
+    /// `spinResult` for a spin or nudge of a machine that has been taken away since: the machine loaded
+    /// meanwhile never asked for it. Its registration's status takes the figures, which a machine at rest
+    /// shows as after a list.
+    void spinResultOffMachine(SpincupSpinResultVO result, int tourneyPlayerID);
     void spinError(const QString& message, int tourneyPlayerID);
     void bonusClickResult(const SlotBonusClickResultVO& result, AmountVO winnings, int tourneyPlayerID);
     void bonusClickError(const QString& message, int tourneyPlayerID);
@@ -104,6 +109,9 @@ public:
     void sendHeldSpin();
     void cancelHeldSpin();
 
+    /// The power-ups whose count a result sets to 0 in the status: the multipliers after a win that gives no
+    /// free spins.
+    static std::vector<int> powerUpsUsedBy(const SlotSpinResultVO& result);
     /// Frees the power-ups that a finished spin has used up: the nudges after any win, the multipliers after
     /// one that gave no free spins.
     void releasePowerUpsAfter(const SlotSpinResultVO& result);
@@ -129,6 +137,7 @@ private:
     void applyToOtherTourney(const std::shared_ptr<const SpincupSpinResultVO>& result, int tourneyPlayerID);
     void applyToWaitingMachine(const SpincupSpinResultVO& result, int tourneyPlayerID);
     void endUnseenSpin(int tourneyPlayerID);
+    void showMultipliers();
     void catchUpIfShown();
     void resumeListedBonusGame();
 

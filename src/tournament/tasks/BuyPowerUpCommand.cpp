@@ -13,6 +13,7 @@ public:
         powerUp_ = event.powerUp;
         catalogue_.setPowerUpPurchaseInProgress(true);
         catalogue_.list().refresh();
+        ticket_ = server_.tourneys().moments().now();
         send({mainModel().sessionID(), event.tourneyPlayerID, id()});
     }
 
@@ -21,10 +22,26 @@ private:
     int tourneyPlayerID() const { return request().tourneyPlayerID; }
     std::shared_ptr<SpincupPlayerStatusVO> status() const
     {
-        return server_.powerUpsToChange(tourneyPlayerID());
+        return server_.powerUpsToChange(tourneyPlayerID(), id());
     }
 
     void finished() override { catalogue_.setPowerUpPurchaseInProgress(false); }
+
+    /// A list that came while the request was out may hold the purchase already, and adding it again would
+    /// show more than the server holds.
+    void received(const std::optional<TaskResponse>& response) override
+    {
+        TaskCommand::received(response);
+        const std::optional<double> instance = server_.instanceOf(tourneyPlayerID());
+        isInDoubt_ = server_.tourneys().moments().mayBeOlderThanShown(instance, ticket_, std::array{id()});
+    }
+
+    /// Once the answer has changed the status, so that the list is asked for after that change.
+    void catchUpIfInDoubt() const
+    {
+        if (isInDoubt_)
+            server_.catchUpOnceShown(tourneyPlayerID());
+    }
 
     void succeeded(const Reply&, const TaskResponse&) override
     {
@@ -32,9 +49,16 @@ private:
         if (status())
             grant();
         resumePlay();
+        catchUpIfInDoubt();
     }
 
     void refused(const TaskResponse& response) override
+    {
+        applyRefusal(response);
+        catchUpIfInDoubt();
+    }
+
+    void applyRefusal(const TaskResponse& response)
     {
         if (!status())
             return;
@@ -129,6 +153,8 @@ private:
     SpincupServer& server_ = tourneyServer();
     SpincupPowerUpDefinitions& catalogue_ = server_.powerUps();
     SpincupPowerUpRpcVO powerUp_;
+    StatusMoments::Ticket ticket_ = 0;
+    bool isInDoubt_ = false;
 };
 
 } // namespace

@@ -39,11 +39,11 @@ StatusMoments& moments()
     return tourneyServer().tourneys().moments();
 }
 
-/// Whether the answer about that registration to a request that went out at `ticket` may be older than the
-/// figures on show.
-bool isAnswerInDoubt(int tourneyPlayerID, StatusMoments::Ticket ticket)
+/// Whether the answer about that registration to a request that went out at `ticket`, and that sets those
+/// power-ups, may be older than the figures on show.
+bool isAnswerInDoubt(int tourneyPlayerID, StatusMoments::Ticket ticket, std::span<const int> powerUps = {})
 {
-    return moments().mayBeOlderThanShown(tourneyServer().instanceOf(tourneyPlayerID), ticket);
+    return moments().mayBeOlderThanShown(tourneyServer().instanceOf(tourneyPlayerID), ticket, powerUps);
 }
 
 /// A spin or a nudge: whatever goes wrong, the machine is told, and only a fault opens a popup.
@@ -66,7 +66,23 @@ protected:
                                      server.isSpinningFor(tourneyPlayerID()));
     }
 
-    bool mayBeOlderThanShown() const { return isAnswerInDoubt(tourneyPlayerID(), ticket_); }
+    /// Hands a spin's or nudge's result to the machine that asked for it, if it is still loaded.
+    void showResult(const SpincupSpinResultVO& result) const
+    {
+        if (moments().isOfLoadedMachine(ticket_))
+            tourneyServer().spinResult(result, tourneyPlayerID());
+        else
+            tourneyServer().spinResultOffMachine(result, tourneyPlayerID());
+    }
+
+    /// Whether the answer may be older than what is on show, given what its results set: the power-ups that
+    /// `used` names, and those that the results use up.
+    bool mayBeOlderThanShown(std::span<const SpincupSpinResultVO> results, std::vector<int> used) const
+    {
+        for (const SpincupSpinResultVO& result : results)
+            std::ranges::copy(SpincupServer::powerUpsUsedBy(result), std::back_inserter(used));
+        return isAnswerInDoubt(tourneyPlayerID(), ticket_, used);
+    }
 
     void catchUpOvertaken() const
     {
@@ -157,9 +173,11 @@ private:
             results = *reply.list;
         if (showsUnknownSymbols(results))
             return failed(response.message.value_or(""));
-        const bool isInDoubt = mayBeOlderThanShown();
+        // A batch uses up its Nuclear at the end of its replay.
+        const bool isInDoubt = mayBeOlderThanShown(results, isNuclear_ ? std::vector<int>{PowerUpIds::NUCLEAR}
+                                                                       : std::vector<int>());
         if (reply.result) {
-            tourneyServer().spinResult(*reply.result, tourneyPlayerID());
+            showResult(*reply.result);
             endNuclearMode();
         } else if (reply.list && !reply.list->empty()) {
             tourneyServer().replayNuclearBatch(*reply.list, tourneyPlayerID());
@@ -204,7 +222,9 @@ private:
     void succeeded(const Reply& reply, const TaskResponse& response) override
     {
         const bool isLate = isOvertaken();
-        const bool isInDoubt = mayBeOlderThanShown();
+        const std::span<const SpincupSpinResultVO> results =
+            reply.result ? std::span(&*reply.result, 1) : std::span<const SpincupSpinResultVO>();
+        const bool isInDoubt = mayBeOlderThanShown(results, {usedNudge()});
         useUpNudge();
         if (isLate)
             return catchUpOvertaken();
@@ -212,7 +232,7 @@ private:
             return failed(response.message.value_or(""));
         if (!reply.result)
             return failForLackOfData(response);
-        tourneyServer().spinResult(*reply.result, tourneyPlayerID());
+        showResult(*reply.result);
         if (isInDoubt)
             tourneyServer().catchUpOnceShown(tourneyPlayerID());
     }
@@ -233,9 +253,11 @@ private:
     void useUpNudge() const
     {
         if (const auto status = tourneyServer().statusToChange(tourneyPlayerID()))
-            status->usePowerUp(request().nudgeUp ? PowerUpIds::NUDGEUP : PowerUpIds::NUDGE);
+            status->usePowerUp(usedNudge());
         releaseNudges();
     }
+
+    int usedNudge() const { return request().nudgeUp ? PowerUpIds::NUDGEUP : PowerUpIds::NUDGE; }
 
     void releaseNudges() const
     {

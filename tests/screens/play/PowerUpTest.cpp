@@ -183,5 +183,24 @@ TEST_F(PowerUpTest, NuclearSpendsAllCreditsInOneRequest)
     EXPECT_EQ(app.pModel().winbox().amount(), app.seatOnServer().winnings);
 }
 
+/// The player leaves a Nuclear replay for the details screen, which offers a play-on once the credits are
+/// low, and buys it while the replay goes on: the balances that the replay shows after the play-on's credits
+/// are older than them.
+TEST_F(PowerUpTest, APlayOnBoughtDuringANuclearReplayEndsWithTheServersCredits)
+{
+    app.buyPowerUp("Nuclear");
+    const double low = app.pModel().startAmount().cents / 10;
+    app.await("low credits", [&] { return app.status().balance().cents < low; });
+    ASSERT_TRUE(tourneyServer().isReplayingNuclearBatch());
+    app.navigateTo(DETAILS);
+    ASSERT_EQ(app.popup(), "Tourney Buy-in");
+    app.answer("OK");
+    app.await("the play-on", [&] { return app.status().regCount() == 2; });
+    ASSERT_TRUE(tourneyServer().isReplayingNuclearBatch());
+    app.await("the replay's end", [] { return !tourneyServer().isReplayingNuclearBatch(); });
+    app.advance(5s);
+    EXPECT_EQ(app.status().balance(), app.seatOnServer().balance);
+}
+
 } // namespace
 } // namespace spincup
