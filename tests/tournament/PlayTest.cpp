@@ -177,6 +177,18 @@ TEST_F(PlayTest, AFailedSpinCostsOnlyWhatTheServerHasTaken)
     EXPECT_EQ(machine->credits, AmountVO(9'850));
 }
 
+/// The server carried out a spin whose answer was lost, and the list brings the bar that it left.
+TEST_F(PlayTest, AListAfterALostSpinShowsTheServersBonusBar)
+{
+    const auto onServer = statusIn(ALPHA);
+    onServer->setBonusBarCount(3);
+    machine->pressSpin();
+    spinCall().breakConnection();
+    machine->finishSpin();
+    wire.take<SpincupGetMyTourneysRequest>().succeed({{onServer}});
+    EXPECT_EQ(machine->bonusBarCount, 3);
+}
+
 TEST_F(PlayTest, ARefusalAfterTheRegistrationHasLeftTheListStillStopsTheReels)
 {
     machine->pressSpin();

@@ -135,8 +135,12 @@ void SpincupServer::setButtonsStatus(bool enabled)
 
 void SpincupServer::updateMachineCredits()
 {
-    if (slotGUI_ && activeTourney_ && activeTourney_->playerStatus())
-        slotGUI_->moneyToSlotResult(activeTourney_->playerStatus()->balance() - slotGUI_->getCredits());
+    if (!slotGUI_ || !activeTourney_ || !activeTourney_->playerStatus())
+        return;
+    const SpincupPlayerStatusVO& status = *activeTourney_->playerStatus();
+    slotGUI_->moneyToSlotResult(status.balance() - slotGUI_->getCredits());
+    if (slotBonusGUI_)
+        slotBonusGUI_->setBonusBarCount(status.bonusBarCount());
 }
 
 void SpincupServer::showListedStatus()

@@ -62,7 +62,8 @@ public:
     void resumeBonusGame(const SlotBonusClickResultVO& saved);
 
     void setButtonsStatus(bool enabled);
-    /// Makes the machine's credits the player's balance in the active instance.
+    /// Makes the machine's credits the player's balance in the active instance, and its bonus bar the
+    /// status's.
     void updateMachineCredits();
     /// After a list of the player's statuses: a machine at rest shows the credits of the active instance, and
     /// the screens its score, and takes up a bonus game that the status holds. During a spin, the result
