@@ -31,10 +31,9 @@ bool isTask(const WebRequest& request)
     return request.url.path() == Backend::TASK_PATH;
 }
 
-QString taskOf(const WebReply& reply)
+TaskResponse responseOf(const WebReply& reply)
 {
-    const auto response = amf::fromValue<TaskResponse>(amf::decodePacket(reply.body).at(0).body).value();
-    return response.responseName.value_or("");
+    return amf::fromValue<TaskResponse>(amf::decodePacket(reply.body).at(0).body).value();
 }
 
 } // namespace
@@ -65,11 +64,13 @@ void FaultyNetwork::start(HttpExchange& exchange)
         const WebReply reply = serve(request);
         if (fate != Fate::SOUND)
             narrate("its reply is to meet fate ", static_cast<int>(fate));
-        const Order order = noteServed(isTask(request) ? taskOf(reply) : QString());
+        const Order order = noteServed(isTask(request) ? std::optional(responseOf(reply)) : std::nullopt);
         hasServedUnheard_ |= !sender && isCatchUpTask(order.task);
+        hasSoldUnheard_ |= !sender && order.isSale;
         const Milliseconds delay = drawDelay() + drawHoldBack(order.task);
         if (sender)
             scheduler().after(delay, sender, [=, this] {
+                hasSoldUnheard_ |= order.isSale && isLost(fate);
                 noteDelivered(order, fate);
                 mayGoAwayAfter(order, fate);
                 deliver(*sender, reply, fate);
@@ -107,11 +108,13 @@ Milliseconds FaultyNetwork::drawHoldBack(const QString& task)
     return dice_.time(2s, 25s);
 }
 
-FaultyNetwork::Order FaultyNetwork::noteServed(const QString& task)
+FaultyNetwork::Order FaultyNetwork::noteServed(const std::optional<TaskResponse>& response)
 {
+    const QString task = response ? response->responseName.value_or("") : QString();
     if (task == SpincupRegisterRequest::requestName)
         ++registrationsServed_;
-    return {task, registrationsServed_};
+    const bool isSale = task == SpincupBuyPowerUpRequest::requestName && response->result == TaskResult::OK;
+    return {task, registrationsServed_, isSale};
 }
 
 /// Counts the lists of statuses that reach the client after a registration that the server made later.
@@ -131,12 +134,17 @@ bool FaultyNetwork::isCatchUpTask(const QString& task)
     return std::ranges::find(CATCH_UP_TASKS, task) != CATCH_UP_TASKS.end();
 }
 
+/// A reply that may still be read is not lost, even if it lies.
+bool FaultyNetwork::isLost(Fate fate)
+{
+    using enum Fate;
+    return fate != SOUND && fate != BIT_FLIPPED && fate != FIELD_LOST;
+}
+
 /// A reply that may still be read leaves the client without a reason to ask how things stand.
 void FaultyNetwork::mayGoAwayAfter(const Order& order, Fate fate)
 {
-    using enum Fate;
-    const bool isLost = fate != SOUND && fate != BIT_FLIPPED && fate != FIELD_LOST;
-    if (isHealed_ || !isLost || !isCatchUpTask(order.task) || !dice_.chance(AWAY_CHANCE))
+    if (isHealed_ || !isLost(fate) || !isCatchUpTask(order.task) || !dice_.chance(AWAY_CHANCE))
         return;
     const Milliseconds away = dice_.time(2s, 8s);
     narrate("the server goes away for ", static_cast<double>(away.count()), " ms");
