@@ -189,6 +189,18 @@ TEST_F(PlayTest, AListAfterALostSpinShowsTheServersBonusBar)
     EXPECT_EQ(machine->bonusBarCount, 3);
 }
 
+/// The server used the multiplier on a spin whose answer was lost.
+TEST_F(PlayTest, AListWithoutAPowerUpThatIsActivePutsItBackOnOffer)
+{
+    buy(MULTIBIG);
+    ASSERT_EQ(stateOf(MULTIBIG), ACTIVE);
+    machine->pressSpin();
+    spinCall().breakConnection();
+    machine->finishSpin();
+    wire.take<SpincupGetMyTourneysRequest>().succeed({{statusIn(ALPHA)}});
+    EXPECT_EQ(stateOf(MULTIBIG), AVALIABLE);
+}
+
 TEST_F(PlayTest, ARefusalAfterTheRegistrationHasLeftTheListStillStopsTheReels)
 {
     machine->pressSpin();

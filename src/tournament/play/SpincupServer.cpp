@@ -150,8 +150,18 @@ void SpincupServer::showListedStatus()
         return;
     }
     updateMachineCredits();
+    showListedPowerUps();
     Q_EMIT statusListed();
     resumeListedBonusGame();
+}
+
+/// A running Nuclear replay puts Nuclear back on offer at its end.
+void SpincupServer::showListedPowerUps()
+{
+    if (isReplayingNuclearBatch() || !activeTourney_ || !activeTourney_->playerStatus())
+        return;
+    powerUps_.setPowerStatusAvailableUnlessOwned(activeTourney_->playerStatus()->powerUps());
+    powerUps_.list().refresh();
 }
 
 /// A game that the server opened for a spin whose answer was lost, taken up as on a return to the machine.

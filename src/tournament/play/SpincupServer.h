@@ -65,9 +65,10 @@ public:
     /// Makes the machine's credits the player's balance in the active instance, and its bonus bar the
     /// status's.
     void updateMachineCredits();
-    /// After a list of the player's statuses: a machine at rest shows the credits of the active instance, and
-    /// the screens its score, and takes up a bonus game that the status holds. During a spin, the result
-    /// brings both, and closes any such game.
+    /// After a list of the player's statuses: a machine at rest shows the credits of the active instance, the
+    /// strip puts back on offer what the status no longer holds, the screens show its score, and the machine
+    /// takes up a bonus game that the status holds. During a spin, the result brings them, and closes any
+    /// such game.
     void showListedStatus();
     /// Asks how things stand after an answer about that registration was lost, or is in doubt. Every such
     /// read of the statuses goes through `StatusCatchUp`, which asks again while no answer comes.
@@ -131,6 +132,7 @@ private:
     void applyToWaitingMachine(const SpincupSpinResultVO& result, int tourneyPlayerID);
     void endUnseenSpin(int tourneyPlayerID);
     void catchUpIfShown();
+    void showListedPowerUps();
     void resumeListedBonusGame();
 
     IServerSlot* slotGUI_ = nullptr;
