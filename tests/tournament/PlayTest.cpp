@@ -189,6 +189,20 @@ TEST_F(PlayTest, AListAfterALostSpinShowsTheServersBonusBar)
     EXPECT_EQ(machine->bonusBarCount, 3);
 }
 
+/// The server opened a bonus game for a spin whose answer was lost, and the list that brings it comes while
+/// the machine still stops its reels.
+TEST_F(PlayTest, ABonusGameListedWhileALostSpinEndsIsTakenUpAfterIt)
+{
+    machine->pressSpin();
+    spinCall().breakConnection();
+    const auto onServer = statusIn(ALPHA);
+    onServer->setBonusGameState({{.remainingClickCount = 3}});
+    wire.take<SpincupGetMyTourneysRequest>().succeed({{onServer}});
+    EXPECT_EQ(machine->resumedGames, 0) << "while the reels stop";
+    machine->finishSpin();
+    EXPECT_EQ(machine->resumedGames, 1);
+}
+
 /// The server used the multiplier on a spin whose answer was lost.
 TEST_F(PlayTest, AListWithoutAPowerUpThatIsActivePutsItBackOnOffer)
 {

@@ -81,7 +81,7 @@ public:
     void setProgressive(AmountVO) override {}
     void setBonusServer(IBonusServer*) override {}
     void nuclearResult(AmountVO) override { ++settledGames; }
-    void initBonusGame(const std::optional<SlotBonusClickResultVO>&) override {}
+    void initBonusGame(const std::optional<SlotBonusClickResultVO>&) override { ++resumedGames; }
     void playAndInit() override {}
     void resumeAfterBonusGame() override {}
     void setBonusBarCount(int count) override { bonusBarCount = count; }
@@ -92,6 +92,7 @@ public:
     int bonusBarCount = 0;
     int autoSpins = 0;
     int settledGames = 0;
+    int resumedGames = 0;
     std::map<QString, QString> properties;
     std::vector<SpinResultPtr> results;
     std::vector<SlotBonusClickResultVO> picks;

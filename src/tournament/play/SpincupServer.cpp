@@ -237,7 +237,11 @@ void SpincupServer::spinDone(SpinResultPtr result)
     spinningFor_.reset();
     // The machine has taken a bet for nothing, or a list came while the spin was out or on show: one that
     // catches up a play which the server carried out after this spin holds newer credits than the result.
-    if (std::exchange(isListedDuringSpin_, false) || !result)
+    // Without a result, nothing is newer than such a list, which then shows whole.
+    const bool isListed = std::exchange(isListedDuringSpin_, false);
+    if (isListed && !result)
+        showListedStatus();
+    else if (isListed || !result)
         updateMachineCredits();
     catchUpIfShown();
     const bool isOfActiveTourney = std::exchange(spinRelatedTourney_, nullptr) == activeTourney_;

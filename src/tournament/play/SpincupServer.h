@@ -68,7 +68,7 @@ public:
     /// After a list of the player's statuses: a machine at rest shows the credits of the active instance, the
     /// strip puts back on offer what the status no longer holds, the screens show its score, and the machine
     /// takes up a bonus game that the status holds. During a spin, the result brings them, and closes any
-    /// such game.
+    /// such game; a spin that fails shows the list once it has ended.
     void showListedStatus();
     /// Asks how things stand after an answer about that registration was lost, or is in doubt. Every such
     /// read of the statuses goes through `StatusCatchUp`, which asks again while no answer comes.
