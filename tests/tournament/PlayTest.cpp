@@ -327,6 +327,29 @@ TEST_F(PlayTest, ABonusGameThatTheServerNoLongerHasIsClosed)
     EXPECT_FALSE(status().bonusGameState());
 }
 
+/// The answer to a pick was lost, and the list brought the winnings with the game's total: the server's game
+/// has ended. The next pick hears how, and the machine counts the total up to those winnings.
+TEST_F(PlayTest, AGameThatEndedUnheardCountsItsTotalUpToTheWinnings)
+{
+    status().setWinnings(AmountVO(100));
+    status().setBonusGameState({{.remainingClickCount = 2}});
+    server.clickBonusField(0);
+    wire.take<SpincupBonusClickRequest>().breakConnection();
+    const auto onServer = statusIn(ALPHA);
+    onServer->setWinnings(AmountVO(150));
+    wire.take<SpincupGetMyTourneysRequest>().succeed({{onServer}});
+
+    server.clickBonusField(1);
+    auto ended = pickLeaving(0, 150);
+    ended.winTotalBonusGame = AmountVO(50);
+    wire.take<SpincupBonusClickRequest>().succeed(ended);
+    AmountVO counted;
+    QObject::connect(&server, &SpincupServer::slotCountUp, &owner,
+                     [&](AmountVO amount) { counted = amount; });
+    server.countUpProgress(AmountVO(50));
+    EXPECT_EQ(counted, AmountVO(150));
+}
+
 /// The answer to a pick is held back on the way. The next pick ends the game, the player spins, and only then
 /// does the first pick's answer come, with the score and the game from before.
 TEST_F(PlayTest, APickAnsweredAfterAnotherAnswerOfItsRegistrationIsCaughtUpOnceTheMachineRests)

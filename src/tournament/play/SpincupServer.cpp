@@ -364,7 +364,11 @@ void SpincupServer::bonusClickResult(const SlotBonusClickResultVO& result, Amoun
                                      int tourneyPlayerID)
 {
     const auto status = statusToChange(tourneyPlayerID);
-    const AmountVO winningsBefore = status ? status->winnings() : completedWinnings_;
+    AmountVO winningsBefore = status ? status->winnings() : completedWinnings_;
+    // The answer that ends the game holds its total in the winnings, to which the machine counts it up. A
+    // list that came after the pick had gone out may have shown that total already.
+    if (result.remainingClickCount <= 0 && result.winTotalBonusGame)
+        winningsBefore = winnings - *result.winTotalBonusGame;
     if (status) {
         status->setWinnings(winnings);
         status->setBonusGameState(result.remainingClickCount > 0 ? std::optional(result) : std::nullopt);
