@@ -67,10 +67,13 @@ void FaultyNetwork::start(HttpExchange& exchange)
         const Order order = noteServed(isTask(request) ? std::optional(responseOf(reply)) : std::nullopt);
         hasServedUnheard_ |= !sender && isCatchUpTask(order.task);
         hasSoldUnheard_ |= !sender && order.isSale;
+        hasLostStatusList_ |= !sender && order.task == SpincupGetMyTourneysRequest::requestName;
         const Milliseconds delay = drawDelay() + drawHoldBack(order.task);
         if (sender)
             scheduler().after(delay, sender, [=, this] {
                 hasSoldUnheard_ |= order.isSale && isLost(fate);
+                if (order.task == SpincupGetMyTourneysRequest::requestName)
+                    hasLostStatusList_ = fate != Fate::SOUND;
                 noteDelivered(order, fate);
                 mayGoAwayAfter(order, fate);
                 deliver(*sender, reply, fate);

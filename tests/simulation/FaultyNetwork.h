@@ -31,6 +31,9 @@ public:
     /// Whether the server has sold a power-up whose answer the client never read. Nothing asks how things
     /// stand after that: the client offers a reload, and sells it again without charge.
     bool hasSoldUnheard() const { return hasSoldUnheard_; }
+    /// Whether the latest list of the player's statuses to be answered has not reached the client. The client
+    /// asks for them again only after an answer of its own is lost, and at a login.
+    bool hasLostStatusList() const { return hasLostStatusList_; }
     /// The session ids, tokens and signed records that have passed.
     const std::set<QString>& secrets() const { return secrets_; }
 
@@ -84,6 +87,7 @@ private:
     bool hasLied_ = false;
     bool hasServedUnheard_ = false;
     bool hasSoldUnheard_ = false;
+    bool hasLostStatusList_ = false;
     int registrationsServed_ = 0;
     /// The latest registration, in the order served, whose answer has reached the client.
     int registrationsDelivered_ = 0;

@@ -259,6 +259,7 @@ void Simulation::expectPlayToGoOn()
 /// rest too.
 void Simulation::expectServersFigures()
 {
+    finishGameClosedOnServer();
     const TourneyPtr& tourney = tourneyServer().activeTourney();
     const auto status = tourney ? tourney->playerStatus() : nullptr;
     const MachineModel* machine = machineModel();
@@ -279,6 +280,24 @@ void Simulation::expectServersFigures()
     if (!network_.hasSoldUnheard())
         expectServersPowerUps(*status, *entry);
     expectServersBonus(*status, seat);
+}
+
+/// A bonus game whose last answers were lost waits for a pick, which the server answers with the game as it
+/// ended, so the figures agree once the player has made it.
+void Simulation::finishGameClosedOnServer()
+{
+    bool isOpenOnServer = false;
+    transact([&](World& world) {
+        const auto entry = Entry::find(world, tourneyServer().tourneyPlayerID());
+        isOpenOnServer = entry && entry->seat.hasOpenBonus();
+    });
+    if (!machineModel() || !machineModel()->inBonusGame() || isOpenOnServer)
+        return;
+    narrate("the player picks in a game that the server has closed");
+    ++reach_["bonus games closed on the server and picked to their end"];
+    for (int move = 0; move < 30 && machineModel() && machineModel()->inBonusGame(); ++move)
+        player_.pick();
+    player_.wait(10s);
 }
 
 /// Each power-up shows as the statuses of the server would rebuild it: in force if the server holds it, else
@@ -425,7 +444,7 @@ void Simulation::expectTourneysToBePlayable()
     player_.wait(SpincupList::DEFAULT_T_LIST_UPDATE_TIMER_DELAY_SECS + 1s);
     app_.closePopups();
     ASSERT_THAT(tourneyServer().tourneys().tourneyList().items(), testing::Not(testing::IsEmpty()));
-    if (!network_.hasServedUnheard())
+    if (!network_.hasServedUnheard() && !network_.hasLostStatusList())
         expectMyTourneysAsServers();
 
     std::vector<Entry> entries;
@@ -447,9 +466,9 @@ void Simulation::expectTourneysToBePlayable()
 }
 
 /// My Tourneys lists the registrations that the server holds in running instances, each with the server's
-/// credits and score, which its details show. Only a login asks for the statuses; in between, the answers to
-/// the player's own requests keep them, so they agree without one. An instance in its last seconds may be
-/// gone from either side.
+/// credits and score, which its details show. The statuses are asked for at a login and after a lost answer;
+/// in between, the answers to the player's own requests keep them, so they agree without a read. A list that
+/// is lost is not asked for again, and an instance in its last seconds may be gone from either side.
 void Simulation::expectMyTourneysAsServers()
 {
     constexpr Milliseconds endsSoon = 10s;
