@@ -215,6 +215,19 @@ TEST_F(PlayTest, AListWithoutAPowerUpThatIsActivePutsItBackOnOffer)
     EXPECT_EQ(stateOf(MULTIBIG), AVALIABLE);
 }
 
+/// The player has left the machine, and logged in again, while the spin was out: its answer finds no status
+/// to change, and the lists of the new session may have been built before the server carried the spin out.
+TEST_F(PlayTest, AnAnswerThatFindsNoStatusToChangeAsksHowThingsStand)
+{
+    machine->pressSpin();
+    const auto spin = spinCall();
+    model.navigateToPlayLobbyScreen();
+    list.resetAllPlayerStatusInList();
+    ASSERT_FALSE(list.getTourneyFromTourneyPlayerId(registrationIn(ALPHA)));
+    spin.succeed({outcome(9'850)});
+    EXPECT_THAT(wire.waiting(), ElementsAre(SpincupGetMyTourneysRequest::requestName));
+}
+
 TEST_F(PlayTest, ARefusalAfterTheRegistrationHasLeftTheListStillStopsTheReels)
 {
     machine->pressSpin();

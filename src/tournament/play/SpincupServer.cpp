@@ -326,6 +326,9 @@ void SpincupServer::applyToOtherTourney(const std::shared_ptr<const SpincupSpinR
     if (status) {
         applyScore(*status, *result);
         status->setBalance(result->balance.value_or(status->balance()));
+    } else {
+        // Nothing on show holds the play, and a list still to come may have been built before it.
+        catchUp(tourneyPlayerID);
     }
     endUnseenSpin(tourneyPlayerID);
     Q_EMIT slotSpinDone(status || activeTourney_ ? nullptr : result);
