@@ -31,9 +31,9 @@ public:
     /// Whether the server has sold a power-up whose answer the client never read. Nothing asks how things
     /// stand after that: the client offers a reload, and sells it again without charge.
     bool hasSoldUnheard() const { return hasSoldUnheard_; }
-    /// Whether the latest list of the player's statuses to be answered has not reached the client. The client
+    /// Whether a list of the player's statuses has not reached the client, and none has since. The client
     /// asks for them again only after an answer of its own is lost, and at a login.
-    bool hasLostStatusList() const { return hasLostStatusList_; }
+    bool hasLostStatusList() const { return latestStatusListLost_ > latestStatusListReached_; }
     /// The session ids, tokens and signed records that have passed.
     const std::set<QString>& secrets() const { return secrets_; }
 
@@ -63,6 +63,8 @@ private:
     bool isServerAway() const { return !isHealed_ && scheduler().elapsed() < awayUntil_; }
     static bool isCatchUpTask(const QString& task);
     static bool isLost(Fate fate);
+    /// Of the lists of the player's statuses, by the order in which they were asked for; 0 is none.
+    void noteStatusList(int list, bool hasReached);
     void mayGoAwayAfter(const Order& order, Fate fate);
     Fate drawFate(const practice::WebRequest& request);
     Milliseconds drawDelay();
@@ -87,7 +89,9 @@ private:
     bool hasLied_ = false;
     bool hasServedUnheard_ = false;
     bool hasSoldUnheard_ = false;
-    bool hasLostStatusList_ = false;
+    int statusListsAsked_ = 0;
+    int latestStatusListLost_ = 0;
+    int latestStatusListReached_ = 0;
     int registrationsServed_ = 0;
     /// The latest registration, in the order served, whose answer has reached the client.
     int registrationsDelivered_ = 0;
