@@ -259,7 +259,7 @@ void Simulation::expectPlayToGoOn()
 /// rest too.
 void Simulation::expectServersFigures()
 {
-    finishGameClosedOnServer();
+    pickWhereAnAnswerWasLost();
     const TourneyPtr& tourney = tourneyServer().activeTourney();
     const auto status = tourney ? tourney->playerStatus() : nullptr;
     const MachineModel* machine = machineModel();
@@ -282,20 +282,29 @@ void Simulation::expectServersFigures()
     expectServersBonus(*status, seat);
 }
 
-/// A bonus game whose last answers were lost waits for a pick, which the server answers with the game as it
-/// ended, so the figures agree once the player has made it.
-void Simulation::finishGameClosedOnServer()
+/// A pick whose answer was lost is given back on the machine, though the server may have made it, and a game
+/// whose last answers were lost waits for a pick that the server has no more of. The answer to the next pick
+/// holds the game as the server has it, so the figures agree once the player has made it.
+void Simulation::pickWhereAnAnswerWasLost()
 {
-    bool isOpenOnServer = false;
+    int picksLeftOnServer = 0;
     transact([&](World& world) {
         const auto entry = Entry::find(world, tourneyServer().tourneyPlayerID());
-        isOpenOnServer = entry && entry->seat.hasOpenBonus();
+        picksLeftOnServer = entry && entry->seat.hasOpenBonus() ? entry->seat.bonus->picksLeft() : 0;
     });
-    if (!machineModel() || !machineModel()->inBonusGame() || isOpenOnServer)
+    const auto shownPicksLeft = [] {
+        const auto* machine = dynamic_cast<const Clip*>(tourneyServer().slotGUI());
+        const auto* game =
+            machine ? machine->child<BonusGame>("slotmachineHolder.toppanel.bonusgameMC") : nullptr;
+        return machineModel() && machineModel()->inBonusGame() && game ? std::optional(game->picksLeft())
+                                                                       : std::nullopt;
+    };
+    const std::optional<int> shown = shownPicksLeft();
+    if (!shown || *shown <= picksLeftOnServer)
         return;
-    narrate("the player picks in a game that the server has closed");
-    ++reach_["bonus games closed on the server and picked to their end"];
-    for (int move = 0; move < 30 && machineModel() && machineModel()->inBonusGame(); ++move)
+    narrate("the player picks in a game that the server has picked further");
+    ++reach_["bonus games picked on after a lost answer"];
+    for (int move = 0; move < 30 && shownPicksLeft() == shown; ++move)
         player_.pick();
     player_.wait(10s);
 }
