@@ -31,10 +31,22 @@ bool isTask(const WebRequest& request)
     return request.url.path() == Backend::TASK_PATH;
 }
 
-QString taskOf(const WebReply& reply)
+/// The task that a request asks for, if it asks for one.
+QString taskOf(const WebRequest& request)
 {
-    const auto response = amf::fromValue<TaskResponse>(amf::decodePacket(reply.body).at(0).body).value();
-    return response.responseName.value_or("");
+    const std::vector<amf::Message> calls = isTask(request)
+                                                ? amf::decodePacket(request.body.value_or(QByteArray()))
+                                                : std::vector<amf::Message>();
+    const auto* arguments = calls.empty() ? nullptr : calls.front().body.getIf<amf::Array>();
+    const auto envelope = arguments && !arguments->items.empty()
+                              ? amf::fromValue<TaskRequest>(arguments->items.front())
+                              : std::nullopt;
+    return envelope ? envelope->requestName : QString();
+}
+
+TaskResponse responseOf(const WebReply& reply)
+{
+    return amf::fromValue<TaskResponse>(amf::decodePacket(reply.body).at(0).body).value();
 }
 
 } // namespace
@@ -48,8 +60,11 @@ void FaultyNetwork::start(HttpExchange& exchange)
 {
     const WebRequest request{QUrl(exchange.request().url), exchange.request().body};
     const Fate fate = drawFate(request);
+    // Lists of statuses in the order asked for, or 0.
+    const int list = taskOf(request) == SpincupGetMyTourneysRequest::requestName ? ++statusListsAsked_ : 0;
     if (fate == Fate::REFUSED) {
         narrate("the network refuses ", request.url.path());
+        noteStatusList(list, false);
         return exchange.fail("Connection refused");
     }
     if (request.url.path() == Backend::PUSH_PATH)
@@ -57,19 +72,29 @@ void FaultyNetwork::start(HttpExchange& exchange)
     if (isServerAway()) {
         narrate("the server is away for ", request.url.path());
         ++reach_["requests while the server is away"];
+        noteStatusList(list, false);
         return exchange.fail("Connection refused");
     }
 
     // A request arrives even if its sender has given up on it.
-    scheduler().after(drawDelay(), this, [this, request, fate, sender = QPointer(&exchange)] {
+    scheduler().after(drawDelay(), this, [this, request, fate, list, sender = QPointer(&exchange)] {
         const WebReply reply = serve(request);
         if (fate != Fate::SOUND)
             narrate("its reply is to meet fate ", static_cast<int>(fate));
-        const Order order = noteServed(isTask(request) ? taskOf(reply) : QString());
+        const Order order = noteServed(isTask(request) ? std::optional(responseOf(reply)) : std::nullopt);
         hasServedUnheard_ |= !sender && isCatchUpTask(order.task);
+        hasSoldUnheard_ |= !sender && order.isSale;
+        if (!sender)
+            noteStatusList(list, false);
         const Milliseconds delay = drawDelay() + drawHoldBack(order.task);
         if (sender)
-            scheduler().after(delay, sender, [=, this] {
+            scheduler().after(delay, this, [=, this] {
+                // An answer that comes after its sender has given up is lost as well.
+                const Fate met = sender ? fate : Fate::SILENT;
+                hasSoldUnheard_ |= order.isSale && isLost(met);
+                noteStatusList(list, met == Fate::SOUND);
+                if (!sender)
+                    return;
                 noteDelivered(order, fate);
                 mayGoAwayAfter(order, fate);
                 deliver(*sender, reply, fate);
@@ -107,11 +132,13 @@ Milliseconds FaultyNetwork::drawHoldBack(const QString& task)
     return dice_.time(2s, 25s);
 }
 
-FaultyNetwork::Order FaultyNetwork::noteServed(const QString& task)
+FaultyNetwork::Order FaultyNetwork::noteServed(const std::optional<TaskResponse>& response)
 {
+    const QString task = response ? response->responseName.value_or("") : QString();
     if (task == SpincupRegisterRequest::requestName)
         ++registrationsServed_;
-    return {task, registrationsServed_};
+    const bool isSale = task == SpincupBuyPowerUpRequest::requestName && response->result == TaskResult::OK;
+    return {task, registrationsServed_, isSale};
 }
 
 /// Counts the lists of statuses that reach the client after a registration that the server made later.
@@ -131,12 +158,23 @@ bool FaultyNetwork::isCatchUpTask(const QString& task)
     return std::ranges::find(CATCH_UP_TASKS, task) != CATCH_UP_TASKS.end();
 }
 
+void FaultyNetwork::noteStatusList(int list, bool hasReached)
+{
+    int& latest = hasReached ? latestStatusListReached_ : latestStatusListLost_;
+    latest = std::max(latest, list);
+}
+
+/// A reply that may still be read is not lost, even if it lies.
+bool FaultyNetwork::isLost(Fate fate)
+{
+    using enum Fate;
+    return fate != SOUND && fate != BIT_FLIPPED && fate != FIELD_LOST;
+}
+
 /// A reply that may still be read leaves the client without a reason to ask how things stand.
 void FaultyNetwork::mayGoAwayAfter(const Order& order, Fate fate)
 {
-    using enum Fate;
-    const bool isLost = fate != SOUND && fate != BIT_FLIPPED && fate != FIELD_LOST;
-    if (isHealed_ || !isLost || !isCatchUpTask(order.task) || !dice_.chance(AWAY_CHANCE))
+    if (isHealed_ || !isLost(fate) || !isCatchUpTask(order.task) || !dice_.chance(AWAY_CHANCE))
         return;
     const Milliseconds away = dice_.time(2s, 8s);
     narrate("the server goes away for ", static_cast<double>(away.count()), " ms");

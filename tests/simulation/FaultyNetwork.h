@@ -2,6 +2,7 @@
 
 #include "platform/amf/Packet.h"
 #include "platform/http/HttpTransport.h"
+#include "server/protocol/TaskEnvelopes.h"
 #include "simulation/Books.h"
 #include "simulation/Diary.h"
 #include "simulation/Dice.h"
@@ -27,6 +28,12 @@ public:
     /// Whether the server has carried out a play or a registration after the client had given up on it, and
     /// may have asked how things stand before that.
     bool hasServedUnheard() const { return hasServedUnheard_; }
+    /// Whether the server has sold a power-up whose answer the client never read. Nothing asks how things
+    /// stand after that: the client offers a reload, and sells it again without charge.
+    bool hasSoldUnheard() const { return hasSoldUnheard_; }
+    /// Whether a list of the player's statuses has not reached the client, and none has since. The client
+    /// asks for them again only after an answer of its own is lost, and at a login.
+    bool hasLostStatusList() const { return latestStatusListLost_ > latestStatusListReached_; }
     /// The session ids, tokens and signed records that have passed.
     const std::set<QString>& secrets() const { return secrets_; }
 
@@ -49,16 +56,20 @@ private:
         QString task;
         /// Registrations that the server had answered before it built this answer.
         int registrationsBefore = 0;
+        bool isSale = false;
     };
 
     bool goesWrong() { return !isHealed_ && dice_.chance(faultRate_); }
     bool isServerAway() const { return !isHealed_ && scheduler().elapsed() < awayUntil_; }
     static bool isCatchUpTask(const QString& task);
+    static bool isLost(Fate fate);
+    /// Of the lists of the player's statuses, by the order in which they were asked for; 0 is none.
+    void noteStatusList(int list, bool hasReached);
     void mayGoAwayAfter(const Order& order, Fate fate);
     Fate drawFate(const practice::WebRequest& request);
     Milliseconds drawDelay();
     Milliseconds drawHoldBack(const QString& task);
-    Order noteServed(const QString& task);
+    Order noteServed(const std::optional<TaskResponse>& response);
     void noteDelivered(const Order& order, Fate fate);
     practice::WebReply serve(const practice::WebRequest& request);
     QString inspectTask(const QByteArray& reply);
@@ -77,6 +88,10 @@ private:
     bool isHealed_ = false;
     bool hasLied_ = false;
     bool hasServedUnheard_ = false;
+    bool hasSoldUnheard_ = false;
+    int statusListsAsked_ = 0;
+    int latestStatusListLost_ = 0;
+    int latestStatusListReached_ = 0;
     int registrationsServed_ = 0;
     /// The latest registration, in the order served, whose answer has reached the client.
     int registrationsDelivered_ = 0;

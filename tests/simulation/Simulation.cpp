@@ -1,7 +1,10 @@
 #include "simulation/Simulation.h"
 
+#include "core/StaticUtils.h"
 #include "machine/engine/SlotRootBase.h"
+#include "machine/engine/bonus/BonusGame.h"
 #include "platform/clips/Clip.h"
+#include "platform/clips/Graphics.h"
 #include "platform/device/Device.h"
 #include "popups/frame/KVNPopupManager.h"
 #include "practice/contest/Entries.h"
@@ -61,6 +64,16 @@ bool isInBonusGame()
 bool demandsUpgrade()
 {
     return KVNPopupManager::isTypeOpen(PopupType::UPGRADE_NEEDED_POPUP);
+}
+
+/// The frame on which a bar shows that many symbols, as the machine picks it.
+std::optional<int> frameOfSymbols(const Clip& bar, int count)
+{
+    for (int shown = std::min(count, bar.totalFrames()); shown >= 0; --shown) {
+        if (const auto frame = bar.frameOf(concat("bonus", shown)))
+            return frame;
+    }
+    return std::nullopt;
 }
 
 PlayerId playerId()
@@ -161,15 +174,27 @@ void Simulation::troubleStore()
     app_.store.arrange(step, mishap);
 }
 
-/// All but the last symbol, or few runs would see a bonus game.
+/// All but the last symbol, or few runs would see a bonus game. The bar fills on the server and on show
+/// alike, as if play had filled it: an answer shows the bar only when it lands bonus symbols, so a count that
+/// the client has no way to learn would stay off the bar. While a play is out, the bar is left alone.
 void Simulation::fillBonusBar()
 {
+    SpincupServer& server = tourneyServer();
+    const TourneyPtr& tourney = server.activeTourney();
+    auto* machine = dynamic_cast<IServerSlotBonus*>(server.slotGUI());
+    if (!tourney || !tourney->playerStatus() || !machine || server.spinInProgress() ||
+        server.isReplayingNuclearBatch() || server.powerUps().powerUpPurchaseInProgress() ||
+        !machineModel()->isAtRest() || machineModel()->inBonusGame())
+        return;
+    constexpr int count = Game::BONUS_BAR_LENGTH - 1;
     transact([](World& world) {
         if (auto entry = Entry::find(world, tourneyServer().tourneyPlayerID())) {
-            entry->seat.bonusBarCount = Game::BONUS_BAR_LENGTH - 1;
+            entry->seat.bonusBarCount = count;
             entry->save(world);
         }
     });
+    server.statusToChange(server.tourneyPlayerID())->setBonusBarCount(count);
+    machine->setBonusBarCount(count);
 }
 
 /// To the last moments of the active tournament. The client learns of it with the next reply.
@@ -229,28 +254,120 @@ void Simulation::expectPlayToGoOn()
     })) << "The player cannot get to a spin";
 }
 
-/// After a calm spell, a machine at rest shows what the server holds, even if answers were lost on the way.
+/// After a calm spell, a machine at rest shows what the server holds, even if answers were lost on the way:
+/// nothing is out then, and every lost answer has been caught up. A bonus game that waits for a pick is at
+/// rest too.
 void Simulation::expectServersFigures()
 {
+    pickWhereAnAnswerWasLost();
     const TourneyPtr& tourney = tourneyServer().activeTourney();
     const auto status = tourney ? tourney->playerStatus() : nullptr;
     const MachineModel* machine = machineModel();
-    if (!status || !machine || !machine->isAtRest() || machine->inBonusGame() ||
-        tourneyServer().spinInProgress() || tourney->getRemainingTime() <= 0)
+    if (!status || !machine || !machine->isAtRest() || machine->nuclearMode() ||
+        tourneyServer().spinInProgress() || tourneyServer().powerUps().powerUpPurchaseInProgress() ||
+        tourney->getRemainingTime() <= 0)
         return;
-    std::optional<Seat> seat;
-    transact([&](World& world) {
-        if (const auto entry = Entry::find(world, status->tourneyPlayerID()))
-            seat = entry->seat;
-    });
-    ASSERT_TRUE(seat) << "The registration on show is unknown to the server";
-    ++reach_["figures compared with the server's"];
+    std::optional<Entry> entry;
+    transact([&](World& world) { entry = Entry::find(world, status->tourneyPlayerID()); });
+    ASSERT_TRUE(entry) << "The registration on show is unknown to the server";
+    const Seat& seat = entry->seat;
+    ++reach_["credits and scores compared with the server's"];
     const AmountVO score = app_.mainPM().tourneyDetailsScreenPM.winbox().amount();
     const std::array shown{status->balance().cents, tourneyServer().slotGUI()->getCredits().cents,
                            status->winnings().cents, score.cents};
-    const std::array held{seat->balance.cents, seat->balance.cents, seat->winnings.cents,
-                          seat->winnings.cents};
+    const std::array held{seat.balance.cents, seat.balance.cents, seat.winnings.cents, seat.winnings.cents};
     EXPECT_EQ(shown, held) << "status credits, machine credits, status score, score bar";
+    if (!network_.hasSoldUnheard())
+        expectServersPowerUps(*status, *entry);
+    expectServersBonus(*status, seat);
+}
+
+/// A pick whose answer was lost is given back on the machine, though the server may have made it, and a game
+/// whose last answers were lost waits for a pick that the server has no more of. The answer to the next pick
+/// holds the game as the server has it, so the figures agree once the player has made it.
+void Simulation::pickWhereAnAnswerWasLost()
+{
+    int picksLeftOnServer = 0;
+    transact([&](World& world) {
+        const auto entry = Entry::find(world, tourneyServer().tourneyPlayerID());
+        picksLeftOnServer = entry && entry->seat.hasOpenBonus() ? entry->seat.bonus->picksLeft() : 0;
+    });
+    const auto shownPicksLeft = [] {
+        const auto* machine = dynamic_cast<const Clip*>(tourneyServer().slotGUI());
+        const auto* game =
+            machine ? machine->child<BonusGame>("slotmachineHolder.toppanel.bonusgameMC") : nullptr;
+        return machineModel() && machineModel()->inBonusGame() && game ? std::optional(game->picksLeft())
+                                                                       : std::nullopt;
+    };
+    const std::optional<int> shown = shownPicksLeft();
+    if (!shown || *shown <= picksLeftOnServer)
+        return;
+    narrate("the player picks in a game that the server has picked further");
+    ++reach_["bonus games picked on after a lost answer"];
+    for (int move = 0; move < 30 && shownPicksLeft() == shown; ++move)
+        player_.pick();
+    player_.wait(10s);
+}
+
+/// Each power-up shows as the statuses of the server would rebuild it: in force if the server holds it, else
+/// on offer if the tournament sells it. Uses left are those of an offer while it is in force, and none after.
+/// A Nuclear or a nudge in force is set going only by its purchase on a machine: one that the server holds
+/// may still be on offer, and is then given without charge.
+void Simulation::expectServersPowerUps(const SpincupPlayerStatusVO& status, const Entry& entry)
+{
+    ++reach_["power-ups compared with the server's"];
+    const PowerUpList& offers = entry.instance.definition().availablePowerUps;
+    const SpincupPowerUpDefinitions& catalogue = tourneyServer().powerUps();
+    QStringList shown, held;
+    for (int id = PowerUpIds::AUTOSPIN; id <= PowerUpIds::MULTIBIG; ++id) {
+        int usesLeft = 0;
+        for (const SpincupPowerUpRpcVO& bought : status.powerUps())
+            usesLeft = std::max(usesLeft, bought.powerUpID == id ? bought.count : 0);
+        const int state = catalogue.getPower(id)->status;
+        shown.append(concat(SpincupPowerUpDefinitions::getName(id), " ", state, " ", usesLeft));
+
+        const auto offer = std::ranges::find(offers, id, &SpincupPowerUpRpcVO::powerUpID);
+        const bool isOffered = offer != offers.end();
+        const bool isInForce = entry.seat.has(id);
+        int expected = isOffered ? PowerUpIds::AVALIABLE : PowerUpIds::UNAVAILABLE;
+        if (isInForce && !(SpincupPowerUpDefinitions::needsMachine(id) && state == PowerUpIds::AVALIABLE))
+            expected = PowerUpIds::ACTIVE;
+        const int uses = isInForce && isOffered ? offer->count : 0;
+        held.append(concat(SpincupPowerUpDefinitions::getName(id), " ", expected, " ", uses));
+    }
+    EXPECT_EQ(shown, held) << "each power-up's state and uses left";
+}
+
+/// The bar shows the server's symbols, and the machine the server's open bonus game, if there is one, with
+/// its fields as far as they have been picked.
+void Simulation::expectServersBonus(const SpincupPlayerStatusVO& status, const Seat& seat)
+{
+    const auto* machine = dynamic_cast<const Clip*>(tourneyServer().slotGUI());
+    const Clip* bar = machine->child("slotmachineHolder.toppanel.bonusbarMC");
+    const auto* game = machine->child<BonusGame>("slotmachineHolder.toppanel.bonusgameMC");
+    if (!bar || !game)
+        return;
+    ++reach_["bonus bars compared with the server's"];
+    EXPECT_EQ(std::pair(status.bonusBarCount(), std::optional(bar->currentFrame())),
+              std::pair(seat.bonusBarCount, frameOfSymbols(*bar, seat.bonusBarCount)))
+        << "status bonus bar count, frame of the bar";
+
+    const bool isOpen = seat.hasOpenBonus();
+    EXPECT_EQ(machineModel()->inBonusGame(), isOpen) << "whether a bonus game is open";
+    if (!isOpen || !machineModel()->inBonusGame())
+        return;
+    ++reach_["open bonus games compared with the server's"];
+    const SlotBonusClickResultVO view = seat.bonus->view();
+    QStringList shown, held;
+    for (const auto& [fieldId, field] : game->fields()) {
+        const auto* text = field->winHolder() ? field->winHolder()->child<TextField>("winAmount") : nullptr;
+        const int value = fieldId < std::ssize(view.fieldValues) ? view.fieldValues[fieldId] : -1;
+        shown.append(field->isRevealed() ? (text ? text->text() : "revealed") : "");
+        held.append(value >= 0 ? (text ? toText(value) : "revealed") : "");
+    }
+    shown.append(concat("picks left ", game->picksLeft()));
+    held.append(concat("picks left ", view.remainingClickCount));
+    EXPECT_EQ(shown, held) << "the fields of the bonus game, and the picks left";
 }
 
 bool Simulation::showsServersCredits()
@@ -336,6 +453,8 @@ void Simulation::expectTourneysToBePlayable()
     player_.wait(SpincupList::DEFAULT_T_LIST_UPDATE_TIMER_DELAY_SECS + 1s);
     app_.closePopups();
     ASSERT_THAT(tourneyServer().tourneys().tourneyList().items(), testing::Not(testing::IsEmpty()));
+    if (!network_.hasServedUnheard() && !network_.hasLostStatusList())
+        expectMyTourneysAsServers();
 
     std::vector<Entry> entries;
     transact([&](World& world) { entries = Entry::running(world, playerId()); });
@@ -353,6 +472,31 @@ void Simulation::expectTourneysToBePlayable()
     tourneyServer().setActiveTourney(tourney);
     app_.navigateTo(SpincupModel::SPINCUP_DETAILS_SCREEN);
     expectPlayToGoOn();
+}
+
+/// My Tourneys lists the registrations that the server holds in running instances, each with the server's
+/// credits and score, which its details show. The statuses are asked for at a login and after a lost answer;
+/// in between, the answers to the player's own requests keep them, so they agree without a read. A list that
+/// is lost is not asked for again, and an instance in its last seconds may be gone from either side.
+void Simulation::expectMyTourneysAsServers()
+{
+    constexpr Milliseconds endsSoon = 10s;
+    SpincupPlayLobbyScreenPM& lobby = app_.mainPM().tourneyPlayLobbyScreenPM;
+    lobby.setSelectedTabId(SpincupPlayLobbyScreenPM::MY_TAB);
+    std::map<double, std::pair<double, double>> shown, held;
+    for (const TourneyPtr& tourney : lobby.tourneyList().items()) {
+        if (const auto& status = tourney->playerStatus();
+            status && tourney->getRemainingTime() > endsSoon.count())
+            shown[tourney->tourneyID()] = {status->balance().cents, status->winnings().cents};
+    }
+    transact([&](World& world) {
+        for (const Entry& entry : Entry::running(world, playerId())) {
+            if (entry.instance.end() - world.now > endsSoon)
+                held[entry.instance.wireId()] = {entry.seat.balance.cents, entry.seat.winnings.cents};
+        }
+    });
+    reach_["My Tourneys rows compared with the server's"] += static_cast<int>(held.size());
+    EXPECT_EQ(shown, held) << "by tournament id: credits and score";
 }
 
 /// The first visit to the cashier after a login finishes one purchase, which the store may have let go of
@@ -389,6 +533,14 @@ void Simulation::expectAccountsToAgree()
         // A tournament may be settled just then.
         EXPECT_THAT(mainModel().accounts()->getAccount(currency)->balance().cents,
                     testing::AnyOf(before.cents, after.cents));
+        // Prizes and bonuses reach the accounts on the server alone, and the client reads them once it is
+        // told of them, so the top bar is compared after a read.
+        BalanceBox* box =
+            currency == Currency::CASH ? app_.container().cashBox() : app_.container().goldBox();
+        ++reach_["top-bar balances compared with the server's"];
+        EXPECT_THAT(box->text(), testing::AnyOf(StaticUtils::formatNumberNoDecimals(before),
+                                                StaticUtils::formatNumberNoDecimals(after)))
+            << "the top bar's " << qPrintable(currency.label());
     }
 }
 

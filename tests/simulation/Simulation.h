@@ -1,5 +1,6 @@
 #pragma once
 
+#include "practice/contest/Entries.h"
 #include "simulation/FaultyNetwork.h"
 #include "simulation/RandomPlayer.h"
 #include "support/ScopedTest.h"
@@ -41,6 +42,10 @@ private:
     void clearUpBriefly();
     void heal();
     void expectServersFigures();
+    void pickWhereAnAnswerWasLost();
+    void expectServersPowerUps(const SpincupPlayerStatusVO& status, const practice::Entry& entry);
+    void expectServersBonus(const SpincupPlayerStatusVO& status, const practice::Seat& seat);
+    void expectMyTourneysAsServers();
     void expectNothingBusy();
     void expectTourneysToBePlayable();
     void expectPurchasesCreditedOnce();

@@ -177,6 +177,57 @@ TEST_F(PlayTest, AFailedSpinCostsOnlyWhatTheServerHasTaken)
     EXPECT_EQ(machine->credits, AmountVO(9'850));
 }
 
+/// The server carried out a spin whose answer was lost, and the list brings the bar that it left.
+TEST_F(PlayTest, AListAfterALostSpinShowsTheServersBonusBar)
+{
+    const auto onServer = statusIn(ALPHA);
+    onServer->setBonusBarCount(3);
+    machine->pressSpin();
+    spinCall().breakConnection();
+    machine->finishSpin();
+    wire.take<SpincupGetMyTourneysRequest>().succeed({{onServer}});
+    EXPECT_EQ(machine->bonusBarCount, 3);
+}
+
+/// The server opened a bonus game for a spin whose answer was lost, and the list that brings it comes while
+/// the machine still stops its reels.
+TEST_F(PlayTest, ABonusGameListedWhileALostSpinEndsIsTakenUpAfterIt)
+{
+    machine->pressSpin();
+    spinCall().breakConnection();
+    const auto onServer = statusIn(ALPHA);
+    onServer->setBonusGameState({{.remainingClickCount = 3}});
+    wire.take<SpincupGetMyTourneysRequest>().succeed({{onServer}});
+    EXPECT_EQ(machine->resumedGames, 0) << "while the reels stop";
+    machine->finishSpin();
+    EXPECT_EQ(machine->resumedGames, 1);
+}
+
+/// The server used the multiplier on a spin whose answer was lost.
+TEST_F(PlayTest, AListWithoutAPowerUpThatIsActivePutsItBackOnOffer)
+{
+    buy(MULTIBIG);
+    ASSERT_EQ(stateOf(MULTIBIG), ACTIVE);
+    machine->pressSpin();
+    spinCall().breakConnection();
+    machine->finishSpin();
+    wire.take<SpincupGetMyTourneysRequest>().succeed({{statusIn(ALPHA)}});
+    EXPECT_EQ(stateOf(MULTIBIG), AVALIABLE);
+}
+
+/// The player has left the machine, and logged in again, while the spin was out: its answer finds no status
+/// to change, and the lists of the new session may have been built before the server carried the spin out.
+TEST_F(PlayTest, AnAnswerThatFindsNoStatusToChangeAsksHowThingsStand)
+{
+    machine->pressSpin();
+    const auto spin = spinCall();
+    model.navigateToPlayLobbyScreen();
+    list.resetAllPlayerStatusInList();
+    ASSERT_FALSE(list.getTourneyFromTourneyPlayerId(registrationIn(ALPHA)));
+    spin.succeed({outcome(9'850)});
+    EXPECT_THAT(wire.waiting(), ElementsAre(SpincupGetMyTourneysRequest::requestName));
+}
+
 TEST_F(PlayTest, ARefusalAfterTheRegistrationHasLeftTheListStillStopsTheReels)
 {
     machine->pressSpin();
@@ -322,6 +373,29 @@ TEST_F(PlayTest, ABonusGameThatTheServerNoLongerHasIsClosed)
     wire.take<SpincupBonusClickRequest>().answer(TaskResult::NO_BONUS_GAME);
     EXPECT_EQ(machine->settledGames, 1);
     EXPECT_FALSE(status().bonusGameState());
+}
+
+/// The answer to a pick was lost, and the list brought the winnings with the game's total: the server's game
+/// has ended. The next pick hears how, and the machine counts the total up to those winnings.
+TEST_F(PlayTest, AGameThatEndedUnheardCountsItsTotalUpToTheWinnings)
+{
+    status().setWinnings(AmountVO(100));
+    status().setBonusGameState({{.remainingClickCount = 2}});
+    server.clickBonusField(0);
+    wire.take<SpincupBonusClickRequest>().breakConnection();
+    const auto onServer = statusIn(ALPHA);
+    onServer->setWinnings(AmountVO(150));
+    wire.take<SpincupGetMyTourneysRequest>().succeed({{onServer}});
+
+    server.clickBonusField(1);
+    auto ended = pickLeaving(0, 150);
+    ended.winTotalBonusGame = AmountVO(50);
+    wire.take<SpincupBonusClickRequest>().succeed(ended);
+    AmountVO counted;
+    QObject::connect(&server, &SpincupServer::slotCountUp, &owner,
+                     [&](AmountVO amount) { counted = amount; });
+    server.countUpProgress(AmountVO(50));
+    EXPECT_EQ(counted, AmountVO(150));
 }
 
 /// The answer to a pick is held back on the way. The next pick ends the game, the player spins, and only then

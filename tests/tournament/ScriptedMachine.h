@@ -45,6 +45,7 @@ public:
     {
         results.push_back(onShow_ = result);
         credits = *result->balance;
+        bonusBarCount = result->bonusBarCount;
         freeSpins = std::max(freeSpins - 1, 0) + result->freeSpins;
         if (has(SlotProperty::NUCLEAR_MODE))
             finishSpin();
@@ -80,16 +81,18 @@ public:
     void setProgressive(AmountVO) override {}
     void setBonusServer(IBonusServer*) override {}
     void nuclearResult(AmountVO) override { ++settledGames; }
-    void initBonusGame(const std::optional<SlotBonusClickResultVO>&) override {}
+    void initBonusGame(const std::optional<SlotBonusClickResultVO>&) override { ++resumedGames; }
     void playAndInit() override {}
     void resumeAfterBonusGame() override {}
-    void setBonusBarCount(int) override {}
+    void setBonusBarCount(int count) override { bonusBarCount = count; }
 
     SlotBet bet{AmountVO(25), 2, {"1", "3", "12"}};
     AmountVO credits;
     int freeSpins = 0;
+    int bonusBarCount = 0;
     int autoSpins = 0;
     int settledGames = 0;
+    int resumedGames = 0;
     std::map<QString, QString> properties;
     std::vector<SpinResultPtr> results;
     std::vector<SlotBonusClickResultVO> picks;

@@ -173,6 +173,17 @@ void SpincupPowerUpDefinitions::setPowerStatusAvailable(int id)
         getPower(id)->status = AVALIABLE;
 }
 
+void SpincupPowerUpDefinitions::setPowerStatusAvailableUnlessOwned(const PowerUpList& bought)
+{
+    for (const auto& entry : list_) {
+        const bool isOwned = std::ranges::any_of(bought, [&](const SpincupPowerUpRpcVO& each) {
+            return each.powerUpID == entry->powerUpID && each.count > 0;
+        });
+        if (!isOwned)
+            setPowerStatusAvailable(entry->powerUpID);
+    }
+}
+
 QString SpincupPowerUpDefinitions::getStatusListString() const
 {
     QString text = "PowerUp status:";

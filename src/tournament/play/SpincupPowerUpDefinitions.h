@@ -49,6 +49,8 @@ public:
     void setPowerStatusActive(int id);
     /// Only an active entry changes.
     void setPowerStatusAvailable(int id);
+    /// `setPowerStatusAvailable` for each power-up of which `bought` has no use left.
+    void setPowerStatusAvailableUnlessOwned(const PowerUpList& bought);
 
     /// Whether the effect is lost unless a machine is there when it is bought.
     static constexpr bool needsMachine(int id) { return id == NUCLEAR || isNudgePower(id); }

@@ -134,8 +134,12 @@ void SpincupServer::setButtonsStatus(bool enabled)
 
 void SpincupServer::updateMachineCredits()
 {
-    if (slotGUI_ && activeTourney_ && activeTourney_->playerStatus())
-        slotGUI_->moneyToSlotResult(activeTourney_->playerStatus()->balance() - slotGUI_->getCredits());
+    if (!slotGUI_ || !activeTourney_ || !activeTourney_->playerStatus())
+        return;
+    const SpincupPlayerStatusVO& status = *activeTourney_->playerStatus();
+    slotGUI_->moneyToSlotResult(status.balance() - slotGUI_->getCredits());
+    if (slotBonusGUI_)
+        slotBonusGUI_->setBonusBarCount(status.bonusBarCount());
 }
 
 void SpincupServer::showListedStatus()
@@ -145,10 +149,22 @@ void SpincupServer::showListedStatus()
         return;
     }
     updateMachineCredits();
-    showMultipliers();
-    powerUps_.list().refresh();
+    showListedPowerUps();
     Q_EMIT statusListed();
     resumeListedBonusGame();
+}
+
+/// The strip as the listed status holds it: what it no longer holds goes back on offer, and what it holds is
+/// in force. A running Nuclear replay puts Nuclear back on offer at its end, and a list that came meanwhile
+/// is asked for again then.
+void SpincupServer::showListedPowerUps()
+{
+    const auto status = statusOf(tourneyPlayerID());
+    if (isReplayingNuclearBatch() || !status)
+        return;
+    powerUps_.setPowerStatusAvailableUnlessOwned(status->powerUps());
+    powerUps_.setPlayerStatus(status->powerUps());
+    powerUps_.list().refresh();
 }
 
 /// A game that the server opened for a spin whose answer was lost, taken up as on a return to the machine.
@@ -224,13 +240,14 @@ void SpincupServer::spinDone(SpinResultPtr result)
     spinningFor_.reset();
     // The machine has taken a bet for nothing, or a list came while the spin was out or on show: one that
     // catches up a play which the server carried out after this spin holds newer figures than the result.
+    // Without a result, nothing is newer than such a list, which then shows whole.
     const bool isListed = std::exchange(isListedDuringSpin_, false);
-    if (isListed || !result)
+    if (isListed && !result)
+        showListedStatus();
+    else if (isListed || !result)
         updateMachineCredits();
-    if (isListed) {
-        showMultipliers();
-        powerUps_.list().refresh();
-    }
+    if (isListed && result)
+        showListedPowerUps();
     catchUpIfShown();
     const bool isOfActiveTourney = std::exchange(spinRelatedTourney_, nullptr) == activeTourney_;
     Q_EMIT slotSpinDone(isOfActiveTourney ? result : nullptr);
@@ -327,6 +344,9 @@ void SpincupServer::applyToOtherTourney(const std::shared_ptr<const SpincupSpinR
     if (status) {
         applyScore(*status, *result);
         status->setBalance(result->balance.value_or(status->balance()));
+    } else {
+        // Nothing on show holds the play, and a list still to come may have been built before it.
+        catchUp(tourneyPlayerID);
     }
     endUnseenSpin(tourneyPlayerID);
     Q_EMIT slotSpinDone(status || activeTourney_ ? nullptr : result);
@@ -365,7 +385,11 @@ void SpincupServer::bonusClickResult(const SlotBonusClickResultVO& result, Amoun
                                      int tourneyPlayerID)
 {
     const auto status = statusToChange(tourneyPlayerID);
-    const AmountVO winningsBefore = status ? status->winnings() : completedWinnings_;
+    AmountVO winningsBefore = status ? status->winnings() : completedWinnings_;
+    // The answer that ends the game holds its total in the winnings, to which the machine counts it up. A
+    // list that came after the pick had gone out may have shown that total already.
+    if (result.remainingClickCount <= 0 && result.winTotalBonusGame)
+        winningsBefore = winnings - *result.winTotalBonusGame;
     if (status) {
         status->setWinnings(winnings);
         status->setBonusGameState(result.remainingClickCount > 0 ? std::optional(result) : std::nullopt);

@@ -63,11 +63,13 @@ public:
     void resumeBonusGame(const SlotBonusClickResultVO& saved);
 
     void setButtonsStatus(bool enabled);
-    /// Makes the machine's credits the player's balance in the active instance.
+    /// Makes the machine's credits the player's balance in the active instance, and its bonus bar the
+    /// status's.
     void updateMachineCredits();
-    /// After a list of the player's statuses: a machine at rest shows the credits of the active instance, and
-    /// the screens its score, and takes up a bonus game that the status holds. During a spin, the result
-    /// brings both, and closes any such game.
+    /// After a list of the player's statuses: a machine at rest shows the credits of the active instance, the
+    /// strip puts back on offer what the status no longer holds, the screens show its score, and the machine
+    /// takes up a bonus game that the status holds. During a spin, the result brings them, and closes any
+    /// such game; a spin that fails shows the list once it has ended.
     void showListedStatus();
     /// Asks how things stand after an answer about that registration was lost, or is in doubt. Every such
     /// read of the statuses goes through `StatusCatchUp`, which asks again while no answer comes.
@@ -139,6 +141,7 @@ private:
     void endUnseenSpin(int tourneyPlayerID);
     void showMultipliers();
     void catchUpIfShown();
+    void showListedPowerUps();
     void resumeListedBonusGame();
 
     IServerSlot* slotGUI_ = nullptr;
