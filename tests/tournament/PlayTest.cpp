@@ -228,6 +228,30 @@ TEST_F(PlayTest, AnAnswerThatFindsNoStatusToChangeAsksHowThingsStand)
     EXPECT_THAT(wire.waiting(), ElementsAre(SpincupGetMyTourneysRequest::requestName));
 }
 
+/// As above, but the new session's first list has brought the registration back before the answer came, and
+/// its second, asked for before the answer too, comes after it: the answer may be older than the first list,
+/// and the second keeps what the answer shows, so the server is asked.
+TEST_F(PlayTest, AnAnswerFromBeforeALoginThatComesAfterItsListIsCaughtUp)
+{
+    machine->pressSpin();
+    const auto spin = spinCall();
+    model.navigateToPlayLobbyScreen();
+    list.resetAllPlayerStatusInList();
+    list.requestMyTourneyList();
+    const auto first = wire.take<SpincupGetMyTourneysRequest>();
+    list.requestMyTourneyList();
+    const auto second = wire.take<SpincupGetMyTourneysRequest>();
+    const auto onServer = statusIn(ALPHA);
+    onServer->setBalance(AmountVO(0));
+    onServer->setWinnings(AmountVO(2'515));
+    first.succeed({{onServer}});
+    spin.succeed({outcome(9'850, 10)});
+    second.succeed({{onServer}});
+    wire.take<SpincupGetMyTourneysRequest>().succeed({{onServer}});
+    EXPECT_EQ(statusInAlpha().balance(), AmountVO(0));
+    EXPECT_EQ(statusInAlpha().winnings(), AmountVO(2'515));
+}
+
 TEST_F(PlayTest, ARefusalAfterTheRegistrationHasLeftTheListStillStopsTheReels)
 {
     machine->pressSpin();

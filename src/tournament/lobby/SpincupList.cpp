@@ -176,12 +176,13 @@ void SpincupList::keepPowerUpsChangedSince(StatusMoments::Ticket askedAt, Player
 }
 
 /// The server may have carried out a request that is still out before it built the list, and then that
-/// request's answer holds figures older than the list's, or adds to them what they hold already.
+/// request's answer holds figures older than the list's, or adds to them what they hold already. A status
+/// that the list brings where none was held, as after a login, is such a change too.
 void SpincupList::noteListedChanges(const PlayerStatusList& statuses)
 {
     for (const auto& listed : statuses) {
         const auto held = heldStatus(listed->tourneyID());
-        if (held && held != listed && amf::toValue(*held) != amf::toValue(*listed))
+        if (!held || (held != listed && amf::toValue(*held) != amf::toValue(*listed)))
             moments_.statusListed(listed->tourneyID());
     }
 }

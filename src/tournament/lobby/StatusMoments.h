@@ -30,8 +30,8 @@ public:
     void statusChanged(double tourneyID) { changedAt_[tourneyID] = answeredAt_[tourneyID] = ++moments_; }
     /// A purchase has changed only that power-up of the player's status in that instance.
     void powerUpBought(double tourneyID, int powerUpID) { boughtAt_[{tourneyID, powerUpID}] = ++moments_; }
-    /// A list of the statuses has changed the figures on show in that instance. It is as old as its request,
-    /// so it holds nothing newer than a list asked for after it.
+    /// A list of the statuses has changed the figures on show in that instance, or shown a status there where
+    /// none was. It is as old as its request, so it holds nothing newer than a list asked for after it.
     void statusListed(double tourneyID) { changedAt_[tourneyID] = ++moments_; }
 
     /// Whether the answer to a request of that instance sent at `ticket` may be older than what is on show:
