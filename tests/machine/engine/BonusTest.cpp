@@ -202,5 +202,23 @@ TEST_F(Bonus, ABatchShowsItsTotalBrieflyAndNeverCountsIt)
     EXPECT_TRUE(m.host.progress.empty());
 }
 
+/// The spins of a batch after the one that won its game may land bonus symbols again, which the server keeps.
+TEST_F(Bonus, ABatchsGameLeavesTheBarAsTheBatchsLastResultHasIt)
+{
+    set(SlotProperty::NUCLEAR_MODE, "true");
+    SlotSpinResultVO opening = m.bonusTrigger();
+    opening.nuclearBonusWin = AmountVO(12'345);
+    m.answer(opening);
+    SlotSpinResultVO later = m.bonusTrigger();
+    later.startBonusGame = false;
+    later.bonusBarCount = 1;
+    m.answer(later);
+    set(SlotProperty::NUCLEAR_MODE, "false");
+    clock.advance(1300ms);
+
+    ASSERT_THAT(m.host.finishedGames, ElementsAre(std::nullopt));
+    EXPECT_EQ(bar(), "bonus1");
+}
+
 } // namespace
 } // namespace spincup

@@ -83,10 +83,12 @@ void SlotRootBaseBonus::playAndInit()
     bonusGame_->playAndInit();
 }
 
+/// The bar shows what the latest result left in it: none after the result that filled it, or the symbols that
+/// a batch's later spins have landed since its game was won.
 void SlotRootBaseBonus::resumeAfterBonusGame()
 {
     parts().model.setBonusDue(false);
-    setBonusBarCount(0);
+    displaySymbols(bonusBarCount_);
 }
 
 void SlotRootBaseBonus::setBonusBarCount(int count)
