@@ -18,6 +18,8 @@
 
 #include <QMetaEnum>
 
+#include <set>
+
 namespace spincup {
 
 using namespace practice;
@@ -484,17 +486,27 @@ void Simulation::expectMyTourneysAsServers()
     SpincupPlayLobbyScreenPM& lobby = app_.mainPM().tourneyPlayLobbyScreenPM;
     lobby.setSelectedTabId(SpincupPlayLobbyScreenPM::MY_TAB);
     std::map<double, std::pair<double, double>> shown, held;
+    std::set<double> ending;
     for (const TourneyPtr& tourney : lobby.tourneyList().items()) {
-        if (const auto& status = tourney->playerStatus();
-            status && tourney->getRemainingTime() > endsSoon.count())
+        if (const auto& status = tourney->playerStatus()) {
             shown[tourney->tourneyID()] = {status->balance().cents, status->winnings().cents};
+            if (tourney->getRemainingTime() <= endsSoon.count())
+                ending.insert(tourney->tourneyID());
+        }
     }
     transact([&](World& world) {
         for (const Entry& entry : Entry::running(world, playerId())) {
-            if (entry.instance.end() - world.now > endsSoon)
-                held[entry.instance.wireId()] = {entry.seat.balance.cents, entry.seat.winnings.cents};
+            held[entry.instance.wireId()] = {entry.seat.balance.cents, entry.seat.winnings.cents};
+            if (entry.instance.end() - world.now <= endsSoon)
+                ending.insert(entry.instance.wireId());
         }
     });
+    // The client counts the time left by its estimate of the server's clock, which may be off by a fraction
+    // of a second, so an instance that either side sees in its last seconds is left out of both.
+    for (const double id : ending) {
+        shown.erase(id);
+        held.erase(id);
+    }
     reach_["My Tourneys rows compared with the server's"] += static_cast<int>(held.size());
     EXPECT_EQ(shown, held) << "by tournament id: credits and score";
 }
