@@ -64,6 +64,22 @@ TEST_F(LobbyTest, ALoginHasItsSessionBeforeThePlayerIsAnnouncedAndLogsNoSecret)
         EXPECT_FALSE(log.contains(secret)) << secret.toStdString();
 }
 
+TEST_F(LobbyTest, TwoLoginsOutAtOnceEachStartTheirOwnSessionInTheOrderAnswered)
+{
+    QObject::connect(&mainModel(), &MainModel::playerIDChanged, &model, [&] {
+        if (mainModel().isLoggedIn())
+            list.requestMyTourneyList();
+    });
+    auto first = startLogin(std::nullopt);
+    auto second = startLogin(std::nullopt);
+    second.succeed({PLAYER, "Ann", SESSION + 1});
+    EXPECT_EQ(wire.take<SpincupGetMyTourneysRequest>().request.sessionID, SESSION + 1);
+
+    first.succeed({PLAYER, "Ann", SESSION});
+    EXPECT_EQ(mainModel().sessionID(), SESSION);
+    EXPECT_EQ(wire.take<SpincupGetMyTourneysRequest>().request.sessionID, SESSION);
+}
+
 TEST_F(LobbyTest, ASocialPlayersNameIsNotStored)
 {
     startLogin("Bo").succeed({"4711", "Bo", SESSION});

@@ -45,7 +45,11 @@ private:
 
     void succeeded(const Reply& reply, const TaskResponse&) override
     {
-        // The new player id starts the session's first tasks, which need the session id.
+        // Every login starts a session of its own, whose first tasks the new player id starts. The player is
+        // logged in already only when another login, sent while this one was out, was answered first; its
+        // session's answers would be taken for this one's, and this one would start nothing.
+        if (mainModel().isLoggedIn())
+            mainModel().setPlayerID(MainModel::NOBODY);
         mainModel().setSessionID(reply.sessionID);
         mainModel().setPlayerID(reply.playerID);
         tourneyModel().storeNickname(reply.nickname);
