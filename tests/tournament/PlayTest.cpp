@@ -215,18 +215,38 @@ TEST_F(PlayTest, AListWithoutAPowerUpThatIsActivePutsItBackOnOffer)
     EXPECT_EQ(stateOf(MULTIBIG), AVALIABLE);
 }
 
-/// The player has left the machine, and logged in again, while the spin was out: its answer finds no status
-/// to change, and the lists of the new session may have been built before the server carried the spin out.
-TEST_F(PlayTest, AnAnswerThatFindsNoStatusToChangeAsksHowThingsStand)
+/// The player has left the machine, and logged in again, while the answer to a play or a purchase was out,
+/// and the new session's first list has not come: the answer finds no status to change, and that list may
+/// have been built before the server carried it out.
+class AnswerWithoutStatusTest : public PlayTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(AnswerWithoutStatusTest, AsksHowThingsStand)
 {
-    machine->pressSpin();
-    const auto spin = spinCall();
+    const QString task = GetParam();
+    amf::Value reply;
+    if (task == SpincupSpinRequest::requestName) {
+        machine->pressSpin();
+        reply = amf::toValue(SpincupSpinRequest::Reply{outcome(9'850)});
+    } else if (task == SpincupBonusClickRequest::requestName) {
+        status().setBonusGameState({{.remainingClickCount = 2}});
+        server.clickBonusField(0);
+        reply = amf::toValue(pickLeaving(1, 40));
+    } else {
+        startPurchase(TURBO);
+    }
+    const auto call = wire.take(task);
     model.navigateToPlayLobbyScreen();
     list.resetAllPlayerStatusInList();
     ASSERT_FALSE(list.getTourneyFromTourneyPlayerId(registrationIn(ALPHA)));
-    spin.succeed({outcome(9'850)});
+    call.answer(TaskResult::OK, reply);
     EXPECT_THAT(wire.waiting(), ElementsAre(SpincupGetMyTourneysRequest::requestName));
 }
+
+INSTANTIATE_TEST_SUITE_P(, AnswerWithoutStatusTest,
+                         testing::Values(SpincupSpinRequest::requestName,
+                                         SpincupBonusClickRequest::requestName,
+                                         SpincupBuyPowerUpRequest::requestName),
+                         [](const auto& info) { return std::string(info.param); });
 
 /// As above, but the new session's first list has brought the registration back before the answer came, and
 /// its second, asked for before the answer too, comes after it: the answer may be older than the first list,

@@ -393,6 +393,9 @@ void SpincupServer::bonusClickResult(const SlotBonusClickResultVO& result, Amoun
     if (status) {
         status->setWinnings(winnings);
         status->setBonusGameState(result.remainingClickCount > 0 ? std::optional(result) : std::nullopt);
+    } else {
+        // Nothing on show holds the pick, and a list still to come may have been built before it.
+        catchUp(tourneyPlayerID);
     }
     // The game goes on, or ends, on the machine even if its registration has left the list.
     if (!isOnMachine(tourneyPlayerID))

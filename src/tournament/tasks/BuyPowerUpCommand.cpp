@@ -46,8 +46,12 @@ private:
     void succeeded(const Reply&, const TaskResponse&) override
     {
         chargeAccount(powerUp_.currency, powerUp_.amount.value_or(AmountVO()));
+        // Without a status, nothing on show holds the purchase, and a list still to come may have been built
+        // before it.
         if (status())
             grant();
+        else
+            server_.catchUp(tourneyPlayerID());
         resumePlay();
         catchUpIfInDoubt();
     }
