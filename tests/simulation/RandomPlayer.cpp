@@ -158,6 +158,14 @@ void RandomPlayer::pick()
     wait(1s);
 }
 
+void RandomPlayer::pullHandle()
+{
+    tap([](const QString& name) {
+        return name.startsWith(BONUS_GAME) && name.endsWith("/handle") ? 1.0 : 0.0;
+    });
+    wait(1s);
+}
+
 void RandomPlayer::wait(Milliseconds duration)
 {
     constexpr Milliseconds turn = 250ms;

@@ -19,6 +19,8 @@ public:
     void pressOn();
     /// Only a field of an open bonus game, or what closes the pay table over it, and a pause.
     void pick();
+    /// Only the handle of an open bonus game, and a pause.
+    void pullHandle();
     void wait(Milliseconds duration);
 
 private:

@@ -3,6 +3,7 @@
 #include "core/StaticUtils.h"
 #include "machine/engine/SlotRootBase.h"
 #include "machine/engine/bonus/BonusGame.h"
+#include "machine/engine/controls/McButton.h"
 #include "platform/clips/Clip.h"
 #include "platform/clips/Graphics.h"
 #include "platform/device/Device.h"
@@ -54,10 +55,15 @@ bool showsOpenBonusGame(SpincupModel::Page page)
     return page == SpincupModel::SPINCUP_PLAY_SCREEN && machineModel() && machineModel()->inBonusGame();
 }
 
-bool isInBonusGame()
+const BonusGame* bonusGameOfMachine()
 {
     const auto* machine = dynamic_cast<const Clip*>(tourneyServer().slotGUI());
-    const Clip* game = machine ? machine->child("slotmachineHolder.toppanel.bonusgameMC") : nullptr;
+    return machine ? machine->child<BonusGame>("slotmachineHolder.toppanel.bonusgameMC") : nullptr;
+}
+
+bool isInBonusGame()
+{
+    const BonusGame* game = bonusGameOfMachine();
     return game && game->visible();
 }
 
@@ -261,6 +267,7 @@ void Simulation::expectPlayToGoOn()
 /// rest too.
 void Simulation::expectServersFigures()
 {
+    pullAHandleThatHoldsAPick();
     pickWhereAnAnswerWasLost();
     const TourneyPtr& tourney = tourneyServer().activeTourney();
     const auto status = tourney ? tourney->playerStatus() : nullptr;
@@ -284,6 +291,24 @@ void Simulation::expectServersFigures()
     expectServersBonus(*status, seat);
 }
 
+/// A game may keep a pick's answer back until the player works a control of its own, such as a handle to
+/// pull, and shows the pick only then. The machine waits for the player there, as for a pick.
+void Simulation::pullAHandleThatHoldsAPick()
+{
+    const auto handle = [] {
+        const BonusGame* game =
+            machineModel() && machineModel()->inBonusGame() ? bonusGameOfMachine() : nullptr;
+        const auto* control = game ? game->child<McButton>("handle") : nullptr;
+        return control && control->isActive() ? control : nullptr;
+    };
+    if (!handle())
+        return;
+    narrate("the player pulls the handle of the bonus game");
+    ++reach_["bonus games whose handle is pulled before comparing"];
+    for (int move = 0; move < 10 && handle(); ++move)
+        player_.pullHandle();
+}
+
 /// A pick whose answer was lost is given back on the machine, though the server may have made it, and a game
 /// whose last answers were lost waits for a pick that the server has no more of. The answer to the next pick
 /// holds the game as the server has it, so the figures agree once the player has made it.
@@ -295,9 +320,7 @@ void Simulation::pickWhereAnAnswerWasLost()
         picksLeftOnServer = entry && entry->seat.hasOpenBonus() ? entry->seat.bonus->picksLeft() : 0;
     });
     const auto shownPicksLeft = [] {
-        const auto* machine = dynamic_cast<const Clip*>(tourneyServer().slotGUI());
-        const auto* game =
-            machine ? machine->child<BonusGame>("slotmachineHolder.toppanel.bonusgameMC") : nullptr;
+        const BonusGame* game = bonusGameOfMachine();
         return machineModel() && machineModel()->inBonusGame() && game ? std::optional(game->picksLeft())
                                                                        : std::nullopt;
     };

@@ -42,6 +42,7 @@ private:
     void clearUpBriefly();
     void heal();
     void expectServersFigures();
+    void pullAHandleThatHoldsAPick();
     void pickWhereAnAnswerWasLost();
     void expectServersPowerUps(const SpincupPlayerStatusVO& status, const practice::Entry& entry);
     void expectServersBonus(const SpincupPlayerStatusVO& status, const practice::Seat& seat);
