@@ -69,6 +69,35 @@ protected:
         return ids;
     }
 
+    /// The answer to the machine's own spin comes after an older one: the machine shows it, as one more
+    /// result, and asks how things stand once that spin has ended.
+    void answerOwnSpinAfterAnOlderOne(const ScriptedGameServer::CallOf<SpincupSpinRequest>& own,
+                                      double balance, double winnings)
+    {
+        const std::size_t shown = machine->results.size();
+        own.succeed({outcome(balance, winnings)});
+        ASSERT_EQ(machine->results.size(), shown + 1);
+        EXPECT_EQ(machine->results.back()->balance, AmountVO(balance));
+        EXPECT_THAT(wire.waiting(), IsEmpty()) << "it waits for the end of that spin";
+        machine->finishSpin();
+        EXPECT_THAT(wire.waiting(), ElementsAre(SpincupGetMyTourneysRequest::requestName));
+    }
+
+    /// The registration's status as the server holds it, with those credits and that score.
+    static std::shared_ptr<SpincupPlayerStatusVO> heldByServer(double balance, double winnings)
+    {
+        auto held = statusIn(ALPHA);
+        held->setBalance(AmountVO(balance));
+        held->setWinnings(AmountVO(winnings));
+        return held;
+    }
+
+    /// Answers the list asked for with the status as the server holds it.
+    void listServersStatus(double balance, double winnings)
+    {
+        wire.take<SpincupGetMyTourneysRequest>().succeed({{heldByServer(balance, winnings)}});
+    }
+
     SpincupPlayerStatusVO& statusInAlpha() const { return *list.getTourneyFromId(ALPHA)->playerStatus(); }
 
     std::vector<SpinResultPtr> spinsDone;
@@ -261,9 +290,7 @@ TEST_F(PlayTest, AnAnswerFromBeforeALoginThatComesAfterItsListIsCaughtUp)
     const auto first = wire.take<SpincupGetMyTourneysRequest>();
     list.requestMyTourneyList();
     const auto second = wire.take<SpincupGetMyTourneysRequest>();
-    const auto onServer = statusIn(ALPHA);
-    onServer->setBalance(AmountVO(0));
-    onServer->setWinnings(AmountVO(2'515));
+    const auto onServer = heldByServer(0, 2'515);
     first.succeed({{onServer}});
     spin.succeed({outcome(9'850, 10)});
     second.succeed({{onServer}});
@@ -333,10 +360,7 @@ TEST_F(PlayTest, AnAnswerThatComesAfterThoseOfLaterSpinsLeavesTheFiguresToTheSer
     EXPECT_EQ(machine->credits, AmountVO(9'700));
     EXPECT_EQ(status().winnings(), AmountVO(60));
 
-    const auto onServer = statusIn(ALPHA);
-    onServer->setBalance(AmountVO(9'550));
-    onServer->setWinnings(AmountVO(90));
-    wire.take<SpincupGetMyTourneysRequest>().succeed({{onServer}});
+    listServersStatus(9'550, 90);
     EXPECT_EQ(machine->credits, AmountVO(9'550));
     EXPECT_EQ(status().balance(), AmountVO(9'550));
     EXPECT_EQ(status().winnings(), AmountVO(90));
@@ -349,12 +373,7 @@ TEST_F(PlayTest, AnAnswerThatComesAfterThoseOfLaterSpinsLeavesTheFiguresToTheSer
     const auto next = spinCall();
     whileWaiting.succeed({outcome(9'250, 130)});
     EXPECT_EQ(machine->results.size(), 1) << "the machine waits for the next spin's own answer";
-    next.succeed({outcome(9'100, 160)});
-    ASSERT_EQ(machine->results.size(), 2);
-    EXPECT_EQ(machine->results.back()->balance, AmountVO(9'100));
-    EXPECT_THAT(wire.waiting(), IsEmpty()) << "it waits for the end of that spin";
-    machine->finishSpin();
-    EXPECT_THAT(wire.waiting(), ElementsAre(SpincupGetMyTourneysRequest::requestName));
+    answerOwnSpinAfterAnOlderOne(next, 9'100, 160);
 }
 
 /// The player leaves the machine while a spin is out and comes back, and spins again or not, before the
@@ -377,17 +396,9 @@ TEST_F(PlayTest, AnAnswerForAMachineThatHasGoneIsNotShownOnTheNewOne)
     const auto own = spinCall();
     former.succeed({outcome(9'850, 30)});
     EXPECT_THAT(machine->results, IsEmpty());
-    own.succeed({outcome(9'700, 60)});
-    ASSERT_EQ(machine->results.size(), 1);
-    EXPECT_EQ(machine->results.back()->balance, AmountVO(9'700));
-    EXPECT_THAT(wire.waiting(), IsEmpty()) << "it waits for the end of that spin";
-    machine->finishSpin();
-    ASSERT_THAT(wire.waiting(), ElementsAre(SpincupGetMyTourneysRequest::requestName));
+    answerOwnSpinAfterAnOlderOne(own, 9'700, 60);
 
-    const auto onServer = statusIn(ALPHA);
-    onServer->setBalance(AmountVO(9'550));
-    onServer->setWinnings(AmountVO(90));
-    wire.take<SpincupGetMyTourneysRequest>().succeed({{onServer}});
+    listServersStatus(9'550, 90);
     EXPECT_EQ(machine->credits, AmountVO(9'550));
     EXPECT_EQ(status().winnings(), AmountVO(90));
 }
@@ -463,10 +474,7 @@ TEST_F(PlayTest, APickAnsweredAfterAnotherAnswerOfItsRegistrationIsCaughtUpOnceT
         }
         ASSERT_THAT(wire.waiting(), ElementsAre("tourneyGetMyTourneys"));
 
-        const auto onServer = statusIn(ALPHA);
-        onServer->setBalance(AmountVO(9'000));
-        onServer->setWinnings(AmountVO(140));
-        wire.take<SpincupGetMyTourneysRequest>().succeed({{onServer}});
+        listServersStatus(9'000, 140);
         EXPECT_EQ(status().winnings(), AmountVO(140));
         EXPECT_FALSE(status().bonusGameState());
     }
@@ -563,9 +571,7 @@ TEST_F(PlayTest, AWinAnsweredAfterAMultipliersPurchaseLeavesTheMultiplierToTheSe
         machine->finishSpin();
         ASSERT_THAT(wire.waiting(), ElementsAre("tourneyGetMyTourneys"));
 
-        const auto onServer = statusIn(ALPHA);
-        onServer->setBalance(AmountVO(9'850));
-        onServer->setWinnings(AmountVO(700));
+        const auto onServer = heldByServer(9'850, 700);
         onServer->setPowerUps({{.powerUpID = MULTIBIG, .count = countOnServer}});
         wire.take<SpincupGetMyTourneysRequest>().succeed({{onServer}});
         EXPECT_EQ(status().powerUps().at(0).count, countOnServer);
@@ -696,10 +702,7 @@ TEST_F(PlayTest, APlayAnsweredWhileABatchIsOutOrShownIsCaughtUpOnceTheReplayEnds
         clock.advance(1ms);
         ASSERT_THAT(wire.waiting(), ElementsAre("tourneyGetMyTourneys"));
 
-        const auto onServer = statusIn(ALPHA);
-        onServer->setBalance(AmountVO(0));
-        onServer->setWinnings(AmountVO(40));
-        wire.take<SpincupGetMyTourneysRequest>().succeed({{onServer}});
+        listServersStatus(0, 40);
         EXPECT_EQ(status().balance(), AmountVO(0));
         EXPECT_EQ(machine->credits, AmountVO(0));
         status().setBalance(machine->credits = AmountVO(10'000));
@@ -712,9 +715,7 @@ TEST_F(PlayTest, APlayAnsweredWhileABatchIsOutOrShownIsCaughtUpOnceTheReplayEnds
 TEST_F(PlayTest, AReadForAPlayLostWhileABatchIsOutOrShownWaitsForTheReplaysEnd)
 {
     const SpincupSpinResponseVO replay{.list = {{outcome(450), outcome(300, 40, 40), outcome(150, 40)}}};
-    const auto onServer = statusIn(ALPHA);
-    onServer->setBalance(AmountVO(0));
-    onServer->setWinnings(AmountVO(40));
+    const auto onServer = heldByServer(0, 40);
     for (const bool isLostDuringReplay : {false, true}) {
         SCOPED_TRACE(isLostDuringReplay ? "lost during the replay" : "lost before the batch's answer");
         machine->pressSpin();
@@ -747,9 +748,7 @@ TEST_F(PlayTest, AReadForAPlayLostWhileABatchIsOutOrShownWaitsForTheReplaysEnd)
 /// and the server built that list after both plays: the replay's balances are older than the list's.
 TEST_F(PlayTest, ABatchAnsweredAfterAListThatHoldsItIsCaughtUpOnceReplayed)
 {
-    const auto onServer = statusIn(ALPHA);
-    onServer->setBalance(AmountVO(0));
-    onServer->setWinnings(AmountVO(40));
+    const auto onServer = heldByServer(0, 40);
     machine->pressSpin();
     const auto call = spinCall();
     buy(NUCLEAR);
@@ -851,10 +850,7 @@ TEST_F(CatchUpTest, IsAskedAgainAfterGrowingDelaysUntilItIsAnswered)
         wire.take(STATUSES).breakConnection();
     }
     EXPECT_TRUE(isAskedAgainAfter(4s));
-    const auto onServer = statusIn(ALPHA);
-    onServer->setBalance(AmountVO(9'850));
-    onServer->setWinnings(AmountVO(70));
-    wire.take<SpincupGetMyTourneysRequest>().succeed({{onServer}});
+    listServersStatus(9'850, 70);
     EXPECT_EQ(machine->credits, AmountVO(9'850));
     EXPECT_EQ(status().winnings(), AmountVO(70));
 
