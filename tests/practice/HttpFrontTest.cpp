@@ -518,6 +518,8 @@ TEST_F(HttpFrontTest, AnswersAValidCallAtOnceBesideCrowdsThatStallOrNeverReadThe
         const ByteReaders reading(readers);
         const auto start = std::chrono::steady_clock::now();
         const RawConnection valid(port());
+        // Its request comes a moment after the server has taken the connection in, as it may from any client.
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
         EXPECT_EQ(valid.exchange(head("POST /social/token", "Content-Length: 8\r\n"), "", 0, DEVICE), 200)
             << crowd.name;
         EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1)) << crowd.name;

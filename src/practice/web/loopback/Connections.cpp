@@ -67,8 +67,9 @@ void Connections::open(int socket)
     open_.push_back({socket, Phase::QUEUED, false, hasBytesWaiting(socket)});
     if (isClosingDown_)
         cut(open_.back());
-    else if (std::ranges::count(open_, false, &Entry::isCut) > static_cast<std::ptrdiff_t>(limit_))
-        cutOldest();
+    else if (std::ranges::count(open_, false, &Entry::isCut) > static_cast<std::ptrdiff_t>(limit_) &&
+             !cutOldest(socket))
+        cut(open_.back());
 }
 
 bool Connections::enter(int socket, Phase phase)
@@ -153,12 +154,13 @@ bool Connections::isClosingDown() const
     return isClosingDown_;
 }
 
-bool Connections::cutOldest()
+bool Connections::cutOldest(std::optional<int> spared)
 {
     Entry* chosen = nullptr;
     int chosenReadiness = 0;
     for (Entry& entry : open_) {
-        const std::optional<int> each = entry.isCut ? std::nullopt : readiness(entry);
+        const std::optional<int> each =
+            entry.isCut || entry.socket == spared ? std::nullopt : readiness(entry);
         if (each && (!chosen || *each < chosenReadiness)) {
             chosen = &entry;
             chosenReadiness = *each;

@@ -49,7 +49,8 @@ public:
     /// At most `limit` connections are open, and `turns` requests are carried out, at once.
     Connections(std::size_t limit, std::size_t turns) : limit_(limit), turns_(turns) {}
 
-    /// Beyond the limit, a connection gives way, which may be this one.
+    /// Beyond the limit, a connection gives way: one that was open before this one, or this one if none of
+    /// those may. Its client has had no time to send anything yet, and would count as idle.
     void open(int socket);
     /// False once the connection has been cut, even if its request has come in full before.
     bool enter(int socket, Phase phase);
@@ -95,7 +96,8 @@ private:
     /// clients have sent nothing, then those that are still sending their requests, whose requests wait for
     /// their turn or whose answers are taken slowly, and then those that have yet to be given a thread.
     static std::optional<int> readiness(const Entry& entry);
-    bool cutOldest();
+    /// `makeRoom`, leaving the `spared` connection alone.
+    bool cutOldest(std::optional<int> spared = std::nullopt);
     /// Leaves the phase, giving its turn, if it had one, to the next request that waits.
     void leave(Entry& entry);
     /// Its reads and writes fail at once, and its close discards what its client has yet to take.
