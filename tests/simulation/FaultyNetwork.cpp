@@ -1,6 +1,8 @@
 #include "simulation/FaultyNetwork.h"
 
 #include "core/SHAEncoder.h"
+#include "server/model/MainModel.h"
+#include "server/protocol/GeneralRecords.h"
 #include "server/protocol/TaskEnvelopes.h"
 #include "tournament/records/LobbyTasks.h"
 #include "tournament/records/PlayTasks.h"
@@ -31,17 +33,33 @@ bool isTask(const WebRequest& request)
     return request.url.path() == Backend::TASK_PATH;
 }
 
-/// The task that a request asks for, if it asks for one.
-QString taskOf(const WebRequest& request)
+std::optional<TaskRequest> envelopeOf(const WebRequest& request)
 {
     const std::vector<amf::Message> calls = isTask(request)
                                                 ? amf::decodePacket(request.body.value_or(QByteArray()))
                                                 : std::vector<amf::Message>();
     const auto* arguments = calls.empty() ? nullptr : calls.front().body.getIf<amf::Array>();
-    const auto envelope = arguments && !arguments->items.empty()
-                              ? amf::fromValue<TaskRequest>(arguments->items.front())
-                              : std::nullopt;
+    return arguments && !arguments->items.empty() ? amf::fromValue<TaskRequest>(arguments->items.front())
+                                                  : std::nullopt;
+}
+
+/// The task that a request asks for, if it asks for one.
+QString taskOf(const WebRequest& request)
+{
+    const auto envelope = envelopeOf(request);
     return envelope ? envelope->requestName : QString();
+}
+
+/// The session that a task's request names, if it names one.
+std::optional<double> sessionOf(const TaskRequest& envelope)
+{
+    const auto* object = envelope.transferObject.getIf<amf::Object>();
+    const amf::Value* session = object ? object->find("sessionID") : nullptr;
+    if (const double* number = session ? session->getIf<double>() : nullptr)
+        return *number;
+    if (const int* number = session ? session->getIf<int>() : nullptr)
+        return *number;
+    return std::nullopt;
 }
 
 TaskResponse responseOf(const WebReply& reply)
@@ -53,7 +71,7 @@ TaskResponse responseOf(const WebReply& reply)
 
 FaultyNetwork::FaultyNetwork(Backend& backend, Books& books, Reach& reach, Dice dice)
     : backend_(backend), books_(books), reach_(reach), dice_(dice), faultRate_(dice_.pick(FAULT_RATES)),
-      mayLie_(dice_.chance(0.3))
+      mayLie_(dice_.chance(0.3)), accounts_(backend)
 {}
 
 void FaultyNetwork::start(HttpExchange& exchange)
@@ -61,7 +79,9 @@ void FaultyNetwork::start(HttpExchange& exchange)
     const WebRequest request{QUrl(exchange.request().url), exchange.request().body};
     const Fate fate = drawFate(request);
     // Lists of statuses in the order asked for, or 0.
-    const int list = taskOf(request) == SpincupGetMyTourneysRequest::requestName ? ++statusListsAsked_ : 0;
+    const QString task = taskOf(request);
+    const int list = task == SpincupGetMyTourneysRequest::requestName ? ++statusListsAsked_ : 0;
+    const int read = task == GetAccountRequest::requestName ? ++readsAsked_ : 0;
     if (fate == Fate::REFUSED) {
         narrate("the network refuses ", request.url.path());
         noteStatusList(list, false);
@@ -77,29 +97,51 @@ void FaultyNetwork::start(HttpExchange& exchange)
     }
 
     // A request arrives even if its sender has given up on it.
-    scheduler().after(drawDelay(), this, [this, request, fate, list, sender = QPointer(&exchange)] {
-        const WebReply reply = serve(request);
+    ++unserved_;
+    waiting_.append(&exchange);
+    scheduler().after(drawDelay(), this, [this, request, fate, list, read, sender = QPointer(&exchange)] {
+        --unserved_;
+        Order order;
+        const WebReply reply = serve(request, order, read);
         if (fate != Fate::SOUND)
             narrate("its reply is to meet fate ", static_cast<int>(fate));
-        const Order order = noteServed(isTask(request) ? std::optional(responseOf(reply)) : std::nullopt);
-        hasServedUnheard_ |= !sender && isCatchUpTask(order.task);
-        hasSoldUnheard_ |= !sender && order.isSale;
-        if (!sender)
+        if (!sender) {
+            if (isCatchUpTask(order.task))
+                noteUnheard(servedUnheard_);
+            if (order.isSale)
+                noteUnheard(soldUnheard_);
             noteStatusList(list, false);
-        const Milliseconds delay = drawDelay() + drawHoldBack(order.task);
-        if (sender)
-            scheduler().after(delay, this, [=, this] {
-                // An answer that comes after its sender has given up is lost as well.
-                const Fate met = sender ? fate : Fate::SILENT;
-                hasSoldUnheard_ |= order.isSale && isLost(met);
-                noteStatusList(list, met == Fate::SOUND);
-                if (!sender)
-                    return;
-                noteDelivered(order, fate);
-                mayGoAwayAfter(order, fate);
-                deliver(*sender, reply, fate);
-            });
+            accounts_.delivered(order.accounts, false);
+            return;
+        }
+        scheduler().after(drawDelay() + drawHoldBack(order.task), this, [=, this] {
+            // An answer that comes after its sender has given up is lost as well.
+            const Fate met = sender ? fate : Fate::SILENT;
+            if (order.isSale && isLost(met))
+                noteUnheard(soldUnheard_);
+            noteStatusList(list, met == Fate::SOUND);
+            accounts_.delivered(order.accounts, isHeard(order, met));
+            if (!sender)
+                return;
+            noteDelivered(order, fate);
+            noteTruth(order, fate);
+            mayGoAwayAfter(order, fate);
+            if (fate != Fate::SILENT)
+                waiting_.removeAll(sender);
+            deliver(*sender, reply, fate);
+        });
     });
+}
+
+bool FaultyNetwork::isQuiet()
+{
+    waiting_.removeAll(nullptr);
+    return unserved_ == 0 && waiting_.isEmpty();
+}
+
+bool FaultyNetwork::hasLied() const
+{
+    return isLieStanding_ || isBeforeNextList(lieUntilList_) || hasLiedOfDefinitions_ || hasLiedOfInstances_;
 }
 
 FaultyNetwork::Fate FaultyNetwork::drawFate(const WebRequest& request)
@@ -137,8 +179,24 @@ FaultyNetwork::Order FaultyNetwork::noteServed(const std::optional<TaskResponse>
     const QString task = response ? response->responseName.value_or("") : QString();
     if (task == SpincupRegisterRequest::requestName)
         ++registrationsServed_;
-    const bool isSale = task == SpincupBuyPowerUpRequest::requestName && response->result == TaskResult::OK;
-    return {task, registrationsServed_, isSale};
+    const bool isOK = response && response->result == TaskResult::OK;
+    const bool isSale = task == SpincupBuyPowerUpRequest::requestName && isOK;
+    bool replacesAll = false;
+    if (task == SpincupDefinitionListRequest::requestName && isOK) {
+        const auto reply = amf::fromValue<SpincupDefinitionListRequest::Reply>(response->transferObject);
+        replacesAll = reply && reply->list;
+    }
+    if (task == SpincupGetCurrentTourneysRequest::requestName && isOK) {
+        const auto reply = amf::fromValue<SpincupGetCurrentTourneysRequest::Reply>(response->transferObject);
+        replacesAll = reply && reply->listChanged;
+    }
+    return {task, registrationsServed_, isSale, replacesAll};
+}
+
+/// The client takes in an answer of the session that it is in.
+bool FaultyNetwork::isHeard(const Order& order, Fate fate) const
+{
+    return fate == Fate::SOUND && (!order.session || *order.session == mainModel().sessionID());
 }
 
 /// Counts the lists of statuses that reach the client after a registration that the server made later.
@@ -151,6 +209,30 @@ void FaultyNetwork::noteDelivered(const Order& order, Fate fate)
     if (order.task == SpincupGetMyTourneysRequest::requestName &&
         registrationsDelivered_ > order.registrationsBefore)
         ++reach_["status lists older than a registration"];
+}
+
+/// A lie lasts until a login answered after it, and then a list of the statuses, have reached the client;
+/// one about the definitions or the instances until a list that replaces them all.
+void FaultyNetwork::noteTruth(const Order& order, Fate fate)
+{
+    if (isLie(fate)) {
+        isLieStanding_ = true;
+        hasLiedOfDefinitions_ |= order.task == SpincupDefinitionListRequest::requestName;
+        hasLiedOfInstances_ |= order.task == SpincupGetCurrentTourneysRequest::requestName;
+        accounts_.forget();
+        return;
+    }
+    if (fate != Fate::SOUND)
+        return;
+    if (order.task == SpincupLoginRequest::requestName) {
+        accounts_.forget();
+        if (std::exchange(isLieStanding_, false))
+            lieUntilList_ = statusListsAsked_;
+    }
+    if (order.replacesAll && order.task == SpincupDefinitionListRequest::requestName)
+        hasLiedOfDefinitions_ = false;
+    if (order.replacesAll && order.task == SpincupGetCurrentTourneysRequest::requestName)
+        hasLiedOfInstances_ = false;
 }
 
 bool FaultyNetwork::isCatchUpTask(const QString& task)
@@ -182,18 +264,33 @@ void FaultyNetwork::mayGoAwayAfter(const Order& order, Fate fate)
     awayUntil_ = scheduler().elapsed() + away;
 }
 
-WebReply FaultyNetwork::serve(const WebRequest& request)
+WebReply FaultyNetwork::serve(const WebRequest& request, Order& order, int read)
 {
     WebReply reply;
     QString name = request.url.path();
-    books_.record(name == CONSUME_PATH ? Books::PURCHASES : Books::OTHER,
-                  [&] { reply = backend_.serve(request); });
+    const std::optional<TaskRequest> envelope = envelopeOf(request);
+    const QString asked = envelope ? envelope->requestName : QString();
+    const bool isCharge =
+        asked == SpincupRegisterRequest::requestName || asked == SpincupBuyPowerUpRequest::requestName;
+    const AccountWatch::Served accounts = accounts_.serve(
+        [&] {
+            books_.record(name == CONSUME_PATH ? Books::PURCHASES : Books::OTHER,
+                          [&] { reply = backend_.serve(request); });
+        },
+        isCharge);
     if (isTask(request))
         name = inspectTask(reply.body);
     else if (request.body)
         inspectPost(*request.body, reply.body);
     narrate("the server answers ", name);
     ++reach_[name];
+    order = noteServed(isTask(request) ? std::optional(responseOf(reply)) : std::nullopt);
+    order.accounts = accounts;
+    order.session = envelope ? sessionOf(*envelope) : std::nullopt;
+    if (asked == GetAccountRequest::requestName && order.session) {
+        if (const auto account = amf::fromValue<GetAccountRequest>(envelope->transferObject))
+            accounts_.noteRead(order.accounts, *order.session, account->currency, read);
+    }
     return reply;
 }
 
@@ -246,7 +343,6 @@ void FaultyNetwork::deliver(HttpExchange& exchange, WebReply reply, Fate fate)
 
 QByteArray FaultyNetwork::withBitFlipped(QByteArray packet)
 {
-    hasLied_ = true;
     char& byte = packet[dice_.below(packet.size())];
     byte = static_cast<char>(byte ^ 1 << dice_.below(8));
     return packet;
@@ -254,7 +350,6 @@ QByteArray FaultyNetwork::withBitFlipped(QByteArray packet)
 
 QByteArray FaultyNetwork::withFieldLost(const QByteArray& packet)
 {
-    hasLied_ = true;
     amf::Message answer = amf::decodePacket(packet).at(0);
     auto response = amf::fromValue<TaskResponse>(answer.body).value();
     response.transferObject = withPartLost(response.transferObject);
