@@ -61,6 +61,13 @@ void AccountWatch::forget()
         unheard_[account] = std::max(unheard_[account], at(serial_));
 }
 
+void AccountWatch::readLost(double sessionID, Currency currency)
+{
+    Served served{.serial = serial_};
+    noteRead(served, sessionID, currency, 0);
+    delivered(served, false);
+}
+
 bool AccountWatch::isHeard(PlayerId player, Currency currency)
 {
     noteChangesSinceLastServe(before(serial_ + 1));

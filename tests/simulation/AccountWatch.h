@@ -32,6 +32,8 @@ public:
     /// Takes the account that the request of that session read, if the server knew the session. The client
     /// drops a read asked for before the one that it shows.
     void noteRead(Served& served, double sessionID, Currency currency, int asked) const;
+    /// A read that that session asked for has not reached the server.
+    void readLost(double sessionID, Currency currency);
     /// The answer to that request has reached the client as the server sent it, or it has not.
     void delivered(const Served& served, bool isHeard);
     /// The client no longer shows what it heard before, as after a reply that was changed on its way, which

@@ -85,6 +85,7 @@ void FaultyNetwork::start(HttpExchange& exchange)
     if (fate == Fate::REFUSED) {
         narrate("the network refuses ", request.url.path());
         noteStatusList(list, false);
+        noteReadLost(request);
         return exchange.fail("Connection refused");
     }
     if (request.url.path() == Backend::PUSH_PATH)
@@ -93,13 +94,15 @@ void FaultyNetwork::start(HttpExchange& exchange)
         narrate("the server is away for ", request.url.path());
         ++reach_["requests while the server is away"];
         noteStatusList(list, false);
+        noteReadLost(request);
         return exchange.fail("Connection refused");
     }
 
     // A request arrives even if its sender has given up on it.
     ++unserved_;
     waiting_.append(&exchange);
-    scheduler().after(drawDelay(), this, [this, request, fate, list, read, sender = QPointer(&exchange)] {
+    const int changesBefore = statusChanges_;
+    scheduler().after(drawDelay(), this, [=, this, sender = QPointer(&exchange)] {
         --unserved_;
         Order order;
         const WebReply reply = serve(request, order, read);
@@ -119,12 +122,15 @@ void FaultyNetwork::start(HttpExchange& exchange)
             const Fate met = sender ? fate : Fate::SILENT;
             if (order.isSale && isLost(met))
                 noteUnheard(soldUnheard_);
-            noteStatusList(list, met == Fate::SOUND);
+            noteStatusList(list, met == Fate::SOUND, statusChanges_ == changesBefore);
             accounts_.delivered(order.accounts, isHeard(order, met));
             if (!sender)
                 return;
             noteDelivered(order, fate);
             noteTruth(order, fate);
+            if (!isLost(fate) &&
+                (isCatchUpTask(order.task) || order.task == SpincupBuyPowerUpRequest::requestName))
+                noteStatusChanged();
             mayGoAwayAfter(order, fate);
             if (fate != Fate::SILENT)
                 waiting_.removeAll(sender);
@@ -240,10 +246,22 @@ bool FaultyNetwork::isCatchUpTask(const QString& task)
     return std::ranges::find(CATCH_UP_TASKS, task) != CATCH_UP_TASKS.end();
 }
 
-void FaultyNetwork::noteStatusList(int list, bool hasReached)
+void FaultyNetwork::noteStatusList(int list, bool hasReached, bool isShownWhole)
 {
     int& latest = hasReached ? latestStatusListReached_ : latestStatusListLost_;
     latest = std::max(latest, list);
+    if (hasReached && isShownWhole)
+        latestStatusListShownWhole_ = std::max(latestStatusListShownWhole_, list);
+}
+
+void FaultyNetwork::noteReadLost(const WebRequest& request)
+{
+    const auto envelope = envelopeOf(request);
+    const auto read = envelope && envelope->requestName == GetAccountRequest::requestName
+                          ? amf::fromValue<GetAccountRequest>(envelope->transferObject)
+                          : std::nullopt;
+    if (read)
+        accounts_.readLost(read->sessionID, read->currency);
 }
 
 /// A reply that may still be read is not lost, even if it lies.

@@ -41,6 +41,9 @@ public:
     /// Whether a list of the player's statuses has not reached the client, and none has since. The client
     /// asks for them again only after an answer of its own is lost, and at a login.
     bool hasLostStatusList() const { return latestStatusListLost_ > latestStatusListReached_; }
+    /// Something has changed a status on show besides a list, so that a list asked for before it may be kept
+    /// out of it.
+    void noteStatusChanged() { ++statusChanges_; }
     /// Whether nothing is on its way: no request to the server, and no answer to a client that still waits.
     bool isQuiet();
     /// Whether the client has heard of all that has changed that account on the server.
@@ -83,15 +86,17 @@ private:
     static bool isCatchUpTask(const QString& task);
     static bool isLost(Fate fate);
     static bool isLie(Fate fate) { return fate == Fate::BIT_FLIPPED || fate == Fate::FIELD_LOST; }
-    /// Whether an excuse noted when that many lists had been asked for still stands.
+    /// Whether an excuse noted when that many lists had been asked for still stands: only a list that nothing
+    /// else changed a status while it was out is shown whole.
     bool isBeforeNextList(std::optional<int> listsAsked) const
     {
-        return listsAsked && latestStatusListReached_ <= *listsAsked;
+        return listsAsked && latestStatusListShownWhole_ <= *listsAsked;
     }
     void noteUnheard(std::optional<int>& excuse) { excuse = statusListsAsked_; }
     void noteTruth(const Order& order, Fate fate);
     /// Of the lists of the player's statuses, by the order in which they were asked for; 0 is none.
-    void noteStatusList(int list, bool hasReached);
+    void noteStatusList(int list, bool hasReached, bool isShownWhole = false);
+    void noteReadLost(const practice::WebRequest& request);
     void mayGoAwayAfter(const Order& order, Fate fate);
     Fate drawFate(const practice::WebRequest& request);
     Milliseconds drawDelay();
@@ -127,6 +132,8 @@ private:
     int readsAsked_ = 0;
     int latestStatusListLost_ = 0;
     int latestStatusListReached_ = 0;
+    int latestStatusListShownWhole_ = 0;
+    int statusChanges_ = 0;
     int registrationsServed_ = 0;
     /// The latest registration, in the order served, whose answer has reached the client.
     int registrationsDelivered_ = 0;

@@ -210,6 +210,7 @@ void Simulation::fillBonusBar()
     });
     server.statusToChange(server.tourneyPlayerID())->setBonusBarCount(count);
     machine->setBonusBarCount(count);
+    network_.noteStatusChanged();
 }
 
 /// To the last moments of the active tournament. The client learns of it with the next reply.
@@ -374,6 +375,7 @@ void Simulation::expectServersFigures()
     transact([&](World& world) { entry = Entry::find(world, status->tourneyPlayerID()); });
     ASSERT_TRUE(entry) << "The registration on show is unknown to the server";
     const Seat& seat = entry->seat;
+    narrate("the player looks at the machine of registration ", status->tourneyPlayerID());
     ++reach_["credits and scores compared with the server's"];
     const AmountVO score = app_.mainPM().tourneyDetailsScreenPM.winbox().amount();
     const std::array shown{status->balance().cents, tourneyServer().slotGUI()->getCredits().cents,
@@ -431,31 +433,35 @@ void Simulation::pickWhereAnAnswerWasLost()
 /// Each power-up shows as the statuses of the server would rebuild it: in force if the server holds it, else
 /// on offer if the tournament sells it. A Nuclear or a nudge in force is set going only by its purchase on a
 /// machine: one that the server holds may still be on offer, and is then given without charge. The status
-/// holds one entry with uses left for each power-up in force, with the uses of its offer; a used one may
-/// stay with none left.
+/// holds an entry with uses left for each power-up in force, with the uses of its offer; a used one may stay
+/// with none left, and a multiplier bought again gives its older entries the new one's uses.
 void Simulation::expectServersPowerUps(const SpincupPlayerStatusVO& status, const Entry& entry)
 {
     ++reach_["power-ups compared with the server's"];
     const PowerUpList& offers = entry.instance.definition().availablePowerUps;
     const SpincupPowerUpDefinitions& catalogue = tourneyServer().powerUps();
+    const auto isOnOfferUnset = [&](int id) {
+        return SpincupPowerUpDefinitions::needsMachine(id) &&
+               catalogue.getPower(id)->status == PowerUpIds::AVALIABLE;
+    };
     QStringList shown, held;
     for (int id = PowerUpIds::AUTOSPIN; id <= PowerUpIds::MULTIBIG; ++id) {
-        const int state = catalogue.getPower(id)->status;
-        shown.append(concat(SpincupPowerUpDefinitions::getName(id), " ", state));
+        shown.append(concat(SpincupPowerUpDefinitions::getName(id), " ", catalogue.getPower(id)->status));
         const bool isOffered = std::ranges::find(offers, id, &SpincupPowerUpRpcVO::powerUpID) != offers.end();
         int expected = isOffered ? PowerUpIds::AVALIABLE : PowerUpIds::UNAVAILABLE;
-        if (entry.seat.has(id) &&
-            !(SpincupPowerUpDefinitions::needsMachine(id) && state == PowerUpIds::AVALIABLE))
+        if (entry.seat.has(id) && !isOnOfferUnset(id))
             expected = PowerUpIds::ACTIVE;
         held.append(concat(SpincupPowerUpDefinitions::getName(id), " ", expected));
     }
     QStringList shownUses, heldUses;
     for (const SpincupPowerUpRpcVO& bought : status.powerUps()) {
-        if (bought.count > 0)
-            shownUses.append(concat(SpincupPowerUpDefinitions::getName(bought.powerUpID), " ", bought.count));
+        const QString uses = concat(SpincupPowerUpDefinitions::getName(bought.powerUpID), " ", bought.count);
+        if (bought.count > 0 && !isOnOfferUnset(bought.powerUpID) &&
+            !(PowerUpIds::isMultiPower(bought.powerUpID) && shownUses.contains(uses)))
+            shownUses.append(uses);
     }
     for (const SpincupPowerUpRpcVO& offer : offers) {
-        if (entry.seat.has(offer.powerUpID))
+        if (entry.seat.has(offer.powerUpID) && !isOnOfferUnset(offer.powerUpID))
             heldUses.append(concat(SpincupPowerUpDefinitions::getName(offer.powerUpID), " ", offer.count));
     }
     shownUses.sort();
