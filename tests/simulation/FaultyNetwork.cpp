@@ -106,37 +106,56 @@ void FaultyNetwork::start(HttpExchange& exchange)
         --unserved_;
         Order order;
         const WebReply reply = serve(request, order, read);
+        order.list = list;
+        order.changesBefore = changesBefore;
         if (fate != Fate::SOUND)
             narrate("its reply is to meet fate ", static_cast<int>(fate));
         if (!sender) {
             if (isCatchUpTask(order.task))
                 noteUnheard(servedUnheard_);
-            if (order.isSale)
-                noteUnheard(soldUnheard_);
-            noteStatusList(list, false);
-            accounts_.delivered(order.accounts, false);
-            return;
+            return noteLost(order);
         }
-        scheduler().after(drawDelay() + drawHoldBack(order.task), this, [=, this] {
-            // An answer that comes after its sender has given up is lost as well.
-            const Fate met = sender ? fate : Fate::SILENT;
-            if (order.isSale && isLost(met))
-                noteUnheard(soldUnheard_);
-            noteStatusList(list, met == Fate::SOUND, statusChanges_ == changesBefore);
-            accounts_.delivered(order.accounts, isHeard(order, met));
-            if (!sender)
-                return;
-            noteDelivered(order, fate);
-            noteTruth(order, fate);
-            if (!isLost(fate) &&
-                (isCatchUpTask(order.task) || order.task == SpincupBuyPowerUpRequest::requestName))
-                noteStatusChanged();
-            mayGoAwayAfter(order, fate);
-            if (fate != Fate::SILENT)
-                waiting_.removeAll(sender);
-            deliver(*sender, reply, fate);
-        });
+        answerLater(*sender, order, reply, fate);
     });
+}
+
+/// An answer that comes after its sender has given up is lost as well, from the moment that it gives up.
+void FaultyNetwork::answerLater(HttpExchange& exchange, const Order& order, const WebReply& reply, Fate fate)
+{
+    const auto isOver = std::make_shared<bool>(false);
+    connect(&exchange, &QObject::destroyed, this, [=, this] {
+        if (!std::exchange(*isOver, true))
+            noteLost(order);
+    });
+    scheduler().after(drawDelay() + drawHoldBack(order.task), this, [=, this, sender = QPointer(&exchange)] {
+        if (!sender || std::exchange(*isOver, true))
+            return;
+        noteAnswered(order, fate);
+        if (fate != Fate::SILENT)
+            waiting_.removeAll(sender);
+        deliver(*sender, reply, fate);
+    });
+}
+
+void FaultyNetwork::noteAnswered(const Order& order, Fate fate)
+{
+    if (order.isSale && isLost(fate))
+        noteUnheard(soldUnheard_);
+    noteStatusList(order.list, fate == Fate::SOUND, statusChanges_ == order.changesBefore);
+    accounts_.delivered(order.accounts, isHeard(order, fate));
+    noteDelivered(order, fate);
+    noteTruth(order, fate);
+    if (!isLost(fate) && (isCatchUpTask(order.task) || order.task == SpincupBuyPowerUpRequest::requestName))
+        noteStatusChanged();
+    mayGoAwayAfter(order, fate);
+}
+
+void FaultyNetwork::noteLost(const Order& order)
+{
+    if (order.isSale)
+        noteUnheard(soldUnheard_);
+    noteStatusList(order.list, false);
+    accounts_.delivered(order.accounts, false);
 }
 
 bool FaultyNetwork::isQuiet()

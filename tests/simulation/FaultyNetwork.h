@@ -79,6 +79,10 @@ private:
         AccountWatch::Served accounts;
         /// That of the request, if it names one.
         std::optional<double> session;
+        /// Its place among the lists of the statuses in the order asked for, or 0.
+        int list = 0;
+        /// The changes to statuses that had reached the client when it was asked for.
+        int changesBefore = 0;
     };
 
     bool goesWrong() { return !isHealed_ && dice_.chance(faultRate_); }
@@ -102,6 +106,9 @@ private:
     Milliseconds drawDelay();
     Milliseconds drawHoldBack(const QString& task);
     Order noteServed(const std::optional<TaskResponse>& response);
+    void answerLater(HttpExchange& exchange, const Order& order, const practice::WebReply& reply, Fate fate);
+    void noteAnswered(const Order& order, Fate fate);
+    void noteLost(const Order& order);
     bool isHeard(const Order& order, Fate fate) const;
     void noteDelivered(const Order& order, Fate fate);
     /// `read` is the place of a read of an account among those asked for, or 0.

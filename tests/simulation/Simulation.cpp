@@ -549,7 +549,13 @@ void Simulation::expectNothingBusy()
     };
     // Automatic spins rest only briefly, and a bonus game ends once its fields have been picked. Free spins
     // that wait for a game which the player left for the details are not stuck: the player goes back to it.
+    // A run of free spins rests only at its end, and is not stuck while it counts down.
+    std::optional<int> freeSpinsLeft;
     for (int look = 0; look < 1000 && !busyFlags().isEmpty(); ++look) {
+        if (const MachineModel* machine = machineModel(); machine && machine->freeSpins() != freeSpinsLeft) {
+            freeSpinsLeft = machine->freeSpins();
+            look = 0;
+        }
         if (app_.page() == SpincupModel::SPINCUP_DETAILS_SCREEN && machineModel() &&
             machineModel()->inBonusGame())
             app_.navigateTo(SpincupModel::SPINCUP_PLAY_SCREEN);
