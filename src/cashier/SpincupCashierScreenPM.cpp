@@ -348,6 +348,7 @@ void SpincupCashierScreenPM::doConsume()
 
 void SpincupCashierScreenPM::postPurchaseConsume(const StorePurchase& purchase)
 {
+    postedAt_ = mainModel().accounts()->ask();
     post(consumeRecord(purchase, stored_.intentText()), visit_.get(),
          [this, purchase](const HttpReply& reply) {
              reply.ok() ? consumeItem(purchase) : failConsume(toText(reply.status), reply.errorText);
@@ -366,8 +367,7 @@ void SpincupCashierScreenPM::onConsumedSuccess(const BillingEvent& event)
         return report(NO_RESULT, 6s);
     const StorePurchase& purchase = event.purchases.front();
     const ItemValue value = getAmountFromItemId(purchase.productId);
-    if (const auto account = mainModel().accounts()->getAccount(value.currency()))
-        account->addCents(value.amount.cents);
+    mainModel().accounts()->applyChange(value.currency(), value.amount, postedAt_);
     finishPurchase(purchase);
 }
 

@@ -7,6 +7,7 @@
 #include "platform/runtime/Lifetime.h"
 #include "platform/runtime/Observable.h"
 #include "server/model/AbstractPM.h"
+#include "server/model/AccountList.h"
 
 namespace spincup {
 
@@ -107,6 +108,8 @@ private:
     std::optional<IntentReply> lastHttpReply_;
     /// What the store was last asked to consume. The purchase service has credited it.
     std::optional<StorePurchase> consuming_;
+    /// Of the accounts, when the latest purchase was posted to the purchase service.
+    AccountList::Ticket postedAt_ = 0;
     /// The store is being asked, without the player's doing, whether an unanswered purchase was paid.
     bool isInquiring_ = false;
     /// This visit has restored, so the server may have credited a purchase long before its consume.

@@ -85,7 +85,7 @@ TEST_F(BonusControllerTest, CreditsOnlyAReplyWithATimeAnAmountAndAnAccount)
         SCOPED_TRACE(reply.toString().toStdString());
         bonus.initCountdown(0, AmountVO(500));
         const AmountVO before = gold->balance();
-        bonus.bonusResponse(reply);
+        bonus.bonusResponse(reply, mainModel().accounts()->ask());
         EXPECT_EQ((gold->balance() - before).cents, credited);
         EXPECT_EQ(bonus.bonusAvailable(), available);
     }

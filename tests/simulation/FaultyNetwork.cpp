@@ -1,6 +1,8 @@
 #include "simulation/FaultyNetwork.h"
 
 #include "core/SHAEncoder.h"
+#include "server/model/MainModel.h"
+#include "server/protocol/GeneralRecords.h"
 #include "server/protocol/TaskEnvelopes.h"
 #include "tournament/records/LobbyTasks.h"
 #include "tournament/records/PlayTasks.h"
@@ -31,17 +33,33 @@ bool isTask(const WebRequest& request)
     return request.url.path() == Backend::TASK_PATH;
 }
 
-/// The task that a request asks for, if it asks for one.
-QString taskOf(const WebRequest& request)
+std::optional<TaskRequest> envelopeOf(const WebRequest& request)
 {
     const std::vector<amf::Message> calls = isTask(request)
                                                 ? amf::decodePacket(request.body.value_or(QByteArray()))
                                                 : std::vector<amf::Message>();
     const auto* arguments = calls.empty() ? nullptr : calls.front().body.getIf<amf::Array>();
-    const auto envelope = arguments && !arguments->items.empty()
-                              ? amf::fromValue<TaskRequest>(arguments->items.front())
-                              : std::nullopt;
+    return arguments && !arguments->items.empty() ? amf::fromValue<TaskRequest>(arguments->items.front())
+                                                  : std::nullopt;
+}
+
+/// The task that a request asks for, if it asks for one.
+QString taskOf(const WebRequest& request)
+{
+    const auto envelope = envelopeOf(request);
     return envelope ? envelope->requestName : QString();
+}
+
+/// The session that a task's request names, if it names one.
+std::optional<double> sessionOf(const TaskRequest& envelope)
+{
+    const auto* object = envelope.transferObject.getIf<amf::Object>();
+    const amf::Value* session = object ? object->find("sessionID") : nullptr;
+    if (const double* number = session ? session->getIf<double>() : nullptr)
+        return *number;
+    if (const int* number = session ? session->getIf<int>() : nullptr)
+        return *number;
+    return std::nullopt;
 }
 
 TaskResponse responseOf(const WebReply& reply)
@@ -53,7 +71,7 @@ TaskResponse responseOf(const WebReply& reply)
 
 FaultyNetwork::FaultyNetwork(Backend& backend, Books& books, Reach& reach, Dice dice)
     : backend_(backend), books_(books), reach_(reach), dice_(dice), faultRate_(dice_.pick(FAULT_RATES)),
-      mayLie_(dice_.chance(0.3))
+      mayLie_(dice_.chance(0.3)), accounts_(backend)
 {}
 
 void FaultyNetwork::start(HttpExchange& exchange)
@@ -61,10 +79,13 @@ void FaultyNetwork::start(HttpExchange& exchange)
     const WebRequest request{QUrl(exchange.request().url), exchange.request().body};
     const Fate fate = drawFate(request);
     // Lists of statuses in the order asked for, or 0.
-    const int list = taskOf(request) == SpincupGetMyTourneysRequest::requestName ? ++statusListsAsked_ : 0;
+    const QString task = taskOf(request);
+    const int list = task == SpincupGetMyTourneysRequest::requestName ? ++statusListsAsked_ : 0;
+    const int read = task == GetAccountRequest::requestName ? ++readsAsked_ : 0;
     if (fate == Fate::REFUSED) {
         narrate("the network refuses ", request.url.path());
         noteStatusList(list, false);
+        noteReadLost(request);
         return exchange.fail("Connection refused");
     }
     if (request.url.path() == Backend::PUSH_PATH)
@@ -73,33 +94,79 @@ void FaultyNetwork::start(HttpExchange& exchange)
         narrate("the server is away for ", request.url.path());
         ++reach_["requests while the server is away"];
         noteStatusList(list, false);
+        noteReadLost(request);
         return exchange.fail("Connection refused");
     }
 
     // A request arrives even if its sender has given up on it.
-    scheduler().after(drawDelay(), this, [this, request, fate, list, sender = QPointer(&exchange)] {
-        const WebReply reply = serve(request);
+    ++unserved_;
+    waiting_.append(&exchange);
+    const int changesBefore = statusChanges_;
+    scheduler().after(drawDelay(), this, [=, this, sender = QPointer(&exchange)] {
+        --unserved_;
+        Order order;
+        const WebReply reply = serve(request, order, read);
+        order.list = list;
+        order.changesBefore = changesBefore;
         if (fate != Fate::SOUND)
             narrate("its reply is to meet fate ", static_cast<int>(fate));
-        const Order order = noteServed(isTask(request) ? std::optional(responseOf(reply)) : std::nullopt);
-        hasServedUnheard_ |= !sender && isCatchUpTask(order.task);
-        hasSoldUnheard_ |= !sender && order.isSale;
-        if (!sender)
-            noteStatusList(list, false);
-        const Milliseconds delay = drawDelay() + drawHoldBack(order.task);
-        if (sender)
-            scheduler().after(delay, this, [=, this] {
-                // An answer that comes after its sender has given up is lost as well.
-                const Fate met = sender ? fate : Fate::SILENT;
-                hasSoldUnheard_ |= order.isSale && isLost(met);
-                noteStatusList(list, met == Fate::SOUND);
-                if (!sender)
-                    return;
-                noteDelivered(order, fate);
-                mayGoAwayAfter(order, fate);
-                deliver(*sender, reply, fate);
-            });
+        if (!sender) {
+            if (isCatchUpTask(order.task))
+                noteUnheard(servedUnheard_);
+            return noteLost(order);
+        }
+        answerLater(*sender, order, reply, fate);
     });
+}
+
+/// An answer that comes after its sender has given up is lost as well, from the moment that it gives up.
+void FaultyNetwork::answerLater(HttpExchange& exchange, const Order& order, const WebReply& reply, Fate fate)
+{
+    const auto isOver = std::make_shared<bool>(false);
+    connect(&exchange, &QObject::destroyed, this, [=, this] {
+        if (!std::exchange(*isOver, true))
+            noteLost(order);
+    });
+    scheduler().after(drawDelay() + drawHoldBack(order.task), this, [=, this, sender = QPointer(&exchange)] {
+        if (!sender || std::exchange(*isOver, true))
+            return;
+        noteAnswered(order, fate);
+        if (fate != Fate::SILENT)
+            waiting_.removeAll(sender);
+        deliver(*sender, reply, fate);
+    });
+}
+
+void FaultyNetwork::noteAnswered(const Order& order, Fate fate)
+{
+    if (order.isSale && isLost(fate))
+        noteUnheard(soldUnheard_);
+    noteStatusList(order.list, fate == Fate::SOUND, statusChanges_ == order.changesBefore);
+    accounts_.delivered(order.accounts, isHeard(order, fate));
+    noteDelivered(order, fate);
+    noteTruth(order, fate);
+    if (!isLost(fate) && (isCatchUpTask(order.task) || order.task == SpincupBuyPowerUpRequest::requestName))
+        noteStatusChanged();
+    mayGoAwayAfter(order, fate);
+}
+
+void FaultyNetwork::noteLost(const Order& order)
+{
+    if (order.isSale)
+        noteUnheard(soldUnheard_);
+    noteStatusList(order.list, false);
+    accounts_.delivered(order.accounts, false);
+}
+
+bool FaultyNetwork::isQuiet()
+{
+    waiting_.removeAll(nullptr);
+    return unserved_ == 0 && waiting_.isEmpty();
+}
+
+bool FaultyNetwork::hasLied() const
+{
+    return isLieStanding_ || isBeforeNextList(lieUntilList_) || hasLiedOfDefinitions_ || hasLiedOfInstances_;
 }
 
 FaultyNetwork::Fate FaultyNetwork::drawFate(const WebRequest& request)
@@ -137,8 +204,24 @@ FaultyNetwork::Order FaultyNetwork::noteServed(const std::optional<TaskResponse>
     const QString task = response ? response->responseName.value_or("") : QString();
     if (task == SpincupRegisterRequest::requestName)
         ++registrationsServed_;
-    const bool isSale = task == SpincupBuyPowerUpRequest::requestName && response->result == TaskResult::OK;
-    return {task, registrationsServed_, isSale};
+    const bool isOK = response && response->result == TaskResult::OK;
+    const bool isSale = task == SpincupBuyPowerUpRequest::requestName && isOK;
+    bool replacesAll = false;
+    if (task == SpincupDefinitionListRequest::requestName && isOK) {
+        const auto reply = amf::fromValue<SpincupDefinitionListRequest::Reply>(response->transferObject);
+        replacesAll = reply && reply->list;
+    }
+    if (task == SpincupGetCurrentTourneysRequest::requestName && isOK) {
+        const auto reply = amf::fromValue<SpincupGetCurrentTourneysRequest::Reply>(response->transferObject);
+        replacesAll = reply && reply->listChanged;
+    }
+    return {task, registrationsServed_, isSale, replacesAll};
+}
+
+/// The client takes in an answer of the session that it is in.
+bool FaultyNetwork::isHeard(const Order& order, Fate fate) const
+{
+    return fate == Fate::SOUND && (!order.session || *order.session == mainModel().sessionID());
 }
 
 /// Counts the lists of statuses that reach the client after a registration that the server made later.
@@ -153,15 +236,51 @@ void FaultyNetwork::noteDelivered(const Order& order, Fate fate)
         ++reach_["status lists older than a registration"];
 }
 
+/// A lie lasts until a login answered after it, and then a list of the statuses, have reached the client;
+/// one about the definitions or the instances until a list that replaces them all.
+void FaultyNetwork::noteTruth(const Order& order, Fate fate)
+{
+    if (isLie(fate)) {
+        isLieStanding_ = true;
+        hasLiedOfDefinitions_ |= order.task == SpincupDefinitionListRequest::requestName;
+        hasLiedOfInstances_ |= order.task == SpincupGetCurrentTourneysRequest::requestName;
+        accounts_.forget();
+        return;
+    }
+    if (fate != Fate::SOUND)
+        return;
+    if (order.task == SpincupLoginRequest::requestName) {
+        accounts_.forget();
+        if (std::exchange(isLieStanding_, false))
+            lieUntilList_ = statusListsAsked_;
+    }
+    if (order.replacesAll && order.task == SpincupDefinitionListRequest::requestName)
+        hasLiedOfDefinitions_ = false;
+    if (order.replacesAll && order.task == SpincupGetCurrentTourneysRequest::requestName)
+        hasLiedOfInstances_ = false;
+}
+
 bool FaultyNetwork::isCatchUpTask(const QString& task)
 {
     return std::ranges::find(CATCH_UP_TASKS, task) != CATCH_UP_TASKS.end();
 }
 
-void FaultyNetwork::noteStatusList(int list, bool hasReached)
+void FaultyNetwork::noteStatusList(int list, bool hasReached, bool isShownWhole)
 {
     int& latest = hasReached ? latestStatusListReached_ : latestStatusListLost_;
     latest = std::max(latest, list);
+    if (hasReached && isShownWhole)
+        latestStatusListShownWhole_ = std::max(latestStatusListShownWhole_, list);
+}
+
+void FaultyNetwork::noteReadLost(const WebRequest& request)
+{
+    const auto envelope = envelopeOf(request);
+    const auto read = envelope && envelope->requestName == GetAccountRequest::requestName
+                          ? amf::fromValue<GetAccountRequest>(envelope->transferObject)
+                          : std::nullopt;
+    if (read)
+        accounts_.readLost(read->sessionID, read->currency);
 }
 
 /// A reply that may still be read is not lost, even if it lies.
@@ -182,18 +301,33 @@ void FaultyNetwork::mayGoAwayAfter(const Order& order, Fate fate)
     awayUntil_ = scheduler().elapsed() + away;
 }
 
-WebReply FaultyNetwork::serve(const WebRequest& request)
+WebReply FaultyNetwork::serve(const WebRequest& request, Order& order, int read)
 {
     WebReply reply;
     QString name = request.url.path();
-    books_.record(name == CONSUME_PATH ? Books::PURCHASES : Books::OTHER,
-                  [&] { reply = backend_.serve(request); });
+    const std::optional<TaskRequest> envelope = envelopeOf(request);
+    const QString asked = envelope ? envelope->requestName : QString();
+    const bool isCharge =
+        asked == SpincupRegisterRequest::requestName || asked == SpincupBuyPowerUpRequest::requestName;
+    const AccountWatch::Served accounts = accounts_.serve(
+        [&] {
+            books_.record(name == CONSUME_PATH ? Books::PURCHASES : Books::OTHER,
+                          [&] { reply = backend_.serve(request); });
+        },
+        isCharge);
     if (isTask(request))
         name = inspectTask(reply.body);
     else if (request.body)
         inspectPost(*request.body, reply.body);
     narrate("the server answers ", name);
     ++reach_[name];
+    order = noteServed(isTask(request) ? std::optional(responseOf(reply)) : std::nullopt);
+    order.accounts = accounts;
+    order.session = envelope ? sessionOf(*envelope) : std::nullopt;
+    if (asked == GetAccountRequest::requestName && order.session) {
+        if (const auto account = amf::fromValue<GetAccountRequest>(envelope->transferObject))
+            accounts_.noteRead(order.accounts, *order.session, account->currency, read);
+    }
     return reply;
 }
 
@@ -246,7 +380,6 @@ void FaultyNetwork::deliver(HttpExchange& exchange, WebReply reply, Fate fate)
 
 QByteArray FaultyNetwork::withBitFlipped(QByteArray packet)
 {
-    hasLied_ = true;
     char& byte = packet[dice_.below(packet.size())];
     byte = static_cast<char>(byte ^ 1 << dice_.below(8));
     return packet;
@@ -254,7 +387,6 @@ QByteArray FaultyNetwork::withBitFlipped(QByteArray packet)
 
 QByteArray FaultyNetwork::withFieldLost(const QByteArray& packet)
 {
-    hasLied_ = true;
     amf::Message answer = amf::decodePacket(packet).at(0);
     auto response = amf::fromValue<TaskResponse>(answer.body).value();
     response.transferObject = withPartLost(response.transferObject);

@@ -15,6 +15,7 @@
 #include "server/tasks/GeneralTasks.h"
 #include "shell/login/SpincupLoginScreen.h"
 #include "shell/session/PlayerMessageChain.h"
+#include "tournament/lobby/StatusCatchUp.h"
 #include "tournament/records/PlayTasks.h"
 
 #include <QMetaEnum>
@@ -99,6 +100,10 @@ Simulation::Simulation(int seed)
 {
     qputenv("ALSOFT_DRIVERS", "none"); // without a device, no sound is unpacked
     countReach();
+    QObject::connect(&tourneyServer(), &SpincupServer::activeTourneyChanged, &player_, [this] {
+        if (const TourneyPtr& tourney = tourneyServer().activeTourney())
+            lastPlayed_ = tourney->tourneyID();
+    });
 }
 
 ApplicationSetup Simulation::drawSetup(int seed)
@@ -144,10 +149,12 @@ void Simulation::run()
             clearUpBriefly();
     }
     heal();
-    if (app_.page() == SpincupModel::SPINCUP_PLAY_SCREEN && !network_.hasLied()) {
-        if (!network_.hasServedUnheard())
-            expectServersFigures();
-        expectPlayToGoOn();
+    lookAtAMachine();
+    // A list asked for after a login ends every excuse.
+    if (!mainModel().isLoggedIn() || network_.hasLied() || network_.hasServedUnheard() ||
+        network_.hasSoldUnheard() || network_.hasLostStatusList()) {
+        logIn();
+        lookAtAMachine();
     }
     expectNothingBusy();
     if (!mainModel().isLoggedIn() || network_.hasLied()) // its session id may be a lie
@@ -203,6 +210,7 @@ void Simulation::fillBonusBar()
     });
     server.statusToChange(server.tourneyPlayerID())->setBonusBarCount(count);
     machine->setBonusBarCount(count);
+    network_.noteStatusChanged();
 }
 
 /// To the last moments of the active tournament. The client learns of it with the next reply.
@@ -220,7 +228,8 @@ void Simulation::transact(const std::function<void(World&)>& work)
     app_.server.backend().transact(work);
 }
 
-/// A player who leaves a machine would hide that it was stuck, so that is looked for along the way too.
+/// A player who leaves a machine would hide that it was stuck, so that is looked for along the way too, and
+/// so are the figures.
 void Simulation::clearUpBriefly()
 {
     if (network_.hasLied())
@@ -229,6 +238,8 @@ void Simulation::clearUpBriefly()
     ++reach_["looks at a running machine"];
     network_.setHealed(true);
     expectPlayToGoOn();
+    if (settle())
+        lookAtTheFigures();
     network_.setHealed(false);
 }
 
@@ -262,24 +273,109 @@ void Simulation::expectPlayToGoOn()
     })) << "The player cannot get to a spin";
 }
 
-/// After a calm spell, a machine at rest shows what the server holds, even if answers were lost on the way:
-/// nothing is out then, and every lost answer has been caught up. A bonus game that waits for a pick is at
-/// rest too.
+/// A player who is not at a machine goes back to one whose tournament still runs, looks at it once the
+/// weather has settled, and plays on.
+void Simulation::lookAtAMachine()
+{
+    if (network_.hasLied())
+        return;
+    goBackToAMachine();
+    if (app_.page() != SpincupModel::SPINCUP_PLAY_SCREEN)
+        return;
+    if (settle())
+        lookAtTheFigures();
+    expectPlayToGoOn();
+}
+
+/// By way of My Tourneys: to the tournament played last if it has a while to run, else to the one with the
+/// most time left.
+void Simulation::goBackToAMachine()
+{
+    const auto isRunning = [](const TourneyPtr& tourney) {
+        return tourney && tourney->playerStatus() && !tourney->tourneyEnded() &&
+               tourney->getRemainingTime() > 0;
+    };
+    if (app_.page() == SpincupModel::SPINCUP_PLAY_SCREEN && isRunning(tourneyServer().activeTourney()))
+        return;
+    if (!mainModel().isLoggedIn() || demandsUpgrade())
+        return;
+    narrate("the player goes back to a machine");
+    app_.closePopups();
+    app_.navigateTo(SpincupModel::SPINCUP_PLAY_LOBBY_SCREEN);
+    SpincupPlayLobbyScreenPM& lobby = app_.mainPM().tourneyPlayLobbyScreenPM;
+    lobby.setSelectedTabId(SpincupPlayLobbyScreenPM::MY_TAB);
+    player_.wait(1s);
+    TourneyPtr chosen;
+    for (const TourneyPtr& tourney : lobby.tourneyList().items()) {
+        const bool isLast = tourney->tourneyID() == lastPlayed_ && tourney->getRemainingTime() > 60'000;
+        if (isRunning(tourney) &&
+            (isLast || !chosen || tourney->getRemainingTime() > chosen->getRemainingTime()))
+            chosen = tourney;
+        if (chosen && isLast)
+            break;
+    }
+    if (!chosen) {
+        ++reach_["ends with no running tournament to go back to"];
+        return;
+    }
+    ++reach_["goes back to a machine"];
+    tourneyServer().setActiveTourney(chosen);
+    app_.navigateTo(SpincupModel::SPINCUP_DETAILS_SCREEN);
+    pressOnUntil([this] { return app_.page() == SpincupModel::SPINCUP_PLAY_SCREEN && machineModel(); });
+}
+
+/// Until all that went out in bad weather is over and the client has had the time to ask how things stand
+/// after it; then until nothing is on its way and the machine rests.
+bool Simulation::settle()
+{
+    const auto waitUntil = [this](const std::function<bool()>& condition, Milliseconds limit) {
+        for (; limit > 0ms && !condition(); limit -= 100ms)
+            player_.wait(100ms);
+        return condition();
+    };
+    if (!waitUntil([this] { return network_.isQuiet(); }, CALM))
+        return false;
+    player_.wait(2 * StatusCatchUp::LONGEST_DELAY);
+    // A Nuclear batch of a few hundred results takes a while to show.
+    if (waitUntil([this] { return network_.isQuiet() && isMachineAtRest(); }, CALM))
+        return true;
+    ++reach_[tourneyServer().activeTourney() ? "machines that do not settle"
+                                             : "tournaments that end before their machine settles"];
+    return false;
+}
+
+/// Nothing under way on the machine of a registration, and it shows nothing that is still to come. A bonus
+/// game that waits for a pick is at rest too.
+bool Simulation::isMachineAtRest() const
+{
+    const TourneyPtr& tourney = tourneyServer().activeTourney();
+    const MachineModel* machine = machineModel();
+    return tourney && tourney->playerStatus() && machine && machine->isAtRest() && !machine->nuclearMode() &&
+           !tourneyServer().spinInProgress() && !tourneyServer().powerUps().powerUpPurchaseInProgress();
+}
+
+void Simulation::lookAtTheFigures()
+{
+    expectTopBarAsShown();
+    if (!network_.hasServedUnheard())
+        expectServersFigures();
+}
+
+/// A machine at rest shows what the server holds, even if answers were lost on the way: nothing is out then,
+/// and every lost answer has been caught up.
 void Simulation::expectServersFigures()
 {
     pullAHandleThatHoldsAPick();
     pickWhereAnAnswerWasLost();
     const TourneyPtr& tourney = tourneyServer().activeTourney();
-    const auto status = tourney ? tourney->playerStatus() : nullptr;
-    const MachineModel* machine = machineModel();
-    if (!status || !machine || !machine->isAtRest() || machine->nuclearMode() ||
-        tourneyServer().spinInProgress() || tourneyServer().powerUps().powerUpPurchaseInProgress() ||
-        tourney->getRemainingTime() <= 0)
+    if (!isMachineAtRest() || tourney->getRemainingTime() <= 0)
         return;
+    const auto status = tourney->playerStatus();
     std::optional<Entry> entry;
     transact([&](World& world) { entry = Entry::find(world, status->tourneyPlayerID()); });
     ASSERT_TRUE(entry) << "The registration on show is unknown to the server";
     const Seat& seat = entry->seat;
+    narrate("the player looks at the machine of registration ", status->tourneyPlayerID());
     ++reach_["credits and scores compared with the server's"];
     const AmountVO score = app_.mainPM().tourneyDetailsScreenPM.winbox().amount();
     const std::array shown{status->balance().cents, tourneyServer().slotGUI()->getCredits().cents,
@@ -335,32 +431,43 @@ void Simulation::pickWhereAnAnswerWasLost()
 }
 
 /// Each power-up shows as the statuses of the server would rebuild it: in force if the server holds it, else
-/// on offer if the tournament sells it. Uses left are those of an offer while it is in force, and none after.
-/// A Nuclear or a nudge in force is set going only by its purchase on a machine: one that the server holds
-/// may still be on offer, and is then given without charge.
+/// on offer if the tournament sells it. A Nuclear or a nudge in force is set going only by its purchase on a
+/// machine: one that the server holds may still be on offer, and is then given without charge. The status
+/// holds an entry with uses left for each power-up in force, with the uses of its offer; a used one may stay
+/// with none left, and a multiplier bought again gives its older entries the new one's uses.
 void Simulation::expectServersPowerUps(const SpincupPlayerStatusVO& status, const Entry& entry)
 {
     ++reach_["power-ups compared with the server's"];
     const PowerUpList& offers = entry.instance.definition().availablePowerUps;
     const SpincupPowerUpDefinitions& catalogue = tourneyServer().powerUps();
+    const auto isOnOfferUnset = [&](int id) {
+        return SpincupPowerUpDefinitions::needsMachine(id) &&
+               catalogue.getPower(id)->status == PowerUpIds::AVALIABLE;
+    };
     QStringList shown, held;
     for (int id = PowerUpIds::AUTOSPIN; id <= PowerUpIds::MULTIBIG; ++id) {
-        int usesLeft = 0;
-        for (const SpincupPowerUpRpcVO& bought : status.powerUps())
-            usesLeft = std::max(usesLeft, bought.powerUpID == id ? bought.count : 0);
-        const int state = catalogue.getPower(id)->status;
-        shown.append(concat(SpincupPowerUpDefinitions::getName(id), " ", state, " ", usesLeft));
-
-        const auto offer = std::ranges::find(offers, id, &SpincupPowerUpRpcVO::powerUpID);
-        const bool isOffered = offer != offers.end();
-        const bool isInForce = entry.seat.has(id);
+        shown.append(concat(SpincupPowerUpDefinitions::getName(id), " ", catalogue.getPower(id)->status));
+        const bool isOffered = std::ranges::find(offers, id, &SpincupPowerUpRpcVO::powerUpID) != offers.end();
         int expected = isOffered ? PowerUpIds::AVALIABLE : PowerUpIds::UNAVAILABLE;
-        if (isInForce && !(SpincupPowerUpDefinitions::needsMachine(id) && state == PowerUpIds::AVALIABLE))
+        if (entry.seat.has(id) && !isOnOfferUnset(id))
             expected = PowerUpIds::ACTIVE;
-        const int uses = isInForce && isOffered ? offer->count : 0;
-        held.append(concat(SpincupPowerUpDefinitions::getName(id), " ", expected, " ", uses));
+        held.append(concat(SpincupPowerUpDefinitions::getName(id), " ", expected));
     }
-    EXPECT_EQ(shown, held) << "each power-up's state and uses left";
+    QStringList shownUses, heldUses;
+    for (const SpincupPowerUpRpcVO& bought : status.powerUps()) {
+        const QString uses = concat(SpincupPowerUpDefinitions::getName(bought.powerUpID), " ", bought.count);
+        if (bought.count > 0 && !isOnOfferUnset(bought.powerUpID) &&
+            !(PowerUpIds::isMultiPower(bought.powerUpID) && shownUses.contains(uses)))
+            shownUses.append(uses);
+    }
+    for (const SpincupPowerUpRpcVO& offer : offers) {
+        if (entry.seat.has(offer.powerUpID) && !isOnOfferUnset(offer.powerUpID))
+            heldUses.append(concat(SpincupPowerUpDefinitions::getName(offer.powerUpID), " ", offer.count));
+    }
+    shownUses.sort();
+    heldUses.sort();
+    EXPECT_EQ(shown, held) << "each power-up's state";
+    EXPECT_EQ(shownUses, heldUses) << "the status's power-ups with uses left";
 }
 
 /// The bar shows the server's symbols, and the machine the server's open bonus game, if there is one, with
@@ -442,7 +549,13 @@ void Simulation::expectNothingBusy()
     };
     // Automatic spins rest only briefly, and a bonus game ends once its fields have been picked. Free spins
     // that wait for a game which the player left for the details are not stuck: the player goes back to it.
+    // A run of free spins rests only at its end, and is not stuck while it counts down.
+    std::optional<int> freeSpinsLeft;
     for (int look = 0; look < 1000 && !busyFlags().isEmpty(); ++look) {
+        if (const MachineModel* machine = machineModel(); machine && machine->freeSpins() != freeSpinsLeft) {
+            freeSpinsLeft = machine->freeSpins();
+            look = 0;
+        }
         if (app_.page() == SpincupModel::SPINCUP_DETAILS_SCREEN && machineModel() &&
             machineModel()->inBonusGame())
             app_.navigateTo(SpincupModel::SPINCUP_PLAY_SCREEN);
@@ -505,7 +618,7 @@ void Simulation::expectTourneysToBePlayable()
 /// is lost is not asked for again, and an instance in its last seconds may be gone from either side.
 void Simulation::expectMyTourneysAsServers()
 {
-    constexpr Milliseconds endsSoon = 10s;
+    constexpr Milliseconds endsSoon = 2s;
     SpincupPlayLobbyScreenPM& lobby = app_.mainPM().tourneyPlayLobbyScreenPM;
     lobby.setSelectedTabId(SpincupPlayLobbyScreenPM::MY_TAB);
     std::map<double, std::pair<double, double>> shown, held;
@@ -559,6 +672,7 @@ void Simulation::expectAccountsToAgree()
     app_.closePopups();
     app_.navigateTo(SpincupModel::SPINCUP_HELP_SCREEN);
     player_.wait(1s);
+    expectTopBarAsShown();
     for (const Currency currency : {Currency::CASH, Currency::GOLD}) {
         AmountVO before, after;
         transact([&](World& world) { before = balanceOf(world, playerId(), currency); });
@@ -572,10 +686,33 @@ void Simulation::expectAccountsToAgree()
         // told of them, so the top bar is compared after a read.
         BalanceBox* box =
             currency == Currency::CASH ? app_.container().cashBox() : app_.container().goldBox();
-        ++reach_["top-bar balances compared with the server's"];
+        ++reach_["top-bar balances compared after a read"];
         EXPECT_THAT(box->text(), testing::AnyOf(StaticUtils::formatNumberNoDecimals(before),
                                                 StaticUtils::formatNumberNoDecimals(after)))
             << "the top bar's " << qPrintable(currency.label());
+    }
+}
+
+/// The top bar shows the server's balances wherever the client has heard of all that changed them: what it
+/// charges for itself, and anything else by a read since.
+void Simulation::expectTopBarAsShown()
+{
+    if (!mainModel().isLoggedIn())
+        return;
+    for (const Currency currency : {Currency::CASH, Currency::GOLD}) {
+        if (!network_.hasHeardAccount(playerId(), currency))
+            continue;
+        AmountVO held;
+        transact([&](World& world) { held = balanceOf(world, playerId(), currency); });
+        const auto account = mainModel().accounts()->getAccount(currency);
+        const BalanceBox* box =
+            currency == Currency::CASH ? app_.container().cashBox() : app_.container().goldBox();
+        narrate("the player looks at the top bar's ", currency.label(), ": ", box->text(),
+                " of the server's ", held);
+        ++reach_["top-bar balances compared as shown"];
+        EXPECT_EQ(std::pair(account ? account->balance().cents : -1, box->text()),
+                  std::pair(held.cents, StaticUtils::formatNumberNoDecimals(held)))
+            << "the top bar's " << qPrintable(currency.label()) << ", as its account and as shown";
     }
 }
 

@@ -41,6 +41,11 @@ private:
     // Afterwards.
     void clearUpBriefly();
     void heal();
+    void lookAtAMachine();
+    void goBackToAMachine();
+    bool settle();
+    bool isMachineAtRest() const;
+    void lookAtTheFigures();
     void expectServersFigures();
     void pullAHandleThatHoldsAPick();
     void pickWhereAnAnswerWasLost();
@@ -51,6 +56,7 @@ private:
     void expectTourneysToBePlayable();
     void expectPurchasesCreditedOnce();
     void expectAccountsToAgree();
+    void expectTopBarAsShown();
     void expectNoSecretInLog();
     bool pressOnUntil(const std::function<bool()>& condition);
     bool showsServersCredits();
@@ -60,6 +66,8 @@ private:
     ProcessScope scope_;
     /// How far the server's clock is ahead of the device's.
     Milliseconds skew_{0};
+    /// The tournament of the machine that was shown last.
+    double lastPlayed_ = 0;
     Reach reach_;
     RunningApplication app_;
     Books books_{app_.server.backend()};

@@ -49,12 +49,12 @@ void BonusController::initCountdown(double inTimeRemaining, std::optional<Amount
     setCountdownEndIn(inTimeRemaining);
 }
 
-void BonusController::bonusResponse(const GetIntervalBonusResponseVO& vo)
+void BonusController::bonusResponse(const GetIntervalBonusResponseVO& vo, AccountList::Ticket asked)
 {
-    Q_EMIT collectEnded(applyResponse(vo));
+    Q_EMIT collectEnded(applyResponse(vo, asked));
 }
 
-AmountVO BonusController::applyResponse(const GetIntervalBonusResponseVO& vo)
+AmountVO BonusController::applyResponse(const GetIntervalBonusResponseVO& vo, AccountList::Ticket asked)
 {
     if (!std::isfinite(vo.nextMilli)) {
         Logging::error("BonusController.bonusResponse(): The reply has no time: ", vo);
@@ -65,7 +65,7 @@ AmountVO BonusController::applyResponse(const GetIntervalBonusResponseVO& vo)
     if (vo.nextMilli == 0)
         return {};
     if (vo.currency && vo.amount && vo.amount->cents != 0)
-        return credit(*vo.currency, *vo.amount);
+        return credit(*vo.currency, *vo.amount, asked);
     Logging::info("BonusController.bonusResponse(): Bonus not ready on server: ", vo);
     return {};
 }
@@ -126,15 +126,14 @@ void BonusController::startIfCounting()
         countdownTimer_->startTimer();
 }
 
-AmountVO BonusController::credit(Currency currency, AmountVO amount)
+AmountVO BonusController::credit(Currency currency, AmountVO amount, AccountList::Ticket asked)
 {
     const auto& accounts = mainModel().accounts();
-    const auto account = accounts ? accounts->getAccount(currency) : nullptr;
-    if (!account) {
+    if (!accounts || !accounts->hasAccount(currency)) {
         Logging::error("BonusController.bonusResponse(): No account for ", currency);
         return {};
     }
-    account->addAmount(amount);
+    accounts->applyChange(currency, amount, asked);
     if (bonusSound_)
         AudioController::playSound(*bonusSound_);
     return amount;

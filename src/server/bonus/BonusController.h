@@ -3,6 +3,7 @@
 #include "core/CountDownTimer.h"
 #include "core/values/AmountVO.h"
 #include "platform/runtime/Observable.h"
+#include "server/model/AccountList.h"
 #include "server/protocol/GeneralRecords.h"
 
 namespace spincup {
@@ -25,8 +26,8 @@ public:
 
     /// The server has announced the next bonus, due in so many milliseconds.
     void initCountdown(double inTimeRemaining, std::optional<AmountVO> inBaseBonusAmount);
-    /// The server has answered a request to collect.
-    void bonusResponse(const GetIntervalBonusResponseVO& vo);
+    /// The server has answered a request to collect, which took that ticket of the accounts.
+    void bonusResponse(const GetIntervalBonusResponseVO& vo, AccountList::Ticket asked);
     /// A request to collect has got no usable answer.
     void bonusFailed() { Q_EMIT collectEnded({}); }
     /// Forgets the bonus of a player who has logged out: unbound again until the next player's first end.
@@ -51,8 +52,8 @@ private:
     void countdownHandler(CountDownTimer::Kind kind, double value);
     void startIfCounting();
     /// These two give what has been credited.
-    AmountVO applyResponse(const GetIntervalBonusResponseVO& vo);
-    AmountVO credit(Currency currency, AmountVO amount);
+    AmountVO applyResponse(const GetIntervalBonusResponseVO& vo, AccountList::Ticket asked);
+    AmountVO credit(Currency currency, AmountVO amount, AccountList::Ticket asked);
 
     QDateTime countdownEnd_;
     double countdownValue_ = NOT_A_NUMBER;

@@ -43,6 +43,36 @@ void AccountList::setBalance(Currency currency, AmountVO balance)
         addAccount(currency, balance);
 }
 
+void AccountList::showRead(Currency currency, AmountVO balance, Ticket asked)
+{
+    Moments& moments = moments_[currency.label()];
+    if (asked < moments.readOnShow)
+        return;
+    if (asked < moments.changedAt)
+        return readAgain(currency);
+    moments.readOnShow = asked;
+    moments.readShownAt = ask();
+    setBalance(currency, balance);
+}
+
+void AccountList::applyChange(Currency currency, AmountVO amount, Ticket asked)
+{
+    const auto account = getAccount(currency);
+    if (!account)
+        return;
+    account->addAmount(amount);
+    Moments& moments = moments_[currency.label()];
+    moments.changedAt = ask();
+    if (asked < moments.readShownAt)
+        readAgain(currency);
+}
+
+void AccountList::readAgain(Currency currency)
+{
+    Logging::info("AccountList.readAgain(): The ", currency, " account may not show the server's balance");
+    GetAccountEvent(currency).dispatch();
+}
+
 void AccountList::runTimer()
 {
     if (!onlineMode_)

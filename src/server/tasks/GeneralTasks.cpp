@@ -18,6 +18,7 @@ public:
         Logging::info("GetAccountCommand.execute()");
         const GetAccountRequest request{.sessionID = mainModel().sessionID(), .currency = event.currency};
         Logging::debug(request);
+        ticket_ = mainModel().accounts()->ask();
         send(request);
     }
 
@@ -29,7 +30,7 @@ private:
         Logging::debug("resp=", reply);
         if (isOfEndedSession())
             return;
-        mainModel().accounts()->setBalance(reply.currency, reply.balance);
+        mainModel().accounts()->showRead(reply.currency, reply.balance, ticket_);
     }
 
     void refused(const TaskResponse& response) override { showRefusal(response); }
@@ -39,6 +40,8 @@ private:
         Logging::error("GetAccountCommand.fault:\n", fault);
         showConnectionLost(fault);
     }
+
+    AccountList::Ticket ticket_ = 0;
 };
 
 class GetMessagesCommand final : public TaskCommand<GetMessagesEvent, GetMessagesRequest> {
@@ -121,6 +124,7 @@ public:
     void execute(const Event&) override
     {
         Logging::debug("GetIntervalBonusCommand.execute()");
+        ticket_ = mainModel().accounts() ? mainModel().accounts()->ask() : 0;
         send({.sessionID = mainModel().sessionID()});
     }
 
@@ -130,10 +134,12 @@ private:
         Logging::debug("GetIntervalBonusCommand.result() - Server returned bonus: ", reply);
         if (isOfEndedSession())
             return;
-        mainModel().bonus().bonusResponse(reply);
+        mainModel().bonus().bonusResponse(reply, ticket_);
     }
 
     void failed(const QString&) override { mainModel().bonus().bonusFailed(); }
+
+    AccountList::Ticket ticket_ = 0;
 };
 
 class GetProductsCommand final : public TaskCommand<GetProductsEvent, GetProductsRequest> {

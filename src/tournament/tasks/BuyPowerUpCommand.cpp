@@ -14,6 +14,7 @@ public:
         catalogue_.setPowerUpPurchaseInProgress(true);
         catalogue_.list().refresh();
         ticket_ = server_.tourneys().moments().now();
+        accountTicket_ = askToCharge();
         send({mainModel().sessionID(), event.tourneyPlayerID, id()});
     }
 
@@ -45,7 +46,7 @@ private:
 
     void succeeded(const Reply&, const TaskResponse&) override
     {
-        chargeAccount(powerUp_.currency, powerUp_.amount.value_or(AmountVO()));
+        chargeAccount(powerUp_.currency, powerUp_.amount.value_or(AmountVO()), accountTicket_);
         // Without a status, nothing on show holds the purchase, and a list still to come may have been built
         // before it.
         if (status())
@@ -158,6 +159,7 @@ private:
     SpincupPowerUpDefinitions& catalogue_ = server_.powerUps();
     SpincupPowerUpRpcVO powerUp_;
     StatusMoments::Ticket ticket_ = 0;
+    AccountList::Ticket accountTicket_ = 0;
     bool isInDoubt_ = false;
 };
 

@@ -44,12 +44,18 @@ private:
     void finished() final { requestPending() = false; }
 };
 
-/// Shows a payment in the player's account at once; the next refresh brings the server's figure.
-inline void chargeAccount(Currency currency, AmountVO price)
+/// For a request whose answer charges an account, as it is sent.
+inline AccountList::Ticket askToCharge()
 {
     const auto& accounts = mainModel().accounts();
-    if (const auto account = accounts ? accounts->getAccount(currency) : nullptr)
-        account->subAmount(price);
+    return accounts ? accounts->ask() : 0;
+}
+
+/// Shows a payment in the player's account at once, which the request with that ticket made on the server.
+inline void chargeAccount(Currency currency, AmountVO price, AccountList::Ticket asked)
+{
+    if (const auto& accounts = mainModel().accounts())
+        accounts->applyChange(currency, AmountVO() - price, asked);
 }
 
 } // namespace spincup

@@ -31,6 +31,7 @@ public:
             return;
         }
         ticket_ = server_.tourneys().moments().now();
+        accountTicket_ = askToCharge();
         send({.sessionID = mainModel().sessionID(),
               .registerCount = count,
               .tourneyID = tourney.tourneyID(),
@@ -57,7 +58,7 @@ private:
         server_.tourneys().updatePlayerStatus(*tourney, reply.tourneyPlayerID, reply.registerCount, *balance);
         server_.releasePowerUps({PowerUpIds::NUCLEAR}, reply.tourneyPlayerID);
         server_.updateMachineCredits();
-        chargeAccount(request().currency, request().buyIn);
+        chargeAccount(request().currency, request().buyIn, accountTicket_);
         if (isBalanceInDoubt)
             server_.tourneys().catchUp().start(reply.tourneyID);
         tourneyModel().navigateToPlayScreen();
@@ -150,6 +151,7 @@ private:
 
     SpincupServer& server_ = tourneyServer();
     StatusMoments::Ticket ticket_ = 0;
+    AccountList::Ticket accountTicket_ = 0;
 };
 
 } // namespace

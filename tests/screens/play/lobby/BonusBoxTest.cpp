@@ -105,11 +105,12 @@ TEST_F(BonusBoxTest, TheAnswerDecidesWhatFollowsAClick)
 {
     app.server.setLatency(20s);
     app.click("collectButton");
-    mainModel().bonus().bonusResponse({Currency::CASH, AmountVO(), 0});
+    mainModel().bonus().bonusResponse({Currency::CASH, AmountVO(), 0}, mainModel().accounts()->ask());
     ASSERT_TRUE(app.stage.isShown("collectButton")) << "the next bonus is due at once";
 
     app.click("collectButton");
-    mainModel().bonus().bonusResponse({Currency::CASH, AmountVO(125'000), 26 * 3'600'000.0});
+    mainModel().bonus().bonusResponse({Currency::CASH, AmountVO(125'000), 26 * 3'600'000.0},
+                                      mainModel().accounts()->ask());
     EXPECT_EQ(field("animNumberTF"), "+1,250");
     app.advance(3s);
     EXPECT_EQ(field("bonusCountdown"), "1 day");
