@@ -189,8 +189,8 @@ TEST_F(LobbyTest, EachPlayOnIsChargedOnceUntilTheTiersRunOut)
     EXPECT_EQ(player.attempt(player.nextRegistration()), TaskResult::TOURNEY_WRONG_PLAYON);
 }
 
-/// About a third of the rivals of a two-minute instance are there from its start, and the rest come within its
-/// first minute and a half.
+/// About a third of the rivals of a two-minute instance are there from its start, and the rest come within
+/// its first minute and a half.
 TEST_F(LobbyTest, AnInstanceRefusesOnlyOnceItsListIsFullAndNoRivalJoinsItThen)
 {
     join(FRUIT_FLASH);
@@ -203,7 +203,8 @@ TEST_F(LobbyTest, AnInstanceRefusesOnlyOnceItsListIsFullAndNoRivalJoinsItThen)
         return other.attempt(other.nextRegistration());
     };
     while (player.playersListed() < seats - 1)
-        ASSERT_EQ(newcomerRegisters(), TaskResult::OK) << *player.playersListed() << " of " << seats << " listed";
+        ASSERT_EQ(newcomerRegisters(), TaskResult::OK)
+            << *player.playersListed() << " of " << seats << " listed";
     for (; player.playersListed() < seats && clock.elapsed() < 100s; clock.advance(5s))
         EXPECT_EQ(player.playersListed(), seats - 1);
 
