@@ -1,6 +1,7 @@
 #include "simulation/FaultyNetwork.h"
 
 #include "core/SHAEncoder.h"
+#include "practice/contest/Entries.h"
 #include "server/protocol/TaskEnvelopes.h"
 #include "tournament/records/LobbyTasks.h"
 #include "tournament/records/PlayTasks.h"
@@ -32,15 +33,19 @@ bool isTask(const WebRequest& request)
 }
 
 /// The task that a request asks for, if it asks for one.
-QString taskOf(const WebRequest& request)
+std::optional<TaskRequest> envelopeOf(const WebRequest& request)
 {
     const std::vector<amf::Message> calls = isTask(request)
                                                 ? amf::decodePacket(request.body.value_or(QByteArray()))
                                                 : std::vector<amf::Message>();
     const auto* arguments = calls.empty() ? nullptr : calls.front().body.getIf<amf::Array>();
-    const auto envelope = arguments && !arguments->items.empty()
-                              ? amf::fromValue<TaskRequest>(arguments->items.front())
-                              : std::nullopt;
+    return arguments && !arguments->items.empty() ? amf::fromValue<TaskRequest>(arguments->items.front())
+                                                  : std::nullopt;
+}
+
+QString taskOf(const WebRequest& request)
+{
+    const auto envelope = envelopeOf(request);
     return envelope ? envelope->requestName : QString();
 }
 
@@ -188,9 +193,10 @@ WebReply FaultyNetwork::serve(const WebRequest& request)
     QString name = request.url.path();
     books_.record(name == CONSUME_PATH ? Books::PURCHASES : Books::OTHER,
                   [&] { reply = backend_.serve(request); });
-    if (isTask(request))
+    if (isTask(request)) {
         name = inspectTask(reply.body);
-    else if (request.body)
+        expectSeatsAsListed(request, reply.body);
+    } else if (request.body)
         inspectPost(*request.body, reply.body);
     narrate("the server answers ", name);
     ++reach_[name];
@@ -214,6 +220,37 @@ QString FaultyNetwork::inspectTask(const QByteArray& reply)
         reach_["nuclear batches"] +=
             amf::fromValue<SpincupSpinRequest::Reply>(response.transferObject)->list.has_value();
     return name;
+}
+
+/// An instance refuses a registration as full exactly when the players that the lobby lists for it have taken
+/// all its seats, and lists no more than that.
+void FaultyNetwork::expectSeatsAsListed(const WebRequest& request, const QByteArray& reply)
+{
+    const TaskResponse response = amf::fromValue<TaskResponse>(amf::decodePacket(reply).at(0).body).value();
+    const QString task = response.responseName.value_or("");
+    if (task == SpincupRegisterRequest::requestName && response.result == TaskResult::TOURNEY_FULL) {
+        const auto registration = amf::fromValue<SpincupRegisterRequest>(envelopeOf(request)->transferObject);
+        backend_.transact([&](World& world) {
+            const Instance instance = instanceOf(world, registration.value().tourneyID);
+            const int seats = instance.definition().maxEntries;
+            const auto listed = std::ssize(entrantsOf(world, instance));
+            ++reach_["refusals as full, compared with the players listed"];
+            EXPECT_TRUE(seats > 0 && listed >= seats)
+                << "810 with " << listed << " of " << seats << " listed";
+        });
+    }
+    if (task == SpincupGetCurrentTourneysRequest::requestName && response.result == TaskResult::OK) {
+        const auto list =
+            amf::fromValue<SpincupGetCurrentTourneysRequest::Reply>(response.transferObject)->list;
+        backend_.transact([&](World& world) {
+            for (const SpincupInstanceVO& listed : list) {
+                const int seats = instanceOf(world, listed.tourneyID).definition().maxEntries;
+                reach_["instances listed full"] += seats > 0 && listed.playersRegisteredCount == seats;
+                EXPECT_TRUE(seats == 0 || listed.playersRegisteredCount <= seats)
+                    << listed.playersRegisteredCount << " of " << seats << " listed";
+            }
+        });
+    }
 }
 
 void FaultyNetwork::inspectPost(const QByteArray& request, const QByteArray& reply)

@@ -73,6 +73,7 @@ private:
     void noteDelivered(const Order& order, Fate fate);
     practice::WebReply serve(const practice::WebRequest& request);
     QString inspectTask(const QByteArray& reply);
+    void expectSeatsAsListed(const practice::WebRequest& request, const QByteArray& reply);
     void inspectPost(const QByteArray& request, const QByteArray& reply);
     void deliver(HttpExchange& exchange, practice::WebReply reply, Fate fate);
     QByteArray withBitFlipped(QByteArray packet);
