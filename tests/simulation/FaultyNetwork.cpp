@@ -49,6 +49,18 @@ QString taskOf(const WebRequest& request)
     return envelope ? envelope->requestName : QString();
 }
 
+/// The registration that a play names; 0 for none.
+int registrationOf(const WebRequest& request)
+{
+    const auto envelope = envelopeOf(request);
+    const auto* record = envelope ? envelope->transferObject.getIf<amf::Object>() : nullptr;
+    const amf::Value* id = record ? record->find("tourneyPlayerID") : nullptr;
+    if (const int* integer = id ? id->getIf<int>() : nullptr)
+        return *integer;
+    const double* number = id ? id->getIf<double>() : nullptr;
+    return number ? static_cast<int>(*number) : 0;
+}
+
 TaskResponse responseOf(const WebReply& reply)
 {
     return amf::fromValue<TaskResponse>(amf::decodePacket(reply.body).at(0).body).value();
@@ -81,9 +93,16 @@ void FaultyNetwork::start(HttpExchange& exchange)
         return exchange.fail("Connection refused");
     }
 
-    // A request arrives even if its sender has given up on it.
-    scheduler().after(drawDelay(), this, [this, request, fate, list, sender = QPointer(&exchange)] {
+    // A request arrives even if its sender has given up on it, which the sender may do long before the
+    // network would bring the answer.
+    const auto progress = std::make_shared<Progress>();
+    connect(&exchange, &QObject::destroyed, this, [this, request, progress] {
+        if (progress->isServed && !progress->isRead)
+            notePlayLost(request);
+    });
+    scheduler().after(drawDelay(), this, [this, request, fate, list, progress, sender = QPointer(&exchange)] {
         const WebReply reply = serve(request);
+        progress->isServed = true;
         if (fate != Fate::SOUND)
             narrate("its reply is to meet fate ", static_cast<int>(fate));
         const Order order = noteServed(isTask(request) ? std::optional(responseOf(reply)) : std::nullopt);
@@ -91,6 +110,8 @@ void FaultyNetwork::start(HttpExchange& exchange)
         hasSoldUnheard_ |= !sender && order.isSale;
         if (!sender)
             noteStatusList(list, false);
+        if (!sender || isLost(fate))
+            notePlayLost(request);
         const Milliseconds delay = drawDelay() + drawHoldBack(order.task);
         if (sender)
             scheduler().after(delay, this, [=, this] {
@@ -100,6 +121,7 @@ void FaultyNetwork::start(HttpExchange& exchange)
                 noteStatusList(list, met == Fate::SOUND);
                 if (!sender)
                     return;
+                progress->isRead = !isLost(fate);
                 noteDelivered(order, fate);
                 mayGoAwayAfter(order, fate);
                 deliver(*sender, reply, fate);
@@ -156,6 +178,16 @@ void FaultyNetwork::noteDelivered(const Order& order, Fate fate)
     if (order.task == SpincupGetMyTourneysRequest::requestName &&
         registrationsDelivered_ > order.registrationsBefore)
         ++reach_["status lists older than a registration"];
+}
+
+void FaultyNetwork::notePlayLost(const WebRequest& request)
+{
+    const QString task = taskOf(request);
+    const int registration = registrationOf(request);
+    if (!isCatchUpTask(task) || !registration || playsLost_.contains(registration))
+        return;
+    narrate("the client does not read the answer to ", task, " of registration ", registration);
+    playsLost_.insert(registration);
 }
 
 bool FaultyNetwork::isCatchUpTask(const QString& task)

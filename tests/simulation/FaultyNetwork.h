@@ -34,6 +34,9 @@ public:
     /// Whether a list of the player's statuses has not reached the client, and none has since. The client
     /// asks for them again only after an answer of its own is lost, and at a login.
     bool hasLostStatusList() const { return latestStatusListLost_ > latestStatusListReached_; }
+    /// Whether the server has carried out a play of that registration whose answer the client never read. Its
+    /// figures may then stay behind the server's until the instance ends, as only a list catches them up.
+    bool hasLostAPlayOf(int tourneyPlayerID) const { return playsLost_.contains(tourneyPlayerID); }
     /// The session ids, tokens and signed records that have passed.
     const std::set<QString>& secrets() const { return secrets_; }
 
@@ -59,6 +62,12 @@ private:
         bool isSale = false;
     };
 
+    /// Of one request.
+    struct Progress {
+        bool isServed = false;
+        bool isRead = false;
+    };
+
     bool goesWrong() { return !isHealed_ && dice_.chance(faultRate_); }
     bool isServerAway() const { return !isHealed_ && scheduler().elapsed() < awayUntil_; }
     static bool isCatchUpTask(const QString& task);
@@ -66,6 +75,7 @@ private:
     /// Of the lists of the player's statuses, by the order in which they were asked for; 0 is none.
     void noteStatusList(int list, bool hasReached);
     void mayGoAwayAfter(const Order& order, Fate fate);
+    void notePlayLost(const practice::WebRequest& request);
     Fate drawFate(const practice::WebRequest& request);
     Milliseconds drawDelay();
     Milliseconds drawHoldBack(const QString& task);
@@ -98,6 +108,7 @@ private:
     int registrationsDelivered_ = 0;
     Milliseconds awayUntil_{0};
     std::set<QString> secrets_;
+    std::set<int> playsLost_;
 };
 
 } // namespace spincup

@@ -35,7 +35,8 @@ QPointer<SpincupEndPopupFB> latestEndNotice()
 
 } // namespace
 
-PrizeNotices::PrizeNotices(RunningApplication& app, Reach& reach) : app_(app), reach_(reach)
+PrizeNotices::PrizeNotices(RunningApplication& app, const FaultyNetwork& network, Reach& reach)
+    : app_(app), network_(network), reach_(reach)
 {
     connect(&app_.mainPM().tourneyDetailsScreenPM, &SpincupDetailsScreenPM::spincupInstanceEnd, this,
             [this](const TourneyPtr& tourney) {
@@ -61,28 +62,32 @@ void PrizeNotices::read(const QPointer<SpincupEndPopupFB>& popup, Notice notice,
 
 void PrizeNotices::compare(const Notice& notice, int triesLeft)
 {
-    std::optional<std::tuple<int, TrophyType, QByteArray>> entry;
+    std::optional<std::tuple<int, int, TrophyType, QByteArray>> entry;
     app_.server.backend().transact([&](World& world) {
-        entry = world.database.first<int, TrophyType, QByteArray>(
-            "SELECT rank, trophy, seat FROM entries WHERE player = ? AND tourney = ?", notice.player,
+        entry = world.database.first<int, int, TrophyType, QByteArray>(
+            "SELECT id, rank, trophy, seat FROM entries WHERE player = ? AND tourney = ?", notice.player,
             toInteger<qint64>(notice.tourneyId));
     });
-    if (entry && std::get<int>(*entry) == 0) {
+    const auto& [id, rank, trophy, seat] =
+        entry.value_or(std::tuple(0, -1, TrophyType::UNDEFINED, QByteArray()));
+    if (rank == 0) {
         if (triesLeft == 0)
             ADD_FAILURE() << "An entry whose end the client has told of is not settled";
         else
             scheduler().after(1s, this, [=, this] { compare(notice, triesLeft - 1); });
         return;
     }
-    const TrophyType trophy = entry ? std::get<TrophyType>(*entry) : TrophyType::UNDEFINED;
+    if (network_.hasLied() || network_.hasLostAPlayOf(id)) {
+        ++reach_["end notices left uncompared after a lost answer or a lie"];
+        return;
+    }
     const bool isPaid = trophy != TrophyType::UNDEFINED;
     ++reach_[notice.tellsOfPrize ? "end notices of a prize, with the trophy paid"
                                  : "end notices of no prize, with the trophy paid"];
     EXPECT_EQ(notice.tellsOfPrize, isPaid)
         << "the end notice of " << qPrintable(toText(notice.tourneyId)) << " tells of "
         << (notice.tellsOfPrize ? "a prize" : "no prize") << ", and the server paid trophy " << trophy.data()
-        << " for winnings of "
-        << qPrintable(entry ? fromBlob<Seat>(std::get<QByteArray>(*entry)).winnings.toString() : "none");
+        << " for winnings of " << qPrintable(entry ? fromBlob<Seat>(seat).winnings.toString() : "none");
 }
 
 } // namespace spincup

@@ -3,15 +3,18 @@
 #include "popups/tournament/notices/PlayNotices.h"
 #include "practice/Basics.h"
 #include "simulation/Diary.h"
+#include "simulation/FaultyNetwork.h"
 #include "support/application/RunningApplication.h"
 
 namespace spincup {
 
 /// Holds the client's word at the end of a tournament to what the server pays: the end notice tells of a
-/// prize exactly when the server pays a trophy for the player's entry. What it finds fails the current test.
+/// prize exactly when the server pays a trophy for the player's entry, unless the client could not know its
+/// figures, an answer to one of its plays having been lost or a lie believed. What it finds fails the current
+/// test.
 class PrizeNotices : public QObject {
 public:
-    PrizeNotices(RunningApplication& app, Reach& reach);
+    PrizeNotices(RunningApplication& app, const FaultyNetwork& network, Reach& reach);
 
 private:
     struct Notice {
@@ -25,6 +28,7 @@ private:
     void compare(const Notice& notice, int triesLeft);
 
     RunningApplication& app_;
+    const FaultyNetwork& network_;
     Reach& reach_;
 };
 

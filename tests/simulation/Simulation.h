@@ -68,7 +68,7 @@ private:
     FaultyNetwork& network_;
     RandomPlayer player_;
     Crowd crowd_;
-    PrizeNotices prizeNotices_{app_, reach_};
+    PrizeNotices prizeNotices_{app_, network_, reach_};
 };
 
 } // namespace spincup
