@@ -41,6 +41,8 @@ public:
     /// Aligns the value at once. No end gives 0 and stops the countdown.
     void setCountdownEnd(const QDateTime& end);
 
+    /// Goes on from the value of its stop until its next step: an owner that shows it again gives it its end
+    /// again as well.
     void startTimer();
     void stopTimer();
     bool isRunning() const { return sharedTimer_ != nullptr; }

@@ -346,6 +346,30 @@ TEST_F(PlayTest, NuclearPlaysAtMostFiveHundredPaidSpinsAndAllFreeOnes)
     EXPECT_THAT(player.ask(batchOf(1)).list, Optional(Not(IsEmpty())));
 }
 
+/// As a machine shows it once a game is over: the bar empties for the game that fills it, and the rest of a
+/// batch may fill it again.
+TEST_F(PlayTest, TheBarEmptiesForTheGameThatFillsItAndTheRestOfABatchFillsItAgain)
+{
+    join(JUNGLE_CROWN);
+    EXPECT_EQ(spinUntilBonusGame().bonusBarCount, 0);
+    for (const int field : {0, 1, 2})
+        pick(field);
+    EXPECT_EQ(player.status()->bonusBarCount(), 0);
+
+    buy(PowerUpIds::NUCLEAR);
+    const std::vector<Result> batch = player.ask(batchOf(500)).list.value();
+    bool isAfterAGame = false;
+    bool isFilledAgain = false;
+    for (const Result& result : batch) {
+        if (result.startBonusGame)
+            EXPECT_EQ(result.bonusBarCount, 0);
+        isFilledAgain = isFilledAgain || (isAfterAGame && result.bonusBarCount > 0);
+        isAfterAGame = isAfterAGame || result.startBonusGame;
+    }
+    EXPECT_TRUE(isFilledAgain);
+    EXPECT_EQ(player.status()->bonusBarCount(), batch.back().bonusBarCount);
+}
+
 TEST_F(PlayTest, ABonusGameJoinsTheWinningsWithItsLastPickOnly)
 {
     join(JUNGLE_CROWN);

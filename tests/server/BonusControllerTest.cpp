@@ -50,16 +50,19 @@ TEST_F(BonusControllerTest, BecomesAvailableOnTheLastStepAndStaysSo)
     clock.advance(5s);
 }
 
-TEST_F(BonusControllerTest, StandsStillWhileItsScreenIsHiddenAndThenCatchesUp)
+TEST_F(BonusControllerTest, StandsStillWhileItsScreenIsHiddenAndCatchesUpAsItShows)
 {
     bind();
     bonus.initCountdown(60'000, AmountVO(500));
     bonus.setScreenVisible(false);
-    clock.advance(70s);
+    clock.advance(20s);
     EXPECT_EQ(bonus.countdownValue(), 60'000);
-
     bonus.setScreenVisible(true);
-    clock.advance(1s);
+    EXPECT_EQ(bonus.countdownValue(), 40'000);
+
+    bonus.setScreenVisible(false);
+    clock.advance(50s);
+    bonus.setScreenVisible(true);
     EXPECT_TRUE(bonus.bonusAvailable());
 }
 

@@ -403,6 +403,31 @@ TEST_F(PlayTest, AnAnswerForAMachineThatHasGoneIsNotShownOnTheNewOne)
     EXPECT_EQ(status().winnings(), AmountVO(90));
 }
 
+/// No machine presents such an answer, so its spin ends as it comes, without a result, and what the end of a
+/// spin brings about, as the end of the tournament, follows. While the new machine's own spin is out, that
+/// spin's end is the one.
+TEST_F(PlayTest, AnAnswerForAMachineThatHasGoneEndsItsSpinWithoutAResult)
+{
+    machine->pressSpin();
+    const auto alone = spinCall();
+    machine.emplace(server);
+    alone.succeed({outcome(9'850, 30)});
+    EXPECT_THAT(spinsDone, ElementsAre(testing::IsNull()));
+
+    machine->pressSpin();
+    const auto former = spinCall();
+    machine.emplace(server);
+    machine->pressSpin();
+    const auto own = spinCall();
+    former.succeed({outcome(9'700, 60)});
+    EXPECT_TRUE(server.spinInProgress());
+    EXPECT_EQ(spinsDone.size(), 1U);
+    own.succeed({outcome(9'550, 90)});
+    machine->finishSpin();
+    ASSERT_EQ(spinsDone.size(), 2U);
+    EXPECT_EQ(spinsDone.back(), machine->results.back());
+}
+
 TEST_F(PlayTest, ABonusGameIsSavedWhilePicksRemainAndAFailedPickIsGivenBack)
 {
     server.clickBonusField(0);

@@ -25,10 +25,17 @@ void BonusController::initBonus(const QString& name, bool screenVisible, Optiona
 void BonusController::setScreenVisible(bool visible)
 {
     screenVisible_ = visible;
-    if (visible)
+    if (!countdownTimer_)
+        return;
+    if (!visible)
+        return countdownTimer_->stopTimer();
+    // Stopped at the hide, the countdown still holds the time that was left then, and its first step comes up
+    // to a second after the show: until then the box would show a time as far off the server's end as the
+    // lobby was off screen.
+    if (countdownEnd_.isValid() && !bonusAvailable_)
+        syncWithEnd();
+    else
         startIfCounting();
-    else if (countdownTimer_)
-        countdownTimer_->stopTimer();
 }
 
 void BonusController::initCountdown(double inTimeRemaining, std::optional<AmountVO> inBaseBonusAmount)
@@ -79,10 +86,15 @@ void BonusController::setCountdownEndIn(double msecs)
         QDateTime::fromMSecsSinceEpoch(toInteger<qint64>(StaticUtils::serverTimeMsecs() + msecs), Qt::UTC);
     if (!countdownTimer_)
         return;
+    syncWithEnd();
+    setInitialized(true);
+}
+
+void BonusController::syncWithEnd()
+{
     countdownTimer_->setCountdownEnd(countdownEnd_);
     setCountdownValue(countdownTimer_->countdownValue());
     startIfCounting();
-    setInitialized(true);
 }
 
 void BonusController::setCountdownValue(double value)

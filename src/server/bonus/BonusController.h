@@ -20,7 +20,7 @@ public:
     /// `bonusSound` is a file of the application's folder. Offline, no end is waited for.
     void initBonus(const QString& name, bool screenVisible, OptionalText bonusSound = {},
                    bool onlineMode = false);
-    /// The countdown steps only while the screen shows.
+    /// The countdown steps only while the screen shows, and is aligned with the end again as it shows.
     void setScreenVisible(bool visible);
 
     /// The server has announced the next bonus, due in so many milliseconds.
@@ -45,6 +45,8 @@ Q_SIGNALS:
 
 private:
     void setCountdownEndIn(double msecs);
+    /// Gives the countdown the end again, which tells the time left by the server's clock at once.
+    void syncWithEnd();
     void setCountdownValue(double value);
     void countdownHandler(CountDownTimer::Kind kind, double value);
     void startIfCounting();

@@ -317,6 +317,10 @@ void SpincupServer::spinResultOffMachine(SpincupSpinResultVO result, int tourney
     showListedStatus();
     if (opensBonusGame(result))
         catchUp(tourneyPlayerID);
+    // No machine presents it, so its spin ends here, as one of another instance does. A spin of the machine
+    // on show that is still out ends with its own result, and shows these figures then.
+    if (!spinInProgress())
+        Q_EMIT slotSpinDone(nullptr);
 }
 
 void SpincupServer::applyToActiveTourney(const std::shared_ptr<const SpincupSpinResultVO>& result)

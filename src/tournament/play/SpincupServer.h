@@ -101,7 +101,8 @@ public:
     void spinResult(SpincupSpinResultVO result, int tourneyPlayerID);
     /// `spinResult` for a spin or nudge of a machine that has been taken away since: the machine loaded
     /// meanwhile never asked for it. Its registration's status takes the figures, which a machine at rest
-    /// shows as after a list.
+    /// shows as after a list, and its spin ends without a result; a spin of the machine on show that is out
+    /// ends with its own.
     void spinResultOffMachine(SpincupSpinResultVO result, int tourneyPlayerID);
     void spinError(const QString& message, int tourneyPlayerID);
     void bonusClickResult(const SlotBonusClickResultVO& result, AmountVO winnings, int tourneyPlayerID);

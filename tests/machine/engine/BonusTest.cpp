@@ -202,6 +202,49 @@ TEST_F(Bonus, ABatchShowsItsTotalBrieflyAndNeverCountsIt)
     EXPECT_TRUE(m.host.progress.empty());
 }
 
+/// The server empties its bar for the game that a result wins, whatever count that result carries.
+TEST_F(Bonus, TheResultThatWinsAGameShowsItsCountUntilTheGameThenNone)
+{
+    for (const bool isBatch : {false, true}) {
+        const std::size_t games = m.host.finishedGames.size() + 1;
+        SCOPED_TRACE(isBatch ? "won by a batch's last result" : "won by a spin");
+        SlotSpinResultVO trigger = m.bonusTrigger();
+        trigger.bonusBarCount = 3;
+        if (isBatch) {
+            set(SlotProperty::NUCLEAR_MODE, "true");
+            trigger.nuclearBonusWin = AmountVO(12'345);
+            m.answer(trigger);
+            EXPECT_EQ(bar(), "bonus3");
+            set(SlotProperty::NUCLEAR_MODE, "false");
+        } else {
+            m.pressSpin();
+            m.answer(trigger);
+            m.runUntil([&] { return bar() == "bonus5"; });
+            m.runUntilDone();
+            EXPECT_EQ(bar(), "bonus3");
+            m.runUntil([&] { return m.bonusGame().isVisible() && !m.bonusGame().isPlaying(); });
+            for (const int fieldId : {0, 1, 2})
+                pick(fieldId, 20);
+        }
+        m.runUntil([&] { return m.host.finishedGames.size() == games && canPressSpin(); });
+        EXPECT_EQ(bar(), "bonus0");
+    }
+}
+
+/// The server emptied its bar for a game whose answer was lost; the player's status holds the game.
+TEST_F(Bonus, AGameTakenUpAfterASpinThatLeftSymbolsLeavesTheBarEmpty)
+{
+    SlotSpinResultVO earlier = m.loss();
+    earlier.bonusBarCount = 3;
+    m.play(earlier);
+    m.bonusSlot().setBonusBarCount(0);
+    m.bonusSlot().initBonusGame(m.host.savedGame(7, 30));
+    pick(0, 0);
+    pick(1, 0);
+    m.runUntil([&] { return !m.host.finishedGames.empty() && canPressSpin(); });
+    EXPECT_EQ(bar(), "bonus0");
+}
+
 /// The spins of a batch after the one that won its game may land bonus symbols again, which the server keeps.
 TEST_F(Bonus, ABatchsGameLeavesTheBarAsTheBatchsLastResultHasIt)
 {

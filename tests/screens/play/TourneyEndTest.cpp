@@ -197,6 +197,43 @@ TEST_F(TourneyEndTest, ATournamentThatIsOverWhenOpenedEndsOnce)
     }
 }
 
+/// The player leaves the machine while a spin is out and comes back to it, and the time runs out before that
+/// answer comes, for a machine that has gone; the new machine rests, or has a spin of its own out.
+class GoneMachineTest : public PlayTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(GoneMachineTest, TheEndComesWhileTheAnswerForAMachineThatHasGoneIsOut)
+{
+    const bool spinsAgain = GetParam();
+    app.enter(Practice::TWO_MINUTES);
+    const TourneyPtr tourney = tourneyServer().activeTourney();
+    advanceUntilLeft(8s);
+    app.server.delayNext("tourneySpin", 0s, 10s);
+    app.pressSpin();
+    app.navigateTo(LOBBY);
+    app.openDetails(tourney);
+    app.closePopups();
+    app.click("regButton");
+    app.awaitMachine();
+    if (spinsAgain) {
+        app.server.delayNext("tourneySpin", 0s, 10s);
+        app.pressSpin();
+    }
+    advanceUntilLeft(0s);
+    app.advance(1s);
+    EXPECT_EQ(ends, spinsAgain ? 0 : 1);
+
+    app.await("the end", [&] { return ends > 0; });
+    EXPECT_EQ(app.popup(), ENDED);
+    EXPECT_EQ(app.page(), LOBBY);
+    app.advance(15s);
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(app.popup(), ENDED);
+    EXPECT_EQ(asked("tourneySpin"), spinsAgain ? 2 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(, GoneMachineTest, testing::Bool(),
+                         [](const auto& info) { return info.param ? "ItsOwnSpinOut" : "AtRest"; });
+
 /// The time runs out while a winning spin's reels come to rest, or while its win is counted up.
 class LastSpinTest : public PlayTest, public testing::WithParamInterface<bool> {};
 

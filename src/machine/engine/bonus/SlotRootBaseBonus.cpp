@@ -83,12 +83,10 @@ void SlotRootBaseBonus::playAndInit()
     bonusGame_->playAndInit();
 }
 
-/// The bar shows what the latest result left in it: none after the result that filled it, or the symbols that
-/// a batch's later spins have landed since its game was won.
 void SlotRootBaseBonus::resumeAfterBonusGame()
 {
     parts().model.setBonusDue(false);
-    displaySymbols(bonusBarCount_);
+    setBonusBarCount(barAfterGame_);
 }
 
 void SlotRootBaseBonus::setBonusBarCount(int count)
@@ -99,7 +97,8 @@ void SlotRootBaseBonus::setBonusBarCount(int count)
 
 void SlotRootBaseBonus::nuclearModeSpinResult(const SpinResultPtr& result)
 {
-    setBonusBarCount(result->bonusBarCount);
+    takeBarCount(*result);
+    displaySymbols(bonusBarCount_);
     if (result->startBonusGame && result->nuclearBonusWin && openGame()) {
         wonInBatch_ = true;
         bonusGame_->initBonusGame();
@@ -110,8 +109,14 @@ void SlotRootBaseBonus::nuclearModeSpinResult(const SpinResultPtr& result)
 
 void SlotRootBaseBonus::takeResult(const SlotSpinResultVO& result)
 {
-    bonusBarCount_ = result.bonusBarCount;
+    takeBarCount(result);
     parts().model.setBonusDue(result.startBonusGame);
+}
+
+void SlotRootBaseBonus::takeBarCount(const SlotSpinResultVO& result)
+{
+    bonusBarCount_ = result.bonusBarCount;
+    barAfterGame_ = result.bonusBarCount;
 }
 
 void SlotRootBaseBonus::showBonusSymbols(const SlotSpinResultVO& result)
@@ -148,6 +153,7 @@ bool SlotRootBaseBonus::openGame()
     parts().winLoop.stopWinLoop();
     parts().model.setBonusRunning(true);
     wonInBatch_ = false;
+    barAfterGame_ = 0;
     return true;
 }
 

@@ -29,6 +29,7 @@ protected:
 
 private:
     void takeResult(const SlotSpinResultVO& result);
+    void takeBarCount(const SlotSpinResultVO& result);
     void showBonusSymbols(const SlotSpinResultVO& result);
     void startGameIfDue();
     bool openGame();
@@ -43,6 +44,10 @@ private:
     QPointer<BonusGame> bonusGame_;
     QPointer<BonusBar> bonusBar_;
     int bonusBarCount_ = 0;
+    /// What the bar holds once the game has left. The server empties it for the game, whatever count the
+    /// result that won the game carries; but a batch goes on past that result, and the symbols that its later
+    /// results land stay.
+    int barAfterGame_ = 0;
     /// The host has had such a game's total already, even if the batch ends before the game has left.
     bool wonInBatch_ = false;
     CountUp countUp_;

@@ -53,6 +53,27 @@ TEST_F(BonusBoxTest, ACollectPaysOutCountsDownAndComesAgain)
     EXPECT_EQ(asked(TASK), 2);
 }
 
+/// The countdown stands still while the lobby is off screen, but the box shows no time that the server's end
+/// has left behind: back from the cashier, it tells the time left at once, and then steps once a second.
+TEST_F(BonusBoxTest, BackOnTheLobbyTheCountdownTellsTheServersTimeAtOnce)
+{
+    app.click("collectButton");
+    app.advance(10s);
+    ASSERT_EQ(field("bonusCountdown"), "00:59:50");
+
+    app.click("topMenu/cashButton");
+    ASSERT_EQ(app.page(), SpincupModel::SPINCUP_CASHIER_SCREEN);
+    app.advance(99'400ms);
+    app.click("closeButton");
+    ASSERT_EQ(app.page(), SpincupModel::SPINCUP_MAIN_LOBBY_SCREEN);
+    std::vector<OptionalText> shown;
+    for (int second = 0; second < 3; ++second) {
+        shown.push_back(field("bonusCountdown"));
+        app.advance(1s);
+    }
+    EXPECT_THAT(shown, ElementsAre("00:58:10", "00:58:09", "00:58:08"));
+}
+
 TEST_F(BonusBoxTest, AFailedCollectBringsTheButtonBack)
 {
     const double before = cash();
