@@ -189,21 +189,31 @@ TEST_F(LobbyTest, EachPlayOnIsChargedOnceUntilTheTiersRunOut)
     EXPECT_EQ(player.attempt(player.nextRegistration()), TaskResult::TOURNEY_WRONG_PLAYON);
 }
 
-TEST_F(LobbyTest, AFullTournamentStillSellsPlayOns)
+/// About a third of the rivals of a two-minute instance are there from its start, and the rest come within
+/// its first minute and a half.
+TEST_F(LobbyTest, AnInstanceRefusesOnlyOnceItsListIsFullAndNoRivalJoinsItThen)
 {
     join(FRUIT_FLASH);
+    const int seats = player.definition->maxEntries;
     TaskCaller other = player;
-    other.entry.registerCount = 0;
-    int result = TaskResult::OK;
-    for (int device = 0; result == TaskResult::OK && device < player.definition->maxEntries; ++device) {
-        other.logIn(concat("other-", device));
-        result = other.attempt(other.nextRegistration());
-    }
-    EXPECT_EQ(result, TaskResult::TOURNEY_FULL);
+    int devices = 0;
+    const auto newcomerRegisters = [&] {
+        other.entry.registerCount = 0;
+        other.logIn(concat("other-", devices++));
+        return other.attempt(other.nextRegistration());
+    };
+    while (player.playersListed() < seats - 1)
+        ASSERT_EQ(newcomerRegisters(), TaskResult::OK)
+            << *player.playersListed() << " of " << seats << " listed";
+    for (; player.playersListed() < seats && clock.elapsed() < 100s; clock.advance(5s))
+        EXPECT_EQ(player.playersListed(), seats - 1);
+
+    EXPECT_EQ(newcomerRegisters(), TaskResult::TOURNEY_FULL);
     EXPECT_EQ(player.attempt(player.nextRegistration()), TaskResult::OK);
-    clock.advance(119s);
+    for (; clock.elapsed() < 119s; clock.advance(5s))
+        EXPECT_EQ(player.playersListed(), seats);
     EXPECT_EQ(player.ask(SpincupGetWinboxDataRequest{player.entry.tourneyID}).limit.totalNumberOfPlayers,
-              player.definition->maxEntries);
+              seats);
 }
 
 TEST_F(LobbyTest, ARunOpensWithTheIntervalBonusAndPollsBringNothingThatInterruptsAGame)

@@ -17,10 +17,11 @@ protected:
     /// As at a login, so that the messages of a settlement come by a poll.
     SettlementTest() { player.ask(GetMessagesRequest{.clientVersion = 2}); }
 
-    void setWinnings(AmountVO winnings)
+    void setWinnings(AmountVO winnings) { setWinnings(player, winnings); }
+    void setWinnings(const TaskCaller& of, AmountVO winnings)
     {
         backend.transact([&](World& world) {
-            Entry entry = Entry::find(world, player.entry.tourneyPlayerID).value();
+            Entry entry = Entry::find(world, of.entry.tourneyPlayerID).value();
             entry.seat.winnings = winnings;
             entry.save(world);
         });
@@ -35,6 +36,18 @@ protected:
             score = Ranking(world.rivals.standings(instance, instance.end())).scoreAt(place);
         });
         return score;
+    }
+
+    /// The rank that a score will have at the end, among all who are in the instance then.
+    int finalRankOf(AmountVO score)
+    {
+        int rank = 0;
+        backend.transact([&](World& world) {
+            const Instance instance = instanceOf(world, player.entry.tourneyID);
+            world.now = instance.end();
+            rank = rankingOf(world, instance).rankOf(score);
+        });
+        return rank;
     }
 
     void award(TrophyType type, int count)
@@ -65,7 +78,11 @@ protected:
     {
         return *player.ask(SpincupGetAchievementsRequest{}).achievements;
     }
-    SpincupResultRpcVO latestResult() { return *player.ask(SpincupGetPlayerResultsRequest{}).results.at(0); }
+    SpincupResultRpcVO latestResult(TaskCaller& of)
+    {
+        return *of.ask(SpincupGetPlayerResultsRequest{}).results.at(0);
+    }
+    SpincupResultRpcVO latestResult() { return latestResult(player); }
 };
 
 TEST_F(SettlementTest, EachPrizeGroupIsPaidOnceWithOneTrophyARowAndAMessage)
@@ -116,6 +133,39 @@ TEST_F(SettlementTest, EachPrizeGroupIsPaidOnceWithOneTrophyARowAndAMessage)
     const SpincupAchievementsV21VO won = achievements();
     EXPECT_THAT((std::array{won.gold, won.silver, won.bronze}), Each(1));
     EXPECT_THAT(messages(0), Contains(Pointee(Field(&PlayerMessageVO::type, PlayerMessageVO::INFO_MSG))));
+}
+
+/// Players who fill a two-minute instance at its start keep away the rivals who would join later, so that
+/// scores about the cut-off rank within the second cut.
+TEST_F(SettlementTest, ARankWithinTheCutsWinsItsPrizeOnlyAtOrAboveTheCutOff)
+{
+    join(FRUIT_FLASH);
+    TaskCaller atCutOff = player;
+    atCutOff.logIn("at the cut-off");
+    atCutOff.ask(GetMessagesRequest{.clientVersion = 2});
+    atCutOff.entry.registerCount = 0;
+    atCutOff.registerNext();
+    TaskCaller other = player;
+    for (int device = 0; device < player.definition->maxEntries; ++device) {
+        other.logIn(concat("other-", device));
+        other.entry.registerCount = 0;
+        other.attempt(other.nextRegistration());
+    }
+    const SpincupPrizeLimitVO& limit = player.definition->prizeLimit;
+    setWinnings(limit.cutOff - AmountVO(1));
+    setWinnings(atCutOff, limit.cutOff);
+    ASSERT_LE(finalRankOf(limit.cutOff - AmountVO(1)), limit.secondCut);
+    const bool isFirst = finalRankOf(limit.cutOff) <= limit.firstCut;
+    const AmountVO cashBefore = player.balance();
+
+    clock.advance(2min);
+    EXPECT_THAT(messages(), IsEmpty());
+    EXPECT_EQ(latestResult().prizeType, TrophyType::UNDEFINED);
+    EXPECT_EQ(player.balance(), cashBefore);
+    const SpincupResultRpcVO won = latestResult(atCutOff);
+    EXPECT_EQ(won.prizeType, isFirst ? TrophyType::GOLD : TrophyType::SILVER);
+    EXPECT_EQ(won.cash, isFirst ? limit.getFirstPrizeAmount(Currency::CASH)
+                                : limit.getSecondPrizeAmount(Currency::CASH));
 }
 
 TEST_F(SettlementTest, RivalsOnlyRiseAndTheWinboxShowsTheCuts)

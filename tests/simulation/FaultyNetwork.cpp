@@ -3,6 +3,7 @@
 #include "core/SHAEncoder.h"
 #include "server/model/MainModel.h"
 #include "server/protocol/GeneralRecords.h"
+#include "practice/contest/Entries.h"
 #include "server/protocol/TaskEnvelopes.h"
 #include "tournament/records/LobbyTasks.h"
 #include "tournament/records/PlayTasks.h"
@@ -33,6 +34,7 @@ bool isTask(const WebRequest& request)
     return request.url.path() == Backend::TASK_PATH;
 }
 
+/// The task that a request asks for, if it asks for one.
 std::optional<TaskRequest> envelopeOf(const WebRequest& request)
 {
     const std::vector<amf::Message> calls = isTask(request)
@@ -60,6 +62,17 @@ std::optional<double> sessionOf(const TaskRequest& envelope)
     if (const int* number = session ? session->getIf<int>() : nullptr)
         return *number;
     return std::nullopt;
+}
+
+/// The registration that a play names; 0 for none.
+int registrationOf(const TaskRequest& envelope)
+{
+    const auto* record = envelope.transferObject.getIf<amf::Object>();
+    const amf::Value* id = record ? record->find("tourneyPlayerID") : nullptr;
+    if (const int* integer = id ? id->getIf<int>() : nullptr)
+        return *integer;
+    const double* number = id ? id->getIf<double>() : nullptr;
+    return number ? static_cast<int>(*number) : 0;
 }
 
 TaskResponse responseOf(const WebReply& reply)
@@ -139,6 +152,8 @@ void FaultyNetwork::answerLater(HttpExchange& exchange, const Order& order, cons
 
 void FaultyNetwork::noteAnswered(const Order& order, Fate fate)
 {
+    if (isLost(fate))
+        notePlayLost(order);
     if (order.isSale && isLost(fate))
         noteUnheard(soldUnheard_);
     noteStatusList(order.list, fate == Fate::SOUND, statusChanges_ == order.changesBefore);
@@ -152,6 +167,7 @@ void FaultyNetwork::noteAnswered(const Order& order, Fate fate)
 
 void FaultyNetwork::noteLost(const Order& order)
 {
+    notePlayLost(order);
     if (order.isSale)
         noteUnheard(soldUnheard_);
     noteStatusList(order.list, false);
@@ -260,6 +276,15 @@ void FaultyNetwork::noteTruth(const Order& order, Fate fate)
         hasLiedOfInstances_ = false;
 }
 
+/// The server has carried out a play whose answer the client will never read.
+void FaultyNetwork::notePlayLost(const Order& order)
+{
+    if (!isCatchUpTask(order.task) || !order.registration || playsLost_.contains(order.registration))
+        return;
+    narrate("the client does not read the answer to ", order.task, " of registration ", order.registration);
+    playsLost_.insert(order.registration);
+}
+
 bool FaultyNetwork::isCatchUpTask(const QString& task)
 {
     return std::ranges::find(CATCH_UP_TASKS, task) != CATCH_UP_TASKS.end();
@@ -315,15 +340,17 @@ WebReply FaultyNetwork::serve(const WebRequest& request, Order& order, int read)
                           [&] { reply = backend_.serve(request); });
         },
         isCharge);
-    if (isTask(request))
+    if (isTask(request)) {
         name = inspectTask(reply.body);
-    else if (request.body)
+        expectSeatsAsListed(request, reply.body);
+    } else if (request.body)
         inspectPost(*request.body, reply.body);
     narrate("the server answers ", name);
     ++reach_[name];
     order = noteServed(isTask(request) ? std::optional(responseOf(reply)) : std::nullopt);
     order.accounts = accounts;
     order.session = envelope ? sessionOf(*envelope) : std::nullopt;
+    order.registration = envelope ? registrationOf(*envelope) : 0;
     if (asked == GetAccountRequest::requestName && order.session) {
         if (const auto account = amf::fromValue<GetAccountRequest>(envelope->transferObject))
             accounts_.noteRead(order.accounts, *order.session, account->currency, read);
@@ -348,6 +375,37 @@ QString FaultyNetwork::inspectTask(const QByteArray& reply)
         reach_["nuclear batches"] +=
             amf::fromValue<SpincupSpinRequest::Reply>(response.transferObject)->list.has_value();
     return name;
+}
+
+/// An instance refuses a registration as full exactly when the players that the lobby lists for it have taken
+/// all its seats, and lists no more than that.
+void FaultyNetwork::expectSeatsAsListed(const WebRequest& request, const QByteArray& reply)
+{
+    const TaskResponse response = amf::fromValue<TaskResponse>(amf::decodePacket(reply).at(0).body).value();
+    const QString task = response.responseName.value_or("");
+    if (task == SpincupRegisterRequest::requestName && response.result == TaskResult::TOURNEY_FULL) {
+        const auto registration = amf::fromValue<SpincupRegisterRequest>(envelopeOf(request)->transferObject);
+        backend_.transact([&](World& world) {
+            const Instance instance = instanceOf(world, registration.value().tourneyID);
+            const int seats = instance.definition().maxEntries;
+            const auto listed = std::ssize(entrantsOf(world, instance));
+            ++reach_["refusals as full, compared with the players listed"];
+            EXPECT_TRUE(seats > 0 && listed >= seats)
+                << "810 with " << listed << " of " << seats << " listed";
+        });
+    }
+    if (task == SpincupGetCurrentTourneysRequest::requestName && response.result == TaskResult::OK) {
+        const auto list =
+            amf::fromValue<SpincupGetCurrentTourneysRequest::Reply>(response.transferObject)->list;
+        backend_.transact([&](World& world) {
+            for (const SpincupInstanceVO& listed : list) {
+                const int seats = instanceOf(world, listed.tourneyID).definition().maxEntries;
+                reach_["instances listed full"] += seats > 0 && listed.playersRegisteredCount == seats;
+                EXPECT_TRUE(seats == 0 || listed.playersRegisteredCount <= seats)
+                    << listed.playersRegisteredCount << " of " << seats << " listed";
+            }
+        });
+    }
 }
 
 void FaultyNetwork::inspectPost(const QByteArray& request, const QByteArray& reply)

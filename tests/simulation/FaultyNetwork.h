@@ -51,6 +51,9 @@ public:
     {
         return accounts_.isHeard(player, currency);
     }
+    /// Whether the server has carried out a play of that registration whose answer the client never read. Its
+    /// figures may then stay behind the server's until the instance ends, as only a list catches them up.
+    bool hasLostAPlayOf(int tourneyPlayerID) const { return playsLost_.contains(tourneyPlayerID); }
     /// The session ids, tokens and signed records that have passed.
     const std::set<QString>& secrets() const { return secrets_; }
 
@@ -83,6 +86,8 @@ private:
         int list = 0;
         /// The changes to statuses that had reached the client when it was asked for.
         int changesBefore = 0;
+        /// The registration that a play names, or 0.
+        int registration = 0;
     };
 
     bool goesWrong() { return !isHealed_ && dice_.chance(faultRate_); }
@@ -102,6 +107,7 @@ private:
     void noteStatusList(int list, bool hasReached, bool isShownWhole = false);
     void noteReadLost(const practice::WebRequest& request);
     void mayGoAwayAfter(const Order& order, Fate fate);
+    void notePlayLost(const Order& order);
     Fate drawFate(const practice::WebRequest& request);
     Milliseconds drawDelay();
     Milliseconds drawHoldBack(const QString& task);
@@ -114,6 +120,7 @@ private:
     /// `read` is the place of a read of an account among those asked for, or 0.
     practice::WebReply serve(const practice::WebRequest& request, Order& order, int read);
     QString inspectTask(const QByteArray& reply);
+    void expectSeatsAsListed(const practice::WebRequest& request, const QByteArray& reply);
     void inspectPost(const QByteArray& request, const QByteArray& reply);
     void deliver(HttpExchange& exchange, practice::WebReply reply, Fate fate);
     QByteArray withBitFlipped(QByteArray packet);
@@ -150,6 +157,7 @@ private:
     QList<QPointer<HttpExchange>> waiting_;
     AccountWatch accounts_;
     std::set<QString> secrets_;
+    std::set<int> playsLost_;
 };
 
 } // namespace spincup

@@ -35,7 +35,7 @@ constexpr int MOVES = 300;
 constexpr Milliseconds CALM = 75s;
 constexpr std::array STORE_STEPS{Step::SET_UP, Step::PRODUCTS, Step::PURCHASE, Step::CONSUME, Step::RESTORE};
 
-enum Draw { WORLD, NETWORK, PLAYER };
+enum Draw { WORLD, NETWORK, PLAYER, CROWD };
 
 std::unique_ptr<Scheduler> makeClock(Dice& dice)
 {
@@ -96,7 +96,8 @@ Simulation::Simulation(int seed)
     : dice_(Random(seed).branch(WORLD)), scope_(makeClock(dice_)), app_(drawSetup(seed)),
       network_(ProcessScope::provide<HttpTransport>(std::make_unique<FaultyNetwork>(
           app_.server.backend(), books_, reach_, Dice(Random(seed).branch(NETWORK))))),
-      player_(app_, Dice(Random(seed).branch(PLAYER)))
+      player_(app_, Dice(Random(seed).branch(PLAYER))),
+      crowd_(app_.server.backend(), books_, reach_, Dice(Random(seed).branch(CROWD)))
 {
     qputenv("ALSOFT_DRIVERS", "none"); // without a device, no sound is unpacked
     countReach();
@@ -178,6 +179,7 @@ void Simulation::meddle()
         fillBonusBar();
     if (tourneyServer().activeTourney() && dice_.chance(0.004))
         skipAhead();
+    crowd_.mayFill(tourneyServer().activeTourney());
 }
 
 void Simulation::troubleStore()

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "practice/contest/Entries.h"
+#include "simulation/Crowd.h"
 #include "simulation/FaultyNetwork.h"
+#include "simulation/PrizeNotices.h"
 #include "simulation/RandomPlayer.h"
 #include "support/ScopedTest.h"
 
@@ -73,6 +75,8 @@ private:
     Books books_{app_.server.backend()};
     FaultyNetwork& network_;
     RandomPlayer player_;
+    Crowd crowd_;
+    PrizeNotices prizeNotices_{app_, network_, reach_};
 };
 
 } // namespace spincup

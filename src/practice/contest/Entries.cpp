@@ -8,13 +8,23 @@ namespace spincup::practice {
 
 namespace {
 
-/// Rivals who are still to join have their places kept.
-bool hasRoom(World& world, const Instance& instance)
+/// The list decides: an instance refuses a player only once the players that it lists have taken every seat.
+int admit(World& world, PlayerId player, const Instance& instance)
 {
-    const qint64 players =
-        world.database.number("SELECT count(*) FROM entries WHERE tourney = ?", instance.id());
-    const qint64 rivals = std::ssize(world.rivals.entrants(instance, instance.end()));
-    return !instance.definition().isFullWith(static_cast<int>(players + rivals));
+    require(!instance.definition().isFullWith(static_cast<int>(entrantsOf(world, instance).size())),
+            TaskResult::TOURNEY_FULL);
+    return world.database
+        .first<int>("INSERT INTO entries (player, tourney, ends, seat) VALUES (?, ?, ?, ?) RETURNING id",
+                    player, instance.id(), instance.end(), toBlob(Seat()))
+        .value();
+}
+
+/// Rivals take the seats that the players leave, in the order in which they come, so that none joins an
+/// instance that is full. As a player takes a seat only while one is free, no rival who has joined loses it.
+int roomForRivals(const Instance& instance, std::size_t players)
+{
+    const int seats = instance.definition().maxEntries;
+    return seats > 0 ? seats - static_cast<int>(players) : INT_MAX;
 }
 
 } // namespace
@@ -23,13 +33,7 @@ Entry Entry::obtain(World& world, PlayerId player, const Instance& instance)
 {
     auto id = world.database.first<int>("SELECT id FROM entries WHERE tourney = ? AND player = ?",
                                         instance.id(), player);
-    if (!id) {
-        require(hasRoom(world, instance), TaskResult::TOURNEY_FULL);
-        id = world.database.first<int>(
-            "INSERT INTO entries (player, tourney, ends, seat) VALUES (?, ?, ?, ?) RETURNING id", player,
-            instance.id(), instance.end(), toBlob(Seat()));
-    }
-    return find(world, id.value()).value();
+    return find(world, id ? *id : admit(world, player, instance)).value();
 }
 
 std::optional<Entry> Entry::find(World& world, int id)
@@ -73,10 +77,10 @@ Instance instanceOf(World& world, double tourneyId)
 
 std::vector<PlayerId> entrantsOf(World& world, const Instance& instance)
 {
-    std::vector<PlayerId> ids = world.rivals.entrants(instance, world.now);
-    std::ranges::copy(
-        world.database.all<PlayerId>("SELECT player FROM entries WHERE tourney = ?", instance.id()),
-        std::back_inserter(ids));
+    std::vector<PlayerId> ids =
+        world.database.all<PlayerId>("SELECT player FROM entries WHERE tourney = ?", instance.id());
+    std::ranges::copy(world.rivals.entrants(instance, world.now, roomForRivals(instance, ids.size())),
+                      std::back_inserter(ids));
     return ids;
 }
 
@@ -87,7 +91,8 @@ Ranking rankingOf(World& world, const Instance& instance)
              "SELECT player, name, seat FROM entries JOIN players ON players.id = player WHERE tourney = ?",
              instance.id()))
         standings.push_back({player, name, fromBlob<Seat>(seat).winnings});
-    std::ranges::move(world.rivals.standings(instance, world.now), std::back_inserter(standings));
+    std::ranges::move(world.rivals.standings(instance, world.now, roomForRivals(instance, standings.size())),
+                      std::back_inserter(standings));
     return Ranking(std::move(standings));
 }
 

@@ -68,24 +68,28 @@ bool Rivals::hasName(const QString& name) const
         rivals_, [&](const Rival& rival) { return rival.name.compare(name, Qt::CaseInsensitive) == 0; });
 }
 
-std::vector<PlayerId> Rivals::entrants(const Instance& instance, Time time)
+std::vector<PlayerId> Rivals::entrants(const Instance& instance, Time time, int room)
 {
     std::vector<PlayerId> ids;
-    for (const Entrant& entrant : fieldOf(instance)) {
-        if (entrant.joins <= time)
-            ids.push_back(entrant.rival->id);
-    }
+    for (const Entrant& entrant : joinedBy(instance, time, room))
+        ids.push_back(entrant.rival->id);
     return ids;
 }
 
-std::vector<Standing> Rivals::standings(const Instance& instance, Time time)
+std::vector<Standing> Rivals::standings(const Instance& instance, Time time, int room)
 {
     std::vector<Standing> lines;
-    for (Entrant& entrant : fieldOf(instance)) {
-        if (entrant.joins <= time)
-            lines.push_back({entrant.rival->id, entrant.rival->name, winningsOf(entrant, instance, time)});
-    }
+    for (Entrant& entrant : joinedBy(instance, time, room))
+        lines.push_back({entrant.rival->id, entrant.rival->name, winningsOf(entrant, instance, time)});
     return lines;
+}
+
+std::span<Rivals::Entrant> Rivals::joinedBy(const Instance& instance, Time time, int room)
+{
+    std::vector<Entrant>& field = fieldOf(instance);
+    const auto joined =
+        std::ranges::find_if(field, [&](const Entrant& entrant) { return entrant.joins > time; });
+    return std::span(field).first(std::min<std::size_t>(joined - field.begin(), std::max(room, 0)));
 }
 
 std::vector<Rivals::Entrant>& Rivals::fieldOf(const Instance& instance)
@@ -111,6 +115,7 @@ std::vector<Rivals::Entrant> Rivals::drawField(const Instance& instance) const
             instance.start + share(instance.end() - instance.start, std::max(random.between(-0.3, 0.6), 0.0));
         entrant.finishes = entrant.joins + share(instance.end() - entrant.joins, random.between(0.1, 1));
     }
+    std::ranges::stable_sort(field, {}, &Entrant::joins);
     return field;
 }
 

@@ -2,6 +2,8 @@
 
 #include "practice/catalogue/Catalogue.h"
 
+#include <climits>
+
 namespace spincup::practice {
 
 /// Device players and rivals have ids in [2e14, 3e14) that end in the number of their avatar.
@@ -41,10 +43,10 @@ public:
     const Rival* find(PlayerId id) const;
     bool hasName(const QString& name) const;
 
-    /// Those who have joined the instance by then.
-    std::vector<PlayerId> entrants(const Instance& instance, Time time);
+    /// Those who have joined the instance by then, in the order in which they came, and no more than `room`.
+    std::vector<PlayerId> entrants(const Instance& instance, Time time, int room = INT_MAX);
     /// The same, with their winnings by then.
-    std::vector<Standing> standings(const Instance& instance, Time time);
+    std::vector<Standing> standings(const Instance& instance, Time time, int room = INT_MAX);
 
 private:
     struct Entrant {
@@ -56,6 +58,8 @@ private:
     };
 
     std::vector<Entrant>& fieldOf(const Instance& instance);
+    /// Of the field, in the order in which they join.
+    std::span<Entrant> joinedBy(const Instance& instance, Time time, int room);
     std::vector<Entrant> drawField(const Instance& instance) const;
     AmountVO winningsOf(Entrant& entrant, const Instance& instance, Time time) const;
 

@@ -11,11 +11,15 @@ namespace {
 
 constexpr int CLIPBOARD_ICON = 5;
 
+/// Clients tell the player at the end that a prize is won exactly when the winnings are at or above the
+/// cut-off, and promise the top ranks only from there; below it, a rank wins nothing.
 TrophyType trophyFor(const SpincupPrizeLimitVO& limit, int rank, AmountVO winnings)
 {
-    if (winnings > AmountVO() && rank <= limit.secondCut)
+    if (winnings < limit.cutOff)
+        return TrophyType::UNDEFINED;
+    if (rank <= limit.secondCut)
         return rank <= limit.firstCut ? TrophyType::GOLD : TrophyType::SILVER;
-    return winnings >= limit.cutOff ? TrophyType::BRONZE : TrophyType::UNDEFINED;
+    return TrophyType::BRONZE;
 }
 
 /// Clients tell the player of the trophy's prize, and of no other.

@@ -454,6 +454,21 @@ void SpincupServer::startNuclearMode(int tourneyPlayerID)
         machine->setProperty(SlotProperty::NUCLEAR_MODE, "true");
 }
 
+void SpincupServer::sendNuclearBatch(const IServerSlot& machine, int tourneyPlayerID)
+{
+    startNuclearMode(tourneyPlayerID);
+    awaitedBatch_ = tourneyPlayerID;
+    SpincupSpinEvent(nuclearBatch(machine, tourneyPlayerID)).dispatch();
+}
+
+void SpincupServer::noteBatchAnswered(int tourneyPlayerID)
+{
+    if (awaitedBatch_ != tourneyPlayerID)
+        return;
+    awaitedBatch_.reset();
+    Q_EMIT nuclearBatchAnswered();
+}
+
 void SpincupServer::endNuclearMode(int tourneyPlayerID)
 {
     if (IServerSlot* machine = machineOf(tourneyPlayerID))
@@ -464,6 +479,7 @@ void SpincupServer::endNuclearMode(int tourneyPlayerID)
     catchUpIfShown();
     if (!isReplayingNuclearBatch())
         tourneys_.catchUp().release();
+    noteBatchAnswered(tourneyPlayerID);
 }
 
 void SpincupServer::replayNuclearBatch(std::vector<SpincupSpinResultVO> results, int tourneyPlayerID)
@@ -479,6 +495,7 @@ void SpincupServer::replayNuclearBatch(std::vector<SpincupSpinResultVO> results,
     tourneys_.catchUp().hold();
     handler->start();
     nuclearHandler_ = handler;
+    noteBatchAnswered(tourneyPlayerID);
 }
 
 void SpincupServer::stopNuclearReplay()

@@ -122,6 +122,11 @@ public:
     void releasePowerUps(std::initializer_list<int> ids, int tourneyPlayerID);
 
     void startNuclearMode(int tourneyPlayerID);
+    /// Asks for a batch on that registration's machine. The server plays its spins as it takes the request,
+    /// so they count as a spin's do until the answer has come.
+    void sendNuclearBatch(const IServerSlot& machine, int tourneyPlayerID);
+    /// A batch is out whose answer has neither begun its replay nor failed.
+    bool awaitsNuclearBatch() const { return awaitedBatch_.has_value(); }
     /// Also puts Nuclear back on offer.
     void endNuclearMode(int tourneyPlayerID);
     /// A batch of another registration than the active one is settled at once.
@@ -134,12 +139,15 @@ Q_SIGNALS:
     void activeTourneyChanged();
     /// The active instance's status may hold a score that no result has shown.
     void statusListed();
+    /// The batch out has begun its replay, or failed.
+    void nuclearBatchAnswered();
 
 private:
     void applyToActiveTourney(const std::shared_ptr<const SpincupSpinResultVO>& result);
     void applyToOtherTourney(const std::shared_ptr<const SpincupSpinResultVO>& result, int tourneyPlayerID);
     void applyToWaitingMachine(const SpincupSpinResultVO& result, int tourneyPlayerID);
     void endUnseenSpin(int tourneyPlayerID);
+    void noteBatchAnswered(int tourneyPlayerID);
     void showMultipliers();
     void catchUpIfShown();
     void showListedPowerUps();
@@ -150,6 +158,8 @@ private:
     TourneyPtr activeTourney_;
     /// The registration whose spin is in progress.
     std::optional<int> spinningFor_;
+    /// The registration whose batch is out.
+    std::optional<int> awaitedBatch_;
     /// The registration that the machine was loaded for or showed its last result for. A bonus game that it
     /// opens belongs to this one, even if the registration leaves the list meanwhile.
     int machineRegistration_ = 0;

@@ -151,8 +151,7 @@ private:
         if (!server_.machineOf(tourneyPlayerID()))
             return; // the end of that spin was the end of the game
         catalogue_.setPowerBought(powerUp_);
-        server_.startNuclearMode(tourneyPlayerID());
-        SpincupSpinEvent(nuclearBatch(machine, tourneyPlayerID())).dispatch();
+        server_.sendNuclearBatch(machine, tourneyPlayerID());
     }
 
     SpincupServer& server_ = tourneyServer();

@@ -140,6 +140,28 @@ TEST_F(TourneyEndTest, ANuclearReplayCountsInFull)
     EXPECT_EQ(ends, 1);
 }
 
+/// The server plays a batch as it takes the request, so the end waits for its answer as for a spin's. A batch
+/// is sold only with three minutes left by the client's clock, which may be behind the server's.
+TEST_F(TourneyEndTest, ANuclearBatchThatIsOutWhenTheTimeRunsOutCountsInFull)
+{
+    app.enter(Practice::THREE_REELS);
+    app.returnWith([](practice::Seat& seat) { seat.balance = AmountVO(seat.balance.cents * 10); });
+    app.server.delayNext("tourneySpin", 0ms, 5s);
+    app.buyPowerUp("Nuclear");
+    app.advance(1s);
+    ASSERT_GE(app.seatOnServer().winnings, cutOff());
+    ASSERT_LT(app.status().winnings(), cutOff());
+
+    const QDateTime end = app.tourney().getEndTime();
+    for (int confirmations = 0; confirmations < 5; ++confirmations)
+        StaticUtils::setServerTime(end);
+    app.advance(2s);
+    EXPECT_EQ(ends, 0);
+    app.advance(5s);
+    EXPECT_EQ(ends, 1);
+    EXPECT_THAT(app.stage.texts(), Contains(PRIZE_FOLLOWS));
+}
+
 TEST_F(TourneyEndTest, AWinnerIsKnownWithoutAMachine)
 {
     app.enter(Practice::TWO_MINUTES);

@@ -93,6 +93,13 @@ SpincupRegisterRequest TaskCaller::nextRegistration() const
             .currency = definition->getPlayonCurrency(count).value_or(definition->currency)};
 }
 
+std::optional<int> TaskCaller::playersListed()
+{
+    const auto list = ask(SpincupGetCurrentTourneysRequest{0, {definition->slotDef.id}}).list;
+    const auto listed = std::ranges::find(list, entry.tourneyID, &SpincupInstanceVO::tourneyID);
+    return listed == list.end() ? std::nullopt : std::optional(listed->playersRegisteredCount);
+}
+
 std::shared_ptr<SpincupPlayerStatusVO> TaskCaller::status()
 {
     const PlayerStatusList statuses = ask(SpincupGetMyTourneysRequest{}).list;

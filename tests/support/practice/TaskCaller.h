@@ -57,6 +57,8 @@ public:
     SpincupSpinRequest openingSpin() const { return openingSpin_; }
     /// Null unless the player is registered in it and it is running.
     std::shared_ptr<SpincupPlayerStatusVO> status();
+    /// The players that the lobby lists in it; none while it does not run.
+    std::optional<int> playersListed();
 
     SpincupLoginResponseV21VO login;
     std::shared_ptr<SpincupDefinition> definition;

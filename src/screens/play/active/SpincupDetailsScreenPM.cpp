@@ -19,6 +19,8 @@ SpincupDetailsScreenPM::SpincupDetailsScreenPM()
                                &TourneyWinnings::bonusGameFinishedHandler));
     serverWatches_.add(
         connect(server, &SpincupServer::statusListed, &winbox_, &TourneyWinnings::statusListedHandler));
+    serverWatches_.add(
+        connect(server, &SpincupServer::nuclearBatchAnswered, &ending_, &TourneyEnding::handleTourneyEnd));
     connect(&ending_, &TourneyEnding::ended, this, &SpincupDetailsScreenPM::spincupInstanceEnd);
     watch(server, &SpincupServer::activeTourneyChanged, serverWatches_,
           [this, server] { setActiveTourney(server->activeTourney()); });

@@ -21,7 +21,7 @@ void TourneyEnding::handleTourneyEnd()
     SpincupServer& server = tourneyServer();
     if (!tourneyComplete_ || !server.activeTourney() || lastSpinShown_.isRunning())
         return;
-    if (server.spinInProgress()) {
+    if (server.spinInProgress() || server.awaitsNuclearBatch()) {
         waitedForSpin_ = true;
         return;
     }
@@ -43,6 +43,7 @@ void TourneyEnding::carryOut()
     if (!tourneyComplete_ || !tourney)
         return;
     tourneyComplete_ = false;
+    server.stopNuclearReplay(); // one whose answer came after the time ran out counts in full too
     showTourneyEnd(winbox_.isPrizeWonIn(*tourney));
     tourney->resetData();
     tourneyModel().navigateToPlayLobbyScreen();

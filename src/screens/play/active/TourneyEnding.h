@@ -5,7 +5,8 @@
 
 namespace spincup {
 
-/// The end of the active tournament: declared when the time is up, carried out once no spin is running.
+/// The end of the active tournament: declared when the time is up, carried out once no spin is running and no
+/// Nuclear batch is out.
 class TourneyEnding : public QObject {
     Q_OBJECT
 
@@ -17,7 +18,7 @@ public:
 
     /// Switches the machine's buttons off, and carries the end out if it can.
     void declare();
-    /// Does nothing unless an end is pending and no spin is running.
+    /// Does nothing unless an end is pending and no spin is running or batch out.
     void handleTourneyEnd();
     /// Forgets a pending end, whose tournament is no longer the active one.
     void drop();
