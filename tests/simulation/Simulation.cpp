@@ -356,8 +356,11 @@ bool Simulation::isMachineAtRest() const
            !tourneyServer().spinInProgress() && !tourneyServer().powerUps().powerUpPurchaseInProgress();
 }
 
+/// A reply that was under way when the weather cleared keeps its fate, and may lie.
 void Simulation::lookAtTheFigures()
 {
+    if (network_.hasLied())
+        return;
     expectTopBarAsShown();
     if (!network_.hasServedUnheard())
         expectServersFigures();

@@ -1,4 +1,5 @@
 #include "tournament/TournamentTest.h"
+#include "tournament/lobby/StatusCatchUp.h"
 
 namespace spincup {
 namespace {
@@ -190,6 +191,33 @@ TEST_F(LateListTest, APurchaseAnsweredAfterACatchUpLeavesItTheFigures)
     EXPECT_TRUE(std::ranges::any_of(
         status().powerUps(), [](const auto& powerUp) { return powerUp.powerUpID == PowerUpIds::TURBO; }));
     expectToPlayOn(AmountVO(9'980));
+}
+
+/// The server sells a multiplier while a spin is out and uses it on that spin, whose answer is lost. The
+/// purchase's answer comes before the catch-up, which keeps the multiplier as bought: only a list asked for
+/// after the purchase tells that it has been used.
+TEST_F(LateListTest, AMultiplierThatALostSpinUsedAfterItsSaleIsCaughtUp)
+{
+    deliverOldList({});
+    machine->pressSpin();
+    const auto spin = wire.take<SpincupSpinRequest>();
+    startPurchase(PowerUpIds::MULTIBIG);
+    const auto purchase = wire.take("tourneyBuyPowerUp");
+    spin.breakConnection();
+    machine->finishSpin();
+    const ListCall catchUp = wire.take<SpincupGetMyTourneysRequest>();
+    purchase.answer(TaskResult::OK);
+    ASSERT_EQ(stateOf(PowerUpIds::MULTIBIG), PowerUpIds::ACTIVE);
+
+    const auto afterSpin = withCredits(statusIn(ALPHA), 10'700);
+    catchUp.succeed({{afterSpin}});
+    clock.advance(StatusCatchUp::FIRST_DELAY);
+    ASSERT_THAT(wire.waiting(), Contains("tourneyGetMyTourneys"));
+    wire.take<SpincupGetMyTourneysRequest>().succeed({{withCredits(statusIn(ALPHA), 10'700)}});
+    EXPECT_EQ(stateOf(PowerUpIds::MULTIBIG), PowerUpIds::AVALIABLE);
+    EXPECT_FALSE(
+        std::ranges::any_of(status().powerUps(), [](const auto& powerUp) { return powerUp.count > 0; }));
+    expectToPlayOn(AmountVO(10'700));
 }
 
 /// The server builds a list after it has made a purchase whose answer comes after the list: adding the

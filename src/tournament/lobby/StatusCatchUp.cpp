@@ -33,7 +33,8 @@ void StatusCatchUp::answered(StatusMoments::Ticket request)
 void StatusCatchUp::listed(StatusMoments::Ticket request)
 {
     const auto isOvertaken = [&](double tourneyID) {
-        return list_.moments().isNewerThanList(tourneyID, request);
+        return list_.moments().isNewerThanList(tourneyID, request) ||
+               list_.moments().hasPowerUpsNewerThanList(tourneyID, request);
     };
     if (concerns(request) && std::ranges::any_of(pending_->tourneyIDs, isOvertaken))
         lost(request);

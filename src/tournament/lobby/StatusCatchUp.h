@@ -26,7 +26,8 @@ public:
     /// a refusal.
     void answered(StatusMoments::Ticket request);
     /// The server has answered that request with the statuses. A status that another answer has changed since
-    /// keeps what it shows, and the server may have built the list before that answer's play: while it
+    /// keeps what it shows, and the server may have built the list before that answer's play; power-ups that
+    /// a purchase has changed since are kept too, and the server may have used one after the sale: while it
     /// concerns a tournament asked for, it is asked again.
     void listed(StatusMoments::Ticket request);
     /// That request, or its answer, has been lost.

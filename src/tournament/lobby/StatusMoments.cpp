@@ -35,6 +35,13 @@ std::vector<double> StatusMoments::changedSince(Ticket ticket) const
     return after(answeredAt_, ticket);
 }
 
+bool StatusMoments::hasPowerUpsNewerThanList(double tourneyID, Ticket ticket) const
+{
+    return std::ranges::any_of(boughtAt_, [&](const auto& bought) {
+        return bought.first.first == tourneyID && bought.second > ticket;
+    });
+}
+
 std::vector<double> StatusMoments::powerUpsChangedSince(Ticket ticket) const
 {
     std::vector<double> changed;

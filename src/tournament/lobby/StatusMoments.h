@@ -62,6 +62,9 @@ public:
     {
         return isAfter(answeredAt_, tourneyID, ticket);
     }
+    /// Whether a purchase has changed a power-up of that status since a list asked for at `ticket`: the list
+    /// keeps the power-ups as bought, though the server may have used one since.
+    bool hasPowerUpsNewerThanList(double tourneyID, Ticket ticket) const;
     /// The instances for which `isNewerThanList`.
     std::vector<double> changedSince(Ticket ticket) const;
     /// The instances whose power-ups alone a purchase has changed since `ticket`.
