@@ -215,6 +215,11 @@ struct BuyTaps {
     int purchases = 1;
 };
 
+void PrintTo(const BuyTaps& taps, std::ostream* out)
+{
+    *out << taps.name;
+}
+
 class BuyTapTest : public PowerUpTest, public testing::WithParamInterface<BuyTaps> {};
 
 TEST_P(BuyTapTest, ATapOnAShownBuyBuysOnceAndATapAfterTheTooltipHasClosedBuysNothing)
