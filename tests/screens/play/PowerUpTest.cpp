@@ -213,6 +213,8 @@ struct BuyTaps {
     std::optional<Milliseconds> afterOpening;
     bool isSpinOut = false;
     int purchases = 1;
+    /// Where on BUY, as a share of its width and height: the foot of BUY lies below the tooltip's picture.
+    QPointF at{0.5, 0.5};
 };
 
 void PrintTo(const BuyTaps& taps, std::ostream* out)
@@ -235,7 +237,8 @@ TEST_P(BuyTapTest, ATapOnAShownBuyBuysOnceAndATapAfterTheTooltipHasClosedBuysNot
     app.stage.click(QString("hlPowerUp/") + taps.powerUp);
     const QQuickItem* buy = app.stage.find("buyLabel");
     ASSERT_NE(buy, nullptr);
-    const QPoint onBuy = buy->mapToScene(buy->boundingRect().center()).toPoint();
+    const QRectF box = buy->boundingRect();
+    const QPoint onBuy = buy->mapToScene({box.width() * taps.at.x(), box.height() * taps.at.y()}).toPoint();
     if (taps.afterOpening)
         app.advance(*taps.afterOpening);
 
@@ -264,7 +267,10 @@ INSTANTIATE_TEST_SUITE_P(
                     BuyTaps{"FourAsItOpensUpright", "Turbo", UPRIGHT, 4, std::nullopt},
                     BuyTaps{"TwoWhileASpinIsOutUpright", "Hold", UPRIGHT, 2, 500ms, true},
                     BuyTaps{"FourJustBeforeItClosesItself", "Auto Spin", WIDE, 4, 7999ms},
-                    BuyTaps{"FourOnceItHasClosedItself", "Auto Spin", WIDE, 4, 8s, false, 0}),
+                    BuyTaps{"FourOnceItHasClosedItself", "Auto Spin", WIDE, 4, 8s, false, 0},
+                    BuyTaps{"OneOnTheFoot", "Hold", WIDE, 1, 500ms, false, 1, {0.5, 0.97}},
+                    BuyTaps{"FourOnTheFootUpright", "Win*7", UPRIGHT, 4, 500ms, false, 1, {0.98, 0.97}},
+                    BuyTaps{"TwoOnTheTopCorner", "Win*3", WIDE, 2, 500ms, false, 1, {0.02, 0.03}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
