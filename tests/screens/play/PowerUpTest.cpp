@@ -202,5 +202,76 @@ TEST_F(PowerUpTest, APlayOnBoughtDuringANuclearReplayEndsWithTheServersCredits)
     EXPECT_EQ(app.status().balance(), app.seatOnServer().balance);
 }
 
+/// How a player taps on a power-up's BUY, and how many purchases come of it.
+struct BuyTaps {
+    const char* name;
+    const char* powerUp;
+    QSize window;
+    /// 60 ms apart, so that every second one is the second of a double-click.
+    int taps;
+    /// None: on the very turn on which the tooltip opens.
+    std::optional<Milliseconds> afterOpening;
+    bool isSpinOut = false;
+    int purchases = 1;
+    /// Where on BUY, as a share of its width and height: the foot of BUY lies below the tooltip's picture.
+    QPointF at{0.5, 0.5};
+};
+
+void PrintTo(const BuyTaps& taps, std::ostream* out)
+{
+    *out << taps.name;
+}
+
+class BuyTapTest : public PowerUpTest, public testing::WithParamInterface<BuyTaps> {};
+
+TEST_P(BuyTapTest, ATapOnAShownBuyBuysOnceAndATapAfterTheTooltipHasClosedBuysNothing)
+{
+    const BuyTaps& taps = GetParam();
+    app.stage.resize(taps.window);
+    app.advance();
+    if (taps.isSpinOut) {
+        app.server.setLatency(1s);
+        app.pressSpin();
+        ASSERT_TRUE(tourneyServer().spinInProgress());
+    }
+    app.stage.click(QString("hlPowerUp/") + taps.powerUp);
+    const QQuickItem* buy = app.stage.find("buyLabel");
+    ASSERT_NE(buy, nullptr);
+    const QRectF box = buy->boundingRect();
+    const QPoint onBuy = buy->mapToScene({box.width() * taps.at.x(), box.height() * taps.at.y()}).toPoint();
+    if (taps.afterOpening)
+        app.advance(*taps.afterOpening);
+
+    app.stage.clickAt(onBuy);
+    for (int tap = 1; tap < taps.taps; ++tap) {
+        app.advance(60ms);
+        app.stage.clickSoonAfter(onBuy, 60ms);
+    }
+    app.advance(2s);
+    EXPECT_EQ(asked("tourneyBuyPowerUp"), taps.purchases);
+    EXPECT_FALSE(isTipShown());
+}
+
+constexpr QSize WIDE{1280, 800};
+constexpr QSize UPRIGHT{720, 1280};
+
+INSTANTIATE_TEST_SUITE_P(
+    , BuyTapTest,
+    testing::Values(BuyTaps{"One", "Auto Spin", WIDE, 1, 500ms}, BuyTaps{"Two", "Win*7", WIDE, 2, 500ms},
+                    BuyTaps{"Four", "Nuclear", WIDE, 4, 500ms},
+                    BuyTaps{"FourAsItOpens", "Turbo", WIDE, 4, std::nullopt},
+                    BuyTaps{"TwoWhileASpinIsOut", "Hold", WIDE, 2, 500ms, true},
+                    BuyTaps{"OneUpright", "Auto Spin", UPRIGHT, 1, 500ms},
+                    BuyTaps{"TwoUpright", "Win*7", UPRIGHT, 2, 500ms},
+                    BuyTaps{"FourUpright", "Nuclear", UPRIGHT, 4, 500ms},
+                    BuyTaps{"FourAsItOpensUpright", "Turbo", UPRIGHT, 4, std::nullopt},
+                    BuyTaps{"TwoWhileASpinIsOutUpright", "Hold", UPRIGHT, 2, 500ms, true},
+                    BuyTaps{"FourJustBeforeItClosesItself", "Auto Spin", WIDE, 4, 7999ms},
+                    BuyTaps{"FourOnceItHasClosedItself", "Auto Spin", WIDE, 4, 8s, false, 0},
+                    BuyTaps{"OneOnTheFoot", "Hold", WIDE, 1, 500ms, false, 1, {0.5, 0.97}},
+                    BuyTaps{"FourOnTheFootUpright", "Win*7", UPRIGHT, 4, 500ms, false, 1, {0.98, 0.97}},
+                    BuyTaps{"TwoOnTheTopCorner", "Win*3", WIDE, 2, 500ms, false, 1, {0.02, 0.03}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 } // namespace
 } // namespace spincup

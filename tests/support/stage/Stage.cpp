@@ -133,6 +133,14 @@ void Stage::clickAt(QPoint position)
     QTest::mouseClick(window_, Qt::LeftButton, {}, position);
 }
 
+void Stage::clickSoonAfter(QPoint position, std::chrono::milliseconds sinceLast)
+{
+    moveTo(position);
+    // QTest moves its clock on after every release, lest two clicks make a double-click.
+    QTest::lastMouseTimestamp -= QTest::mouseDoubleClickInterval;
+    QTest::mouseClick(window_, Qt::LeftButton, {}, position, static_cast<int>(sinceLast.count()));
+}
+
 void Stage::doubleClick(const QString& path)
 {
     hover(path);

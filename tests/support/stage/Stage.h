@@ -4,6 +4,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 
+#include <chrono>
 #include <memory>
 
 namespace spincup {
@@ -40,6 +41,9 @@ public:
     void click(const QString& path) { click(require(path)); }
     void click(QQuickItem* item);
     void clickAt(QPoint position);
+    /// A click `sinceLast` after the one before, as a quick finger taps: a click soon after one at the same
+    /// place is the second of a double-click, as it is in a real window.
+    void clickSoonAfter(QPoint position, std::chrono::milliseconds sinceLast);
     void doubleClick(const QString& path);
     void tap(const QString& path);
     void hover(const QString& path);

@@ -68,6 +68,9 @@ MouseArea {
             width: 112
             height: 48
             styleName: "powerToolTipButton"
+            // A tap that lands here buys once, or only closes the tooltip where nothing can be bought: the press
+            // holds the tooltip, so that its release finds it still there, and the second tap of a double-click
+            // is a tap like any other. A tap after the tooltip has closed itself lands on what lay beneath it.
             onPressed: offer.viewModel.press()
             onClicked: offer.viewModel.buy()
 

@@ -25,6 +25,7 @@ public:
     void setEntry(const QVariant& entry);
 
     Q_INVOKABLE void onMouseDown();
+    /// Closes the tooltip first, whatever follows, so that nothing is bought from it twice.
     void buyPower();
 
 Q_SIGNALS:
