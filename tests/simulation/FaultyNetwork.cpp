@@ -1,9 +1,9 @@
 #include "simulation/FaultyNetwork.h"
 
 #include "core/SHAEncoder.h"
+#include "practice/contest/Entries.h"
 #include "server/model/MainModel.h"
 #include "server/protocol/GeneralRecords.h"
-#include "practice/contest/Entries.h"
 #include "server/protocol/TaskEnvelopes.h"
 #include "tournament/records/LobbyTasks.h"
 #include "tournament/records/PlayTasks.h"
