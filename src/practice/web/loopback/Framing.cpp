@@ -57,8 +57,10 @@ const char* reasonOf(int status)
 /// number of bytes in all.
 class Incoming {
 public:
-    Incoming(int socket, std::string arrived, std::size_t budget, Clock::time_point deadline)
-        : socket_(socket), buffer_(std::move(arrived)), budget_(budget), deadline_(deadline)
+    Incoming(int socket, const AwaitBytes& awaitBytes, std::string arrived, std::size_t budget,
+             Clock::time_point deadline)
+        : socket_(socket), awaitBytes_(awaitBytes), buffer_(std::move(arrived)), budget_(budget),
+          deadline_(deadline)
     {}
 
     /// Up to `count` bytes, waiting for some; none when the connection ends, the time or the budget runs out.
@@ -83,7 +85,7 @@ public:
 private:
     bool receive()
     {
-        if (budget_ == 0 || !waitFor(socket_, POLLIN, deadline_))
+        if (budget_ == 0 || !awaitBytes_(deadline_))
             return false;
         buffer_.resize(std::min(RECEIVE_SIZE, budget_));
         const ssize_t received = ::recv(socket_, buffer_.data(), buffer_.size(), MSG_DONTWAIT);
@@ -94,6 +96,7 @@ private:
     }
 
     int socket_;
+    const AwaitBytes& awaitBytes_;
     std::string buffer_;
     std::size_t offset_ = 0;
     std::size_t budget_;
@@ -119,19 +122,16 @@ bool mayStand(std::string_view bytes, std::size_t index)
 
 /// Reads up to the end of the head, reading no more than `MAX_HEAD_SIZE` in all, and stops at the first byte
 /// that may not stand where it does.
-Head readHead(int socket, Clock::time_point deadline, const std::function<void()>& heard)
+Head readHead(int socket, Clock::time_point deadline, const AwaitBytes& awaitBytes)
 {
     Head head;
     std::array<char, RECEIVE_SIZE> buffer{};
     std::size_t judged = 0;
-    while (head.size == 0 && !head.isMalformed && head.bytes.size() < MAX_HEAD_SIZE &&
-           waitFor(socket, POLLIN, deadline)) {
+    while (head.size == 0 && !head.isMalformed && head.bytes.size() < MAX_HEAD_SIZE && awaitBytes(deadline)) {
         const ssize_t received = ::recv(
             socket, buffer.data(), std::min(buffer.size(), MAX_HEAD_SIZE - head.bytes.size()), MSG_DONTWAIT);
         if (received <= 0)
             break;
-        if (head.bytes.empty())
-            heard();
         head.bytes.append(buffer.data(), static_cast<std::size_t>(received));
         for (; judged < head.bytes.size() && head.size == 0; ++judged) {
             head.isMalformed = !mayStand(head.bytes, judged);
@@ -371,9 +371,9 @@ std::string_view Arrival::target() const
     return line.substr(start + 1, line.find(' ', start + 1) - start - 1);
 }
 
-Arrival readRequest(int socket, std::size_t maxBodySize, const std::function<void()>& heard)
+Arrival readRequest(int socket, std::size_t maxBodySize, const AwaitBytes& awaitBytes)
 {
-    Head head = readHead(socket, Clock::now() + HEAD_TIME, heard);
+    Head head = readHead(socket, Clock::now() + HEAD_TIME, awaitBytes);
     if (head.isMalformed)
         return {.refusal = Status::BAD_REQUEST};
     if (head.size == 0)
@@ -384,7 +384,7 @@ Arrival readRequest(int socket, std::size_t maxBodySize, const std::function<voi
         return {.refusal = *refusal};
     if (framing.expectsContinue && framing.hasBody())
         sendShort(socket, "HTTP/1.1 100 Continue\r\n\r\n"); // the client waits for it to send its body
-    Incoming incoming(socket, head.bytes.substr(head.size), maxBodySize + FRAMING_ALLOWANCE,
+    Incoming incoming(socket, awaitBytes, head.bytes.substr(head.size), maxBodySize + FRAMING_ALLOWANCE,
                       Clock::now() + BODY_TIME);
     std::string body;
     if (framing.isChunked()) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "practice/web/loopback/Connections.h"
+
 #include <chrono>
 #include <functional>
 #include <string>
@@ -20,9 +22,12 @@ struct Arrival {
     std::string_view target() const;
 };
 
-/// Reads a request of a body of no more than `maxBodySize` from `socket`, and calls `heard` once its first
-/// bytes have come.
-Arrival readRequest(int socket, std::size_t maxBodySize, const std::function<void()>& heard);
+/// Whether more bytes have come from the client before the deadline, as `waitFor` tells.
+using AwaitBytes = std::function<bool(Clock::time_point deadline)>;
+
+/// Reads a request of a body of no more than `maxBodySize` from `socket`, waiting for each of its bytes with
+/// `awaitBytes`.
+Arrival readRequest(int socket, std::size_t maxBodySize, const AwaitBytes& awaitBytes);
 
 /// Answers a request that is refused before the library has seen it.
 void refuse(int socket, int status);

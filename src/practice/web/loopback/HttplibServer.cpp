@@ -150,7 +150,8 @@ private:
     {
         if (!connections_.enter(socket, Connections::Phase::ARRIVING))
             return false;
-        Arrival arrival = readRequest(socket, routes_.maxRequestSize, [&] { connections_.hear(socket); });
+        Arrival arrival = readRequest(socket, routes_.maxRequestSize,
+                                      std::bind_front(&Connections::awaitBytes, &connections_, socket));
         const std::size_t bodySize = arrival.bodySize;
         const bool isTaken = answer(socket, std::move(arrival));
         // The allocator keeps what each thread frees for that thread, so a burst of large bodies on many
@@ -259,6 +260,8 @@ public:
     void stop() override
     {
         isStopping_ = true;
+        // A connection that waits to be taken in holds up the loop.
+        connections_.closeDown();
         server_.setListening(INVALID_SOCKET);
         ::shutdown(listening_, SHUT_RDWR);
     }
