@@ -617,6 +617,54 @@ TEST_F(HttpFrontTest, AnswersAValidCallSentWithinATenthOfASecondOfConnectingWhat
     }
 }
 
+TEST_F(HttpFrontTest, HoldsNoLargeBodyWhileItsAnswerWaitsToBeTakenAndAnswersValidCallsBesideThem)
+{
+#if __has_feature(address_sanitizer)
+    GTEST_SKIP() << "the sanitizers' allocator holds what is freed for a while";
+#endif
+    const int clients = 250;
+    if (const auto lack = lackOfRoomFor(2 * clients))
+        GTEST_SKIP() << *lack;
+    // A request for the definitions, padded after its message to the largest body that is taken.
+    QByteArray packet = TaskCaller::packetOf(SpincupDefinitionListRequest::requestName,
+                                             amf::toValue(SpincupDefinitionListRequest{{}, ALL_MACHINES}));
+    packet.resize(1 << 20, '\0');
+    const std::string large = post(Backend::TASK_PATH, packet.toStdString());
+    const std::string token = head("POST /social/token", "Content-Length: 8\r\n") + DEVICE;
+    ASSERT_EQ(RawConnection(port()).exchange(large), 200); // threads and buffers exist
+    residentPeak();
+    const std::int64_t before = residentBytes();
+    std::vector<std::chrono::steady_clock::duration> calls;
+    int unanswered = 0;
+    {
+        const std::jthread calling([&](const std::stop_token& stop) {
+            while (!stop.stop_requested()) {
+                const auto start = std::chrono::steady_clock::now();
+                if (RawConnection(port()).exchange(token) == 200)
+                    calls.push_back(std::chrono::steady_clock::now() - start);
+                else
+                    ++unanswered;
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            }
+        });
+        // Each takes little of its answer, and reads none of it.
+        std::vector<std::unique_ptr<RawConnection>> unread;
+        for (int count = 0; count < clients; ++count) {
+            unread.push_back(std::make_unique<RawConnection>(port(), 2048));
+            unread.back()->send(large);
+        }
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+    }
+    // Held twice while its answer waits, each body would take the server beyond 600 MB.
+    const std::int64_t growth = residentPeak() - before;
+    EXPECT_LT(growth, 256 << 20);
+    EXPECT_EQ(unanswered, 0);
+    ASSERT_FALSE(calls.empty());
+    EXPECT_LT(std::ranges::max(calls), std::chrono::seconds(1));
+    RecordProperty("residentGrowth", std::to_string(growth));
+    RecordProperty("slowestCall", std::to_string(std::ranges::max(calls) / std::chrono::milliseconds(1)));
+}
+
 TEST_F(HttpFrontTest, FreesAPushStreamsPlaceWithinTenSecondsOfItsClientLeaving)
 {
     const std::string subscription = subscriptionRequest();

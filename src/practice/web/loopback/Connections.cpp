@@ -139,6 +139,46 @@ void Connections::close(int socket)
     changed_.notify_all();
 }
 
+LargeBodyPlace& LargeBodyPlace::operator=(LargeBodyPlace&& other) noexcept
+{
+    giveBack();
+    connections_ = std::exchange(other.connections_, nullptr);
+    return *this;
+}
+
+void LargeBodyPlace::giveBack()
+{
+    if (connections_)
+        std::exchange(connections_, nullptr)->giveBackLargeBody();
+}
+
+LargeBodyPlace Connections::awaitLargeBody(int socket, Clock::time_point deadline)
+{
+    setAwaited(socket, true);
+    std::unique_lock lock(mutex_);
+    const auto isCut = [&] {
+        const Entry* entry = find(socket);
+        return !entry || entry->isCut;
+    };
+    const bool isFree = largeBodyFreed_.wait_until(
+        lock, deadline, [&] { return isCut() || largeBodiesHeld_ < largeBodies_; });
+    if (Entry* entry = find(socket))
+        entry->isAwaited = false;
+    if (!isFree || isCut())
+        return {};
+    ++largeBodiesHeld_;
+    return LargeBodyPlace(*this);
+}
+
+void Connections::giveBackLargeBody()
+{
+    {
+        const std::scoped_lock lock(mutex_);
+        --largeBodiesHeld_;
+    }
+    largeBodyFreed_.notify_one();
+}
+
 bool Connections::awaitBytes(int socket, Clock::time_point deadline)
 {
     setAwaited(socket, true);
@@ -280,6 +320,7 @@ void Connections::cut(Entry& entry)
     discardOnClose(entry.socket);
     ::shutdown(entry.socket, SHUT_RDWR);
     entry.isCut = true;
+    largeBodyFreed_.notify_all();
 }
 
 Connections::Entry* Connections::find(int socket)

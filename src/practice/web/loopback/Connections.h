@@ -7,6 +7,7 @@
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace spincup::practice {
@@ -32,6 +33,29 @@ void discardOnClose(int socket);
 /// program.
 std::size_t connectionLimit(std::size_t most);
 
+/// A body of more is large: only so many are held at once.
+constexpr std::size_t LARGE_BODY_SIZE = 64 << 10;
+
+class Connections;
+
+/// A place among the large bodies that are held at once, which is given back when it is dropped.
+class LargeBodyPlace {
+public:
+    LargeBodyPlace() = default;
+    explicit LargeBodyPlace(Connections& connections) : connections_(&connections) {}
+    LargeBodyPlace(LargeBodyPlace&& other) noexcept : connections_(std::exchange(other.connections_, nullptr))
+    {}
+    LargeBodyPlace& operator=(LargeBodyPlace&& other) noexcept;
+    ~LargeBodyPlace() { giveBack(); }
+
+    explicit operator bool() const { return connections_ != nullptr; }
+
+private:
+    void giveBack();
+
+    Connections* connections_ = nullptr;
+};
+
 /// The connections that are open and what each is doing, so that one can be made to give way when there are
 /// too many. A connection is known by its socket, from its acceptance until it is closed.
 class Connections {
@@ -50,8 +74,11 @@ public:
         STREAMING,
     };
 
-    /// At most `limit` connections are open, and `turns` requests are carried out, at once.
-    Connections(std::size_t limit, std::size_t turns) : limit_(limit), turns_(turns) {}
+    /// At most `limit` connections are open, `turns` requests are carried out, and `largeBodies` large bodies
+    /// are held while they are read and wait for their turn, at once.
+    Connections(std::size_t limit, std::size_t turns, std::size_t largeBodies)
+        : limit_(limit), turns_(turns), largeBodies_(largeBodies)
+    {}
 
     /// Takes in a connection that has just been accepted. Beyond the limit, one that was open before it gives
     /// way, and until one may, this waits: the system keeps the connection, and what its client sends,
@@ -61,6 +88,9 @@ public:
     bool enter(int socket, Phase phase);
     /// Forgets the connection, which may be closed once this returns.
     void close(int socket);
+    /// Waits until the connection may hold a large body, and takes a place for it; none when the deadline
+    /// passes, or the connection is cut, first. Meanwhile nothing of its request is being read.
+    LargeBodyPlace awaitLargeBody(int socket, Clock::time_point deadline);
     /// Waits as `waitFor` does for more of the connection's request, which its client keeps the server
     /// waiting for meanwhile, unless it has sent some already.
     bool awaitBytes(int socket, Clock::time_point deadline);
@@ -87,6 +117,8 @@ public:
     bool isClosingDown() const;
 
 private:
+    friend LargeBodyPlace;
+
     struct Entry {
         int socket;
         Phase phase;
@@ -122,12 +154,17 @@ private:
     void cut(Entry& entry);
     Entry* find(int socket);
     void setAwaited(int socket, bool isAwaited);
+    void giveBackLargeBody();
 
     const std::size_t limit_;
     const std::size_t turns_;
+    const std::size_t largeBodies_;
     mutable std::mutex mutex_;
     /// A connection has been closed, or all are being closed.
     std::condition_variable changed_;
+    /// A large body has been given up, or a connection cut.
+    std::condition_variable largeBodyFreed_;
+    std::size_t largeBodiesHeld_ = 0;
     /// In the order in which they were accepted.
     std::vector<Entry> open_;
     /// In the order in which they began to wait.
