@@ -64,11 +64,14 @@ std::optional<std::string> lackOfRoomFor(int connections)
 /// ends after a few seconds.
 class RawConnection {
 public:
-    explicit RawConnection(int port) : socket_(::socket(AF_INET, SOCK_STREAM, 0))
+    /// A `receiveBuffer` of more than 0 bytes keeps what the server can send before its client reads small.
+    explicit RawConnection(int port, int receiveBuffer = 0) : socket_(::socket(AF_INET, SOCK_STREAM, 0))
     {
         const timeval timeout{5, 0};
         setsockopt(socket_, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
         setsockopt(socket_, SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof timeout);
+        if (receiveBuffer > 0)
+            setsockopt(socket_, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
         sockaddr_in address{};
         address.sin_family = AF_INET;
         address.sin_port = htons(static_cast<std::uint16_t>(port));
@@ -124,6 +127,13 @@ public:
     {
         pollfd ready{.fd = socket_, .events = POLLIN, .revents = 0};
         return ::poll(&ready, 1, 0) > 0;
+    }
+
+    /// Whether the server has closed or reset the connection, whatever it sent before.
+    bool ended() const
+    {
+        pollfd state{.fd = socket_, .events = POLLRDHUP, .revents = 0};
+        return ::poll(&state, 1, 0) > 0 && (state.revents & (POLLRDHUP | POLLHUP | POLLERR)) != 0;
     }
 
     /// The answer's status; 0 when none comes.
@@ -268,6 +278,34 @@ std::int64_t residentPeak()
     std::ofstream("/proc/self/clear_refs") << "5";
     return kibibytes << 10;
 }
+
+/// Connections that each send `bytes` once they are made, and are made again as soon as the server ends them,
+/// on a thread of their own while they last.
+class ReconnectingCrowd {
+public:
+    ReconnectingCrowd(int port, int count, std::string bytes = {})
+        : refilling_([port, count, bytes = std::move(bytes)](const std::stop_token& stop) {
+              const auto make = [&] {
+                  auto connection = std::make_unique<RawConnection>(port);
+                  connection->send(bytes);
+                  return connection;
+              };
+              std::vector<std::unique_ptr<RawConnection>> crowd;
+              while (crowd.size() < static_cast<std::size_t>(count))
+                  crowd.push_back(make());
+              while (!stop.stop_requested()) {
+                  for (auto& connection : crowd) {
+                      if (connection->ended())
+                          connection = make();
+                  }
+                  std::this_thread::sleep_for(std::chrono::milliseconds(1));
+              }
+          })
+    {}
+
+private:
+    std::jthread refilling_;
+};
 
 class HttpFrontTest : public ScopedTest {
 protected:
@@ -529,6 +567,104 @@ TEST_F(HttpFrontTest, AnswersAValidCallAtOnceBesideCrowdsThatStallOrNeverReadThe
     }
 }
 
+TEST_F(HttpFrontTest, AnswersAValidCallSentWithinATenthOfASecondOfConnectingWhateverACrowdAtTheLimitDoes)
+{
+    const int limit = 256;
+    const std::string requestLine = "POST /amf HTTP/1.1\r\n";
+    const std::string token = head("POST /social/token", "Content-Length: 8\r\n") + DEVICE;
+    if (const auto lack = lackOfRoomFor(2 * 300))
+        GTEST_SKIP() << *lack;
+    const auto call = [&](std::chrono::milliseconds wait, const std::function<void()>& whileWaiting = {}) {
+        const auto start = std::chrono::steady_clock::now();
+        const RawConnection valid(port());
+        if (whileWaiting)
+            whileWaiting();
+        std::this_thread::sleep_until(start + wait);
+        const bool isAnswered = valid.exchange(token) == 200;
+        return isAnswered && std::chrono::steady_clock::now() - start < std::chrono::seconds(1);
+    };
+    // The valid client is the newest connection but one when one arrives beyond the limit.
+    for (int run = 0; run < 5; ++run) {
+        std::vector<std::unique_ptr<RawConnection>> stalled;
+        for (int index = 0; index < limit; ++index)
+            stalled.push_back(connect(requestLine));
+        std::unique_ptr<RawConnection> last;
+        EXPECT_TRUE(call(std::chrono::milliseconds(10),
+                         [&] {
+                             std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                             last = std::make_unique<RawConnection>(port());
+                         }))
+            << "run " << run;
+    }
+    // Each connection that the server cuts is made again at once.
+    const struct {
+        const char* name;
+        int connections;
+        std::string bytes;
+    } crowds[] = {
+        {"stalling after a request line", 300, requestLine},
+        {"idle, 4 over the limit", limit + 4, ""},
+    };
+    for (const auto& crowd : crowds) {
+        const ReconnectingCrowd reconnecting(port(), crowd.connections, crowd.bytes);
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        for (const auto wait : {std::chrono::milliseconds(0), std::chrono::milliseconds(100)}) {
+            int answered = 0;
+            for (int run = 0; run < 5; ++run)
+                answered += call(wait) ? 1 : 0;
+            EXPECT_EQ(answered, 5) << crowd.name << ", sent after " << wait.count() << " ms";
+        }
+    }
+}
+
+TEST_F(HttpFrontTest, HoldsNoLargeBodyWhileItsAnswerWaitsToBeTakenAndAnswersValidCallsBesideThem)
+{
+#if __has_feature(address_sanitizer)
+    GTEST_SKIP() << "the sanitizers' allocator holds what is freed for a while";
+#endif
+    const int clients = 250;
+    if (const auto lack = lackOfRoomFor(2 * clients))
+        GTEST_SKIP() << *lack;
+    // A request for the definitions, padded after its message to the largest body that is taken.
+    QByteArray packet = TaskCaller::packetOf(SpincupDefinitionListRequest::requestName,
+                                             amf::toValue(SpincupDefinitionListRequest{{}, ALL_MACHINES}));
+    packet.resize(1 << 20, '\0');
+    const std::string large = post(Backend::TASK_PATH, packet.toStdString());
+    const std::string token = head("POST /social/token", "Content-Length: 8\r\n") + DEVICE;
+    ASSERT_EQ(RawConnection(port()).exchange(large), 200); // threads and buffers exist
+    residentPeak();
+    const std::int64_t before = residentBytes();
+    std::vector<std::chrono::steady_clock::duration> calls;
+    int unanswered = 0;
+    {
+        const std::jthread calling([&](const std::stop_token& stop) {
+            while (!stop.stop_requested()) {
+                const auto start = std::chrono::steady_clock::now();
+                if (RawConnection(port()).exchange(token) == 200)
+                    calls.push_back(std::chrono::steady_clock::now() - start);
+                else
+                    ++unanswered;
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            }
+        });
+        // Each takes little of its answer, and reads none of it.
+        std::vector<std::unique_ptr<RawConnection>> unread;
+        for (int count = 0; count < clients; ++count) {
+            unread.push_back(std::make_unique<RawConnection>(port(), 2048));
+            unread.back()->send(large);
+        }
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+    }
+    // Held twice while its answer waits, each body would take the server beyond 600 MB.
+    const std::int64_t growth = residentPeak() - before;
+    EXPECT_LT(growth, 256 << 20);
+    EXPECT_EQ(unanswered, 0);
+    ASSERT_FALSE(calls.empty());
+    EXPECT_LT(std::ranges::max(calls), std::chrono::seconds(1));
+    RecordProperty("residentGrowth", std::to_string(growth));
+    RecordProperty("slowestCall", std::to_string(std::ranges::max(calls) / std::chrono::milliseconds(1)));
+}
+
 TEST_F(HttpFrontTest, FreesAPushStreamsPlaceWithinTenSecondsOfItsClientLeaving)
 {
     const std::string subscription = subscriptionRequest();
@@ -591,29 +727,6 @@ TEST(LoopbackServerTest, CutsAnAnswerThatIsNotTakenInTime)
     server->stop();
 }
 
-/// Connections that send nothing, each made again as soon as the server closes it, on a thread of their own
-/// while they last.
-class IdleConnections {
-public:
-    IdleConnections(int port, int count)
-        : refilling_([port, count](const std::stop_token& stop) {
-              std::vector<std::unique_ptr<RawConnection>> idle;
-              while (idle.size() < static_cast<std::size_t>(count))
-                  idle.push_back(std::make_unique<RawConnection>(port));
-              while (!stop.stop_requested()) {
-                  for (auto& connection : idle) {
-                      if (connection->answered())
-                          connection = std::make_unique<RawConnection>(port);
-                  }
-                  std::this_thread::sleep_for(std::chrono::milliseconds(1));
-              }
-          })
-    {}
-
-private:
-    std::jthread refilling_;
-};
-
 TEST(PracticeServerProgramTest, AnswersAValidCallAtOnceBesideIdleConnectionsThatWouldTakeEveryFileItMayOpen)
 {
     const int idleCount = 1000;
@@ -630,7 +743,7 @@ TEST(PracticeServerProgramTest, AnswersAValidCallAtOnceBesideIdleConnectionsThat
                       {"--data-dir", folder.path(), "--port", "0"});
         ASSERT_TRUE(program.waitForReadyRead());
         const int port = QString::fromUtf8(program.readLine()).trimmed().section(':', -1).toInt();
-        const IdleConnections idle(port, idleCount);
+        const ReconnectingCrowd idle(port, idleCount);
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
         for (int call = 0; call < 3; ++call) {
             const auto start = std::chrono::steady_clock::now();

@@ -1,5 +1,7 @@
 #include "practice/web/loopback/Connections.h"
 
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
@@ -20,12 +22,26 @@ constexpr std::size_t SPARE_DESCRIPTORS = 64;
 
 /// More requests than this that wait for their turn are a crowd.
 constexpr std::size_t CROWD = 64;
+/// How often a connection that waits to be taken in looks again for one that may give way.
+constexpr std::chrono::milliseconds RECHECK_TIME{10};
 
 /// Whether the client has sent bytes that have yet to be read.
 bool hasBytesWaiting(int socket)
 {
     int count = 0;
     return ioctl(socket, FIONREAD, &count) == 0 && count > 0;
+}
+
+/// When the client made the connection. The server has sent nothing on it yet, so the time since it last sent
+/// is the time since the connection was made, however long it waited to be accepted.
+Clock::time_point connectedAt(int socket)
+{
+    tcp_info info{};
+    socklen_t size = sizeof info;
+    const Clock::time_point now = Clock::now();
+    if (getsockopt(socket, IPPROTO_TCP, TCP_INFO, &info, &size) != 0)
+        return now;
+    return now - std::chrono::milliseconds(info.tcpi_last_data_sent);
 }
 
 } // namespace
@@ -63,13 +79,16 @@ std::size_t connectionLimit(std::size_t most)
 
 void Connections::open(int socket)
 {
-    const std::scoped_lock lock(mutex_);
-    open_.push_back({socket, Phase::QUEUED, false, hasBytesWaiting(socket)});
+    const Clock::time_point connected = connectedAt(socket);
+    std::unique_lock lock(mutex_);
+    open_.push_back({socket, Phase::QUEUED, false, connected, Clock::now()});
+    // One whose request is being read may be waited for again at any moment, without a word.
+    while (!isClosingDown_ &&
+           std::ranges::count(open_, false, &Entry::isCut) > static_cast<std::ptrdiff_t>(limit_) &&
+           !cutOldest(socket))
+        changed_.wait_until(lock, std::min(nextToMayGiveWay(socket), Clock::now() + RECHECK_TIME));
     if (isClosingDown_)
-        cut(open_.back());
-    else if (std::ranges::count(open_, false, &Entry::isCut) > static_cast<std::ptrdiff_t>(limit_) &&
-             !cutOldest(socket))
-        cut(open_.back());
+        cut(*find(socket));
 }
 
 bool Connections::enter(int socket, Phase phase)
@@ -80,17 +99,11 @@ bool Connections::enter(int socket, Phase phase)
         return false;
     leave(*entry);
     entry->phase = phase;
+    entry->entered = Clock::now();
     // What has been carried out is still answered, as far as it can be at once.
     if (isClosingDown_ && phase != Phase::WORKING && phase != Phase::ANSWERING)
         cut(*entry);
     return !entry->isCut;
-}
-
-void Connections::hear(int socket)
-{
-    const std::scoped_lock lock(mutex_);
-    if (Entry* entry = find(socket))
-        entry->hasSpoken = true;
 }
 
 bool Connections::awaitTurn(int socket)
@@ -123,7 +136,62 @@ void Connections::close(int socket)
         leave(*entry);
         open_.erase(open_.begin() + (entry - open_.data()));
     }
-    closed_.notify_all();
+    changed_.notify_all();
+}
+
+LargeBodyPlace& LargeBodyPlace::operator=(LargeBodyPlace&& other) noexcept
+{
+    giveBack();
+    connections_ = std::exchange(other.connections_, nullptr);
+    return *this;
+}
+
+void LargeBodyPlace::giveBack()
+{
+    if (connections_)
+        std::exchange(connections_, nullptr)->giveBackLargeBody();
+}
+
+LargeBodyPlace Connections::awaitLargeBody(int socket, Clock::time_point deadline)
+{
+    setAwaited(socket, true);
+    std::unique_lock lock(mutex_);
+    const auto isCut = [&] {
+        const Entry* entry = find(socket);
+        return !entry || entry->isCut;
+    };
+    const bool isFree = largeBodyFreed_.wait_until(
+        lock, deadline, [&] { return isCut() || largeBodiesHeld_ < largeBodies_; });
+    if (Entry* entry = find(socket))
+        entry->isAwaited = false;
+    if (!isFree || isCut())
+        return {};
+    ++largeBodiesHeld_;
+    return LargeBodyPlace(*this);
+}
+
+void Connections::giveBackLargeBody()
+{
+    {
+        const std::scoped_lock lock(mutex_);
+        --largeBodiesHeld_;
+    }
+    largeBodyFreed_.notify_one();
+}
+
+bool Connections::awaitBytes(int socket, Clock::time_point deadline)
+{
+    setAwaited(socket, true);
+    const bool hasCome = waitFor(socket, POLLIN, deadline);
+    setAwaited(socket, false);
+    return hasCome;
+}
+
+void Connections::setAwaited(int socket, bool isAwaited)
+{
+    const std::scoped_lock lock(mutex_);
+    if (Entry* entry = find(socket))
+        entry->isAwaited = isAwaited;
 }
 
 bool Connections::makeRoom()
@@ -135,7 +203,7 @@ bool Connections::makeRoom()
 void Connections::awaitClosing(std::chrono::milliseconds patience)
 {
     std::unique_lock lock(mutex_);
-    closed_.wait_for(lock, patience);
+    changed_.wait_for(lock, patience);
 }
 
 void Connections::closeDown()
@@ -146,6 +214,7 @@ void Connections::closeDown()
         if (entry.phase != Phase::WORKING)
             cut(entry);
     }
+    changed_.notify_all();
 }
 
 bool Connections::isClosingDown() const
@@ -156,31 +225,68 @@ bool Connections::isClosingDown() const
 
 bool Connections::cutOldest(std::optional<int> spared)
 {
+    const Clock::time_point now = Clock::now();
     Entry* chosen = nullptr;
     int chosenReadiness = 0;
+    // They are in the order in which they were accepted, which is that in which their clients connected.
     for (Entry& entry : open_) {
-        const std::optional<int> each =
-            entry.isCut || entry.socket == spared ? std::nullopt : readiness(entry);
-        if (each && (!chosen || *each < chosenReadiness)) {
+        const std::optional<Clock::time_point> from = mayGiveWayFrom(entry);
+        if (entry.isCut || entry.socket == spared || !from || *from > now)
+            continue;
+        if (const int each = readiness(entry); !chosen || each < chosenReadiness) {
             chosen = &entry;
-            chosenReadiness = *each;
+            chosenReadiness = each;
         }
-        if (chosen && chosenReadiness == 0)
+        if (chosenReadiness == 0)
             break;
     }
+    // One whose request has come goes only once none is left whose client has yet to send its own.
+    if (chosen && chosenReadiness > 0 && std::ranges::any_of(open_, [&](const Entry& entry) {
+            return !entry.isCut && entry.socket != spared && isToCome(entry) && readiness(entry) == 0;
+        }))
+        return false;
     if (chosen)
         cut(*chosen);
     return chosen != nullptr;
 }
 
-std::optional<int> Connections::readiness(const Entry& entry)
+Clock::time_point Connections::nextToMayGiveWay(int spared) const
+{
+    // Without one, the wait ends when a connection is closed or enters another phase.
+    Clock::time_point next = Clock::now() + WAIT_TIME;
+    for (const Entry& entry : open_) {
+        if (const std::optional<Clock::time_point> from = mayGiveWayFrom(entry);
+            from && !entry.isCut && entry.socket != spared)
+            next = std::min(next, *from);
+    }
+    return next;
+}
+
+bool Connections::isToCome(const Entry& entry)
+{
+    return (entry.phase == Phase::QUEUED || entry.phase == Phase::ARRIVING) && entry.isAwaited;
+}
+
+std::optional<Clock::time_point> Connections::mayGiveWayFrom(const Entry& entry)
 {
     switch (entry.phase) {
-    case Phase::QUEUED: return entry.hasSpoken || hasBytesWaiting(entry.socket) ? 2 : 0;
-    case Phase::ARRIVING: return entry.hasSpoken || hasBytesWaiting(entry.socket) ? 1 : 0;
-    case Phase::READY:
-    case Phase::ANSWERING: return 1;
+    // While what its client has sent is being read, it waits for nobody.
+    case Phase::QUEUED:
+    case Phase::ARRIVING: return isToCome(entry) ? std::optional(entry.connected + GRACE_TIME) : std::nullopt;
+    case Phase::READY: return entry.connected + GRACE_TIME;
+    case Phase::ANSWERING: return entry.entered + GRACE_TIME;
     default: return std::nullopt;
+    }
+}
+
+int Connections::readiness(const Entry& entry)
+{
+    switch (entry.phase) {
+    // Bytes that the server has yet to read may complete the request.
+    case Phase::QUEUED:
+    case Phase::ARRIVING: return hasBytesWaiting(entry.socket) ? 1 : 0;
+    case Phase::ANSWERING: return 0;
+    default: return 1;
     }
 }
 
@@ -214,6 +320,7 @@ void Connections::cut(Entry& entry)
     discardOnClose(entry.socket);
     ::shutdown(entry.socket, SHUT_RDWR);
     entry.isCut = true;
+    largeBodyFreed_.notify_all();
 }
 
 Connections::Entry* Connections::find(int socket)

@@ -39,6 +39,7 @@ constexpr int CONTENT_TOO_LARGE = 413;
 constexpr int URI_TOO_LONG = 414;
 constexpr int UNSUPPORTED_MEDIA_TYPE = 415;
 constexpr int HEADER_FIELDS_TOO_LARGE = 431;
+constexpr int UNAVAILABLE = 503;
 
 const char* reasonOf(int status)
 {
@@ -48,6 +49,7 @@ const char* reasonOf(int status)
     case URI_TOO_LONG: return "URI Too Long";
     case UNSUPPORTED_MEDIA_TYPE: return "Unsupported Media Type";
     case HEADER_FIELDS_TOO_LARGE: return "Request Header Fields Too Large";
+    case UNAVAILABLE: return "Service Unavailable";
     default: return "Bad Request";
     }
 }
@@ -57,8 +59,10 @@ const char* reasonOf(int status)
 /// number of bytes in all.
 class Incoming {
 public:
-    Incoming(int socket, std::string arrived, std::size_t budget, Clock::time_point deadline)
-        : socket_(socket), buffer_(std::move(arrived)), budget_(budget), deadline_(deadline)
+    Incoming(int socket, const AwaitBytes& awaitBytes, std::string arrived, std::size_t budget,
+             Clock::time_point deadline)
+        : socket_(socket), awaitBytes_(awaitBytes), buffer_(std::move(arrived)), budget_(budget),
+          deadline_(deadline)
     {}
 
     /// Up to `count` bytes, waiting for some; none when the connection ends, the time or the budget runs out.
@@ -83,7 +87,7 @@ public:
 private:
     bool receive()
     {
-        if (budget_ == 0 || !waitFor(socket_, POLLIN, deadline_))
+        if (budget_ == 0 || !awaitBytes_(deadline_))
             return false;
         buffer_.resize(std::min(RECEIVE_SIZE, budget_));
         const ssize_t received = ::recv(socket_, buffer_.data(), buffer_.size(), MSG_DONTWAIT);
@@ -94,6 +98,7 @@ private:
     }
 
     int socket_;
+    const AwaitBytes& awaitBytes_;
     std::string buffer_;
     std::size_t offset_ = 0;
     std::size_t budget_;
@@ -119,19 +124,16 @@ bool mayStand(std::string_view bytes, std::size_t index)
 
 /// Reads up to the end of the head, reading no more than `MAX_HEAD_SIZE` in all, and stops at the first byte
 /// that may not stand where it does.
-Head readHead(int socket, Clock::time_point deadline, const std::function<void()>& heard)
+Head readHead(int socket, Clock::time_point deadline, const AwaitBytes& awaitBytes)
 {
     Head head;
     std::array<char, RECEIVE_SIZE> buffer{};
     std::size_t judged = 0;
-    while (head.size == 0 && !head.isMalformed && head.bytes.size() < MAX_HEAD_SIZE &&
-           waitFor(socket, POLLIN, deadline)) {
+    while (head.size == 0 && !head.isMalformed && head.bytes.size() < MAX_HEAD_SIZE && awaitBytes(deadline)) {
         const ssize_t received = ::recv(
             socket, buffer.data(), std::min(buffer.size(), MAX_HEAD_SIZE - head.bytes.size()), MSG_DONTWAIT);
         if (received <= 0)
             break;
-        if (head.bytes.empty())
-            heard();
         head.bytes.append(buffer.data(), static_cast<std::size_t>(received));
         for (; judged < head.bytes.size() && head.size == 0; ++judged) {
             head.isMalformed = !mayStand(head.bytes, judged);
@@ -307,8 +309,37 @@ std::optional<std::size_t> chunkSize(std::string_view line)
     return error == std::errc::result_out_of_range ? SIZE_MAX : size;
 }
 
+/// A body as it comes, which waits, before it grows large, until the server may hold it.
+class Body {
+public:
+    Body(const AwaitLargeBody& awaitLargeBody, Clock::time_point deadline)
+        : awaitLargeBody_(awaitLargeBody), deadline_(deadline)
+    {}
+
+    /// False when the server may not hold it in time.
+    bool append(std::string_view bytes)
+    {
+        if (!isLarge_ && bytes_.size() + bytes.size() > LARGE_BODY_SIZE) {
+            isLarge_ = true;
+            if (!awaitLargeBody_(deadline_))
+                return false;
+        }
+        bytes_ += bytes;
+        return true;
+    }
+
+    std::size_t size() const { return bytes_.size(); }
+    std::string take() { return std::move(bytes_); }
+
+private:
+    const AwaitLargeBody& awaitLargeBody_;
+    Clock::time_point deadline_;
+    std::string bytes_;
+    bool isLarge_ = false;
+};
+
 /// Appends a chunked body to `body`, and gives the refusal of one that is framed wrongly or too large.
-std::optional<int> readChunks(Incoming& incoming, std::string& body, std::size_t maxBodySize)
+std::optional<int> readChunks(Incoming& incoming, Body& body, std::size_t maxBodySize)
 {
     std::size_t allowance = FRAMING_ALLOWANCE;
     for (;;) {
@@ -326,7 +357,8 @@ std::optional<int> readChunks(Incoming& incoming, std::string& body, std::size_t
                 return Status::BAD_REQUEST;
             if (bytes.size() > maxBodySize - body.size())
                 return Status::CONTENT_TOO_LARGE;
-            body += bytes;
+            if (!body.append(bytes))
+                return Status::UNAVAILABLE;
             left -= bytes.size();
         }
         if (!incoming.takeLineEnd())
@@ -334,16 +366,17 @@ std::optional<int> readChunks(Incoming& incoming, std::string& body, std::size_t
     }
 }
 
-/// Appends a body of that length to `body`; false when it does not come in time.
-bool readLength(Incoming& incoming, std::string& body, std::size_t length)
+/// Appends a body of that length to `body`, and gives the refusal of one that does not come in time.
+std::optional<int> readLength(Incoming& incoming, Body& body, std::size_t length)
 {
     while (body.size() < length) {
         const std::string_view bytes = incoming.take(length - body.size());
         if (bytes.empty())
-            return false;
-        body += bytes;
+            return Status::BAD_REQUEST;
+        if (!body.append(bytes))
+            return Status::UNAVAILABLE;
     }
-    return true;
+    return std::nullopt;
 }
 
 /// The head that the library is given with the whole body: the request line and the body's length, which
@@ -366,14 +399,15 @@ void sendShort(int socket, std::string_view bytes)
 
 std::string_view Arrival::target() const
 {
-    const std::string_view line = std::string_view(request).substr(0, request.find("\r\n"));
+    const std::string_view line = std::string_view(head).substr(0, head.find("\r\n"));
     const std::size_t start = std::min(line.find(' '), line.size());
     return line.substr(start + 1, line.find(' ', start + 1) - start - 1);
 }
 
-Arrival readRequest(int socket, std::size_t maxBodySize, const std::function<void()>& heard)
+Arrival readRequest(int socket, std::size_t maxBodySize, const AwaitBytes& awaitBytes,
+                    const AwaitLargeBody& awaitLargeBody)
 {
-    Head head = readHead(socket, Clock::now() + HEAD_TIME, heard);
+    Head head = readHead(socket, Clock::now() + HEAD_TIME, awaitBytes);
     if (head.isMalformed)
         return {.refusal = Status::BAD_REQUEST};
     if (head.size == 0)
@@ -384,17 +418,16 @@ Arrival readRequest(int socket, std::size_t maxBodySize, const std::function<voi
         return {.refusal = *refusal};
     if (framing.expectsContinue && framing.hasBody())
         sendShort(socket, "HTTP/1.1 100 Continue\r\n\r\n"); // the client waits for it to send its body
-    Incoming incoming(socket, head.bytes.substr(head.size), maxBodySize + FRAMING_ALLOWANCE,
-                      Clock::now() + BODY_TIME);
-    std::string body;
-    if (framing.isChunked()) {
-        if (const std::optional<int> refusal = readChunks(incoming, body, maxBodySize))
-            return {.refusal = *refusal, .bodySize = body.size()};
-    } else if (!readLength(incoming, body, framing.length)) {
-        // A body that does not come in time gets 400.
-        return {.refusal = Status::BAD_REQUEST, .bodySize = body.size()};
-    }
-    return {libraryHead(lines.front(), body.size()) + body, 0, body.size()};
+    const Clock::time_point deadline = Clock::now() + BODY_TIME;
+    Incoming incoming(socket, awaitBytes, head.bytes.substr(head.size), maxBodySize + FRAMING_ALLOWANCE,
+                      deadline);
+    Body body(awaitLargeBody, deadline);
+    // A body that does not come in time gets 400, and one that the server cannot take in time 503.
+    if (const std::optional<int> refusal = framing.isChunked() ? readChunks(incoming, body, maxBodySize)
+                                                               : readLength(incoming, body, framing.length))
+        return {.refusal = *refusal, .bodySize = body.size()};
+    const std::size_t bodySize = body.size();
+    return {libraryHead(lines.front(), bodySize), body.take(), 0, bodySize};
 }
 
 void refuse(int socket, int status)

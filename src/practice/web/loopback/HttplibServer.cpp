@@ -16,11 +16,13 @@ namespace spincup::practice {
 namespace {
 
 constexpr auto LOOPBACK = "127.0.0.1";
-/// After a body of more, the memory that it and its values took is given back to the system.
-constexpr std::size_t LARGE_BODY_SIZE = 64 << 10;
 /// How many requests are carried out at once. The back end carries out one at a time, but it decodes and
 /// encodes them in parallel.
 constexpr std::size_t TURNS = 4;
+/// How many large bodies are held at once while they are read and wait for their turn: enough to keep the
+/// turns busy, few enough that a call that comes after them waits for a few, and a crowd of them would
+/// otherwise take hundreds of megabytes.
+constexpr std::size_t LARGE_BODIES = 16;
 /// How long the connection loop waits for a connection to be closed once the program may open no more files.
 constexpr std::chrono::milliseconds DESCRIPTOR_WAIT{10};
 
@@ -28,20 +30,31 @@ constexpr std::chrono::milliseconds DESCRIPTOR_WAIT{10};
 /// answer to it. The answer's deadline begins with its first byte.
 class BoundedStream final : public httplib::Stream {
 public:
-    BoundedStream(int socket, std::string request, Connections& connections, bool isStream,
+    BoundedStream(int socket, Arrival arrival, LargeBodyPlace place, Connections& connections, bool isStream,
                   std::chrono::milliseconds answerTime)
-        : socket_(socket), request_(std::move(request)), connections_(connections), isStream_(isStream),
-          answerTime_(answerTime)
+        : socket_(socket), head_(std::move(arrival.head)), body_(std::move(arrival.body)),
+          place_(std::move(place)), connections_(connections), isStream_(isStream), answerTime_(answerTime)
     {}
 
-    bool is_readable() const override { return offset_ < request_.size(); }
+    bool is_readable() const override { return offset_ < head_.size() + body_.size(); }
     bool is_writable() const override { return waitFor(socket_, POLLOUT, writeDeadline()); }
 
     ssize_t read(char* data, std::size_t size) override
     {
-        const std::size_t count = std::min(size, request_.size() - offset_);
-        std::memcpy(data, request_.data() + offset_, count);
+        const bool isHead = offset_ < head_.size();
+        const std::string& part = isHead ? head_ : body_;
+        const std::size_t start = isHead ? offset_ : offset_ - head_.size();
+        const std::size_t count = std::min(size, part.size() - start);
+        std::memcpy(data, part.data() + start, count);
         offset_ += count;
+        // What the library has read it holds, so the request is not held twice while it is answered.
+        if (offset_ == head_.size() + body_.size()) {
+            isLarge_ = body_.size() > LARGE_BODY_SIZE;
+            std::string().swap(head_);
+            std::string().swap(body_);
+            place_ = {};
+            offset_ = 0;
+        }
         return static_cast<ssize_t>(count);
     }
 
@@ -51,6 +64,10 @@ public:
             answerDeadline_ = Clock::now() + (connections_.isClosingDown() ? Clock::duration() : answerTime_);
             connections_.enter(socket_,
                                isStream_ ? Connections::Phase::STREAMING : Connections::Phase::ANSWERING);
+            // The request's body and what was made of it are no longer held, while the answer may be for a
+            // while.
+            if (isLarge_)
+                malloc_trim(0);
         }
         if (isStream_ && hasLeft())
             return -1;
@@ -114,8 +131,12 @@ private:
     }
 
     int socket_;
-    std::string request_;
+    std::string head_;
+    std::string body_;
+    /// Across the head and the body.
     std::size_t offset_ = 0;
+    bool isLarge_ = false;
+    LargeBodyPlace place_;
     Connections& connections_;
     bool isStream_;
     std::chrono::milliseconds answerTime_;
@@ -150,9 +171,15 @@ private:
     {
         if (!connections_.enter(socket, Connections::Phase::ARRIVING))
             return false;
-        Arrival arrival = readRequest(socket, routes_.maxRequestSize, [&] { connections_.hear(socket); });
+        LargeBodyPlace place;
+        Arrival arrival = readRequest(socket, routes_.maxRequestSize,
+                                      std::bind_front(&Connections::awaitBytes, &connections_, socket),
+                                      [&](Clock::time_point deadline) {
+                                          place = connections_.awaitLargeBody(socket, deadline);
+                                          return static_cast<bool>(place);
+                                      });
         const std::size_t bodySize = arrival.bodySize;
-        const bool isTaken = answer(socket, std::move(arrival));
+        const bool isTaken = answer(socket, std::move(arrival), std::move(place));
         // The allocator keeps what each thread frees for that thread, so a burst of large bodies on many
         // threads would keep hundreds of megabytes that nothing uses.
         if (bodySize > LARGE_BODY_SIZE)
@@ -160,9 +187,10 @@ private:
         return isTaken;
     }
 
-    bool answer(int socket, Arrival arrival)
+    bool answer(int socket, Arrival arrival, LargeBodyPlace place)
     {
-        if (arrival.request.empty()) {
+        if (arrival.head.empty()) {
+            place = {}; // what came of its body has been dropped
             connections_.enter(socket, Connections::Phase::ANSWERING);
             if (arrival.refusal)
                 refuse(socket, arrival.refusal);
@@ -172,7 +200,8 @@ private:
         if (!(isStream ? connections_.enter(socket, Connections::Phase::STREAMING)
                        : connections_.awaitTurn(socket)))
             return false;
-        BoundedStream stream(socket, std::move(arrival.request), connections_, isStream, routes_.answerTime);
+        BoundedStream stream(socket, std::move(arrival), std::move(place), connections_, isStream,
+                             routes_.answerTime);
         bool closed = false;
         process_request(stream, true, closed, nullptr);
         return stream.awaitTaken();
@@ -185,19 +214,20 @@ private:
 class HttplibServer final : public LoopbackServer {
 public:
     explicit HttplibServer(Routes routes)
-        : routes_(std::move(routes)), connections_(connectionLimit(routes_.threads), TURNS),
+        : routes_(std::move(routes)), connections_(connectionLimit(routes_.threads), TURNS, LARGE_BODIES),
           server_(routes_, connections_)
     {
         server_.set_payload_max_length(routes_.maxRequestSize);
-        server_.Post(routes_.streamPath,
-                     [this](const httplib::Request& request, httplib::Response& response) {
-                         stream(request.body, response);
-                     });
-        server_.Post("/.{0,100}", [this](const httplib::Request& request, httplib::Response& response) {
-            forward(request, response);
+        server_.Post(routes_.streamPath, [this](const httplib::Request& request, httplib::Response& response,
+                                                const httplib::ContentReader& reader) {
+            stream(bodyOf(request, reader), response);
+        });
+        server_.Post("/.{0,100}", [this](const httplib::Request& request, httplib::Response& response,
+                                         const httplib::ContentReader& reader) {
+            forward(request, bodyOf(request, reader), response);
         });
         server_.Get("/.{0,100}", [this](const httplib::Request& request, httplib::Response& response) {
-            forward(request, response);
+            forward(request, {}, response);
         });
     }
 
@@ -259,14 +289,29 @@ public:
     void stop() override
     {
         isStopping_ = true;
+        // A connection that waits to be taken in holds up the loop.
+        connections_.closeDown();
         server_.setListening(INVALID_SOCKET);
         ::shutdown(listening_, SHUT_RDWR);
     }
 
 private:
-    void forward(const httplib::Request& request, httplib::Response& response)
+    /// The body, read here, and not by the library into the request, which it holds until the answer has been
+    /// taken. Its length is the one that the library was given.
+    static std::string bodyOf(const httplib::Request& request, const httplib::ContentReader& reader)
     {
-        Reply reply = routes_.request(request.method, request.target, request.body);
+        std::string body;
+        body.reserve(request.get_header_value<std::uint64_t>("Content-Length"));
+        reader([&](const char* data, std::size_t size) {
+            body.append(data, size);
+            return true;
+        });
+        return body;
+    }
+
+    void forward(const httplib::Request& request, const std::string& body, httplib::Response& response)
+    {
+        Reply reply = routes_.request(request.method, request.target, body);
         response.status = reply.status;
         if (!reply.body.empty())
             response.set_content(std::move(reply.body), reply.contentType);
