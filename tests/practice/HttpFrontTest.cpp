@@ -583,7 +583,7 @@ TEST_F(HttpFrontTest, AnswersAValidCallSentWithinATenthOfASecondOfConnectingWhat
         const bool isAnswered = valid.exchange(token) == 200;
         return isAnswered && std::chrono::steady_clock::now() - start < std::chrono::seconds(1);
     };
-    // The valid client is the newest connection but one when one arrives beyond the limit.
+    // As many connections as the limit stall after a request line; one more comes 5 ms after the valid one.
     for (int run = 0; run < 5; ++run) {
         std::vector<std::unique_ptr<RawConnection>> stalled;
         for (int index = 0; index < limit; ++index)
@@ -607,7 +607,7 @@ TEST_F(HttpFrontTest, AnswersAValidCallSentWithinATenthOfASecondOfConnectingWhat
     };
     for (const auto& crowd : crowds) {
         const ReconnectingCrowd reconnecting(port(), crowd.connections, crowd.bytes);
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        std::this_thread::sleep_for(std::chrono::milliseconds(300)); // its first connections are being cut
         for (const auto wait : {std::chrono::milliseconds(0), std::chrono::milliseconds(100)}) {
             int answered = 0;
             for (int run = 0; run < 5; ++run)
