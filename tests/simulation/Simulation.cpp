@@ -372,6 +372,7 @@ void Simulation::expectServersFigures()
 {
     pullAHandleThatHoldsAPick();
     pickWhereAnAnswerWasLost();
+    pullAHandleThatHoldsAPick(); // the pick's answer may wait behind it too
     const TourneyPtr& tourney = tourneyServer().activeTourney();
     if (!isMachineAtRest() || tourney->getRemainingTime() <= 0)
         return;
