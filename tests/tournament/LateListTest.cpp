@@ -45,6 +45,22 @@ protected:
         return wire.take<SpincupGetMyTourneysRequest>();
     }
 
+    /// A spin goes out and its answer is lost while a purchase of that power-up is out, whose answer comes
+    /// before that of the catch-up, which is returned.
+    ListCall purchaseDuringALostSpin(int powerUpID)
+    {
+        deliverOldList({});
+        machine->pressSpin();
+        const auto spin = wire.take<SpincupSpinRequest>();
+        startPurchase(powerUpID);
+        const auto purchase = wire.take("tourneyBuyPowerUp");
+        spin.breakConnection();
+        machine->finishSpin();
+        ListCall catchUp = wire.take<SpincupGetMyTourneysRequest>();
+        purchase.answer(TaskResult::OK);
+        return catchUp;
+    }
+
     /// The registration, its id and its credits are what the client made them, and the next spin goes out for
     /// it and ends.
     void expectToPlayOn(AmountVO credits)
@@ -174,15 +190,7 @@ TEST_F(LateListTest, AListThatComesWhileASpinIsShownGivesTheMachineItsCreditsAft
 /// brings the spin's credits and score, and keeps the power-up.
 TEST_F(LateListTest, APurchaseAnsweredAfterACatchUpLeavesItTheFigures)
 {
-    deliverOldList({});
-    machine->pressSpin();
-    const auto spin = wire.take<SpincupSpinRequest>();
-    startPurchase(PowerUpIds::TURBO);
-    const auto purchase = wire.take("tourneyBuyPowerUp");
-    spin.breakConnection();
-    machine->finishSpin();
-    const ListCall catchUp = wire.take<SpincupGetMyTourneysRequest>();
-    purchase.answer(TaskResult::OK);
+    const ListCall catchUp = purchaseDuringALostSpin(PowerUpIds::TURBO);
 
     auto afterSpin = withCredits(statusIn(ALPHA), 9'980);
     afterSpin->setWinnings(AmountVO(100));
@@ -198,15 +206,7 @@ TEST_F(LateListTest, APurchaseAnsweredAfterACatchUpLeavesItTheFigures)
 /// after the purchase tells that it has been used.
 TEST_F(LateListTest, AMultiplierThatALostSpinUsedAfterItsSaleIsCaughtUp)
 {
-    deliverOldList({});
-    machine->pressSpin();
-    const auto spin = wire.take<SpincupSpinRequest>();
-    startPurchase(PowerUpIds::MULTIBIG);
-    const auto purchase = wire.take("tourneyBuyPowerUp");
-    spin.breakConnection();
-    machine->finishSpin();
-    const ListCall catchUp = wire.take<SpincupGetMyTourneysRequest>();
-    purchase.answer(TaskResult::OK);
+    const ListCall catchUp = purchaseDuringALostSpin(PowerUpIds::MULTIBIG);
     ASSERT_EQ(stateOf(PowerUpIds::MULTIBIG), PowerUpIds::ACTIVE);
 
     const auto afterSpin = withCredits(statusIn(ALPHA), 10'700);
