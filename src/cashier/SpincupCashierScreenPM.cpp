@@ -348,7 +348,7 @@ void SpincupCashierScreenPM::doConsume()
 
 void SpincupCashierScreenPM::postPurchaseConsume(const StorePurchase& purchase)
 {
-    postedAt_ = mainModel().accounts()->ask();
+    postedAt_[purchase.transactionId] = mainModel().accounts()->ask();
     post(consumeRecord(purchase, stored_.intentText()), visit_.get(),
          [this, purchase](const HttpReply& reply) {
              reply.ok() ? consumeItem(purchase) : failConsume(toText(reply.status), reply.errorText);
@@ -367,7 +367,10 @@ void SpincupCashierScreenPM::onConsumedSuccess(const BillingEvent& event)
         return report(NO_RESULT, 6s);
     const StorePurchase& purchase = event.purchases.front();
     const ItemValue value = getAmountFromItemId(purchase.productId);
-    mainModel().accounts()->applyChange(value.currency(), value.amount, postedAt_);
+    // One that this run never posted is older than any read.
+    const auto posted = postedAt_.find(purchase.transactionId);
+    mainModel().accounts()->applyChange(value.currency(), value.amount,
+                                        posted == postedAt_.end() ? 0 : posted->second);
     finishPurchase(purchase);
 }
 
@@ -383,6 +386,7 @@ void SpincupCashierScreenPM::onConsumeFailed(const BillingEvent& event)
 void SpincupCashierScreenPM::finishPurchase(const StorePurchase& purchase)
 {
     stored_.recordConsumed(purchase);
+    postedAt_.erase(purchase.transactionId);
     std::erase_if(tourneyModel().myPurchases(),
                   [&](const StorePurchase& each) { return each.transactionId == purchase.transactionId; });
     // The balance shown may have held this purchase already.

@@ -9,6 +9,8 @@
 #include "server/model/AbstractPM.h"
 #include "server/model/AccountList.h"
 
+#include <map>
+
 namespace spincup {
 
 class SpincupCashierPopupFB;
@@ -108,8 +110,9 @@ private:
     std::optional<IntentReply> lastHttpReply_;
     /// What the store was last asked to consume. The purchase service has credited it.
     std::optional<StorePurchase> consuming_;
-    /// Of the accounts, when the latest purchase was posted to the purchase service.
-    AccountList::Ticket postedAt_ = 0;
+    /// Of the accounts, when each purchase by transaction was posted to the purchase service. The store may
+    /// answer a consume late, after later purchases have been posted.
+    std::map<QString, AccountList::Ticket> postedAt_;
     /// The store is being asked, without the player's doing, whether an unanswered purchase was paid.
     bool isInquiring_ = false;
     /// This visit has restored, so the server may have credited a purchase long before its consume.

@@ -148,6 +148,27 @@ TEST_F(CashierTest, BuyingWhatIsStillOwnedRestoresItAndPaysNothing)
     EXPECT_FALSE(shopper.app->server.requests().contains(FAILURE_POST));
 }
 
+TEST_F(CashierTest, AConsumeThatTheStoreAnswersAfterAReadAndALaterPurchaseEndsWithTheServersBalance)
+{
+    Shopper shopper;
+    shopper.app->store.arrange(Step::CONSUME, Mishap::STALL);
+    shopper.buy(7);
+    shopper.leave();
+    GetAccountEvent(Currency::GOLD).dispatch();
+    shopper.app->advance(1s);
+    const double gold = shopper.serverBalance(Currency::GOLD);
+    ASSERT_EQ(shopper.shownBalance(Currency::GOLD), gold) << "the read holds the first purchase";
+
+    shopper.enter();
+    shopper.app->click("recoverClose");
+    shopper.buy(1);
+    EXPECT_EQ(shopper.status(), "Success");
+    shopper.app->store.resume();
+    shopper.app->advance(1s);
+    EXPECT_EQ(shopper.shownBalance(Currency::GOLD), gold);
+    EXPECT_EQ(shopper.shownBalance(Currency::CASH), shopper.serverBalance(Currency::CASH));
+}
+
 TEST_F(CashierTest, APaymentThatWentUnheardOutlastsAFailedInquiryAndOtherPurchases)
 {
     Shopper shopper;
