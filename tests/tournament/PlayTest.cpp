@@ -635,6 +635,32 @@ TEST_F(PlayTest, RefusalsOfAPurchaseGrantWithdrawOrComplainAndAlwaysRedrawTheStr
     EXPECT_EQ(account(Currency::GOLD), FUNDS);
 }
 
+/// A purchase whose answer was lost went through. A list that comes while a win is on show brings it, but the
+/// strip takes it up only once the spin has ended, so the player can buy it again and is told that it is in
+/// force: the status holds it once, as the server does, whether or not the list has brought it.
+TEST_F(PlayTest, APurchaseRefusedAsInForceLeavesOneEntryOfIt)
+{
+    for (const bool isListed : {false, true}) {
+        SCOPED_TRACE(isListed ? "a list brought it" : "no list brought it");
+        play(isListed ? ALPHA : BETA);
+        machine->pressSpin();
+        spinCall().succeed({outcome(9'850, 100, 100)});
+        if (isListed) {
+            const auto onServer = heldByServer(9'850, 100);
+            onServer->setPowerUps({{.powerUpID = HOLD, .count = 1}});
+            list.requestMyTourneyList();
+            wire.take<SpincupGetMyTourneysRequest>().succeed({{onServer}});
+        }
+        ASSERT_EQ(stateOf(HOLD), AVALIABLE);
+        buy(HOLD, TaskResult::POWERUP_ALREADY_ACTIVE);
+        machine->finishSpin();
+        ASSERT_EQ(status().powerUps().size(), 1);
+        EXPECT_EQ(status().powerUps().at(0).powerUpID, HOLD);
+        EXPECT_EQ(stateOf(HOLD), ACTIVE);
+        EXPECT_TRUE(machine->has(SlotProperty::HOLD_BUTTONS));
+    }
+}
+
 TEST_F(PlayTest, APurchaseConfirmedAfterLeavingIsKeptAndLocksNothing)
 {
     for (const int id : {TURBO, NUDGE, NUCLEAR}) {

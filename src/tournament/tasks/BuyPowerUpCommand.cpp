@@ -71,7 +71,7 @@ private:
         case TaskResult::POWERUP_ALREADY_ACTIVE:
             Logging::error("SpincupBuyPowerUpCommand.result(): Already active: ", powerUp_.name);
             GetAccountEvent(powerUp_.currency).dispatch();
-            return grant();
+            return grant(!holdsInForce());
         case TaskResult::POWERUP_MAX_EXDCEEDED: return grantAgain();
         case TaskResult::POWERUP_NOT_AVAILABLE: return withdraw();
         default: showRefusal(response);
@@ -86,10 +86,20 @@ private:
         server_.sendHeldSpin();
     }
 
-    /// The purchase is the player's even if they have left its instance or its machine since.
-    void grant()
+    /// A power-up that the server refuses as in force is one purchase, not two: a list may have brought it
+    /// while the strip still offered it.
+    bool holdsInForce() const
     {
-        status()->addPowerUp(powerUp_);
+        return std::ranges::any_of(status()->powerUps(), [this](const SpincupPowerUpRpcVO& bought) {
+            return bought.powerUpID == id() && bought.count > 0;
+        });
+    }
+
+    /// The purchase is the player's even if they have left its instance or its machine since.
+    void grant(bool isNew = true)
+    {
+        if (isNew)
+            status()->addPowerUp(powerUp_);
         if (isMultiPower(id()))
             status()->setPowerUpCount(id(), 1);
         if (server_.isActive(tourneyPlayerID()))
