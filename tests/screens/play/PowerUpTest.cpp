@@ -215,6 +215,7 @@ struct BuyTaps {
     int purchases = 1;
     /// Where on BUY, as a share of its width and height: the foot of BUY lies below the tooltip's picture.
     QPointF at{0.5, 0.5};
+    bool isByTouch = false;
 };
 
 void PrintTo(const BuyTaps& taps, std::ostream* out)
@@ -242,10 +243,10 @@ TEST_P(BuyTapTest, ATapOnAShownBuyBuysOnceAndATapAfterTheTooltipHasClosedBuysNot
     if (taps.afterOpening)
         app.advance(*taps.afterOpening);
 
-    app.stage.clickAt(onBuy);
+    taps.isByTouch ? app.stage.tapAt(onBuy) : app.stage.clickAt(onBuy);
     for (int tap = 1; tap < taps.taps; ++tap) {
         app.advance(60ms);
-        app.stage.clickSoonAfter(onBuy, 60ms);
+        taps.isByTouch ? app.stage.tapAt(onBuy) : app.stage.clickSoonAfter(onBuy, 60ms);
     }
     app.advance(2s);
     EXPECT_EQ(asked("tourneyBuyPowerUp"), taps.purchases);
@@ -257,20 +258,24 @@ constexpr QSize UPRIGHT{720, 1280};
 
 INSTANTIATE_TEST_SUITE_P(
     , BuyTapTest,
-    testing::Values(BuyTaps{"One", "Auto Spin", WIDE, 1, 500ms}, BuyTaps{"Two", "Win*7", WIDE, 2, 500ms},
-                    BuyTaps{"Four", "Nuclear", WIDE, 4, 500ms},
-                    BuyTaps{"FourAsItOpens", "Turbo", WIDE, 4, std::nullopt},
-                    BuyTaps{"TwoWhileASpinIsOut", "Hold", WIDE, 2, 500ms, true},
-                    BuyTaps{"OneUpright", "Auto Spin", UPRIGHT, 1, 500ms},
-                    BuyTaps{"TwoUpright", "Win*7", UPRIGHT, 2, 500ms},
-                    BuyTaps{"FourUpright", "Nuclear", UPRIGHT, 4, 500ms},
-                    BuyTaps{"FourAsItOpensUpright", "Turbo", UPRIGHT, 4, std::nullopt},
-                    BuyTaps{"TwoWhileASpinIsOutUpright", "Hold", UPRIGHT, 2, 500ms, true},
-                    BuyTaps{"FourJustBeforeItClosesItself", "Auto Spin", WIDE, 4, 7999ms},
-                    BuyTaps{"FourOnceItHasClosedItself", "Auto Spin", WIDE, 4, 8s, false, 0},
-                    BuyTaps{"OneOnTheFoot", "Hold", WIDE, 1, 500ms, false, 1, {0.5, 0.97}},
-                    BuyTaps{"FourOnTheFootUpright", "Win*7", UPRIGHT, 4, 500ms, false, 1, {0.98, 0.97}},
-                    BuyTaps{"TwoOnTheTopCorner", "Win*3", WIDE, 2, 500ms, false, 1, {0.02, 0.03}}),
+    testing::Values(
+        BuyTaps{"One", "Auto Spin", WIDE, 1, 500ms}, BuyTaps{"Two", "Win*7", WIDE, 2, 500ms},
+        BuyTaps{"Four", "Nuclear", WIDE, 4, 500ms}, BuyTaps{"FourAsItOpens", "Turbo", WIDE, 4, std::nullopt},
+        BuyTaps{"TwoWhileASpinIsOut", "Hold", WIDE, 2, 500ms, true},
+        BuyTaps{"OneUpright", "Auto Spin", UPRIGHT, 1, 500ms},
+        BuyTaps{"TwoUpright", "Win*7", UPRIGHT, 2, 500ms},
+        BuyTaps{"FourUpright", "Nuclear", UPRIGHT, 4, 500ms},
+        BuyTaps{"FourAsItOpensUpright", "Turbo", UPRIGHT, 4, std::nullopt},
+        BuyTaps{"TwoWhileASpinIsOutUpright", "Hold", UPRIGHT, 2, 500ms, true},
+        BuyTaps{"FourJustBeforeItClosesItself", "Auto Spin", WIDE, 4, 7999ms},
+        BuyTaps{"FourOnceItHasClosedItself", "Auto Spin", WIDE, 4, 8s, false, 0},
+        BuyTaps{"OneOnTheFoot", "Hold", WIDE, 1, 500ms, false, 1, {0.5, 0.97}},
+        BuyTaps{"FourOnTheFootUpright", "Win*7", UPRIGHT, 4, 500ms, false, 1, {0.98, 0.97}},
+        BuyTaps{"TwoOnTheTopCorner", "Win*3", WIDE, 2, 500ms, false, 1, {0.02, 0.03}},
+        BuyTaps{"OneByTouch", "Auto Spin", WIDE, 1, 500ms, false, 1, {0.5, 0.5}, true},
+        BuyTaps{"FourByTouchAsItOpens", "Turbo", WIDE, 4, std::nullopt, false, 1, {0.5, 0.5}, true},
+        BuyTaps{"FourByTouchUpright", "Nuclear", UPRIGHT, 4, 500ms, false, 1, {0.5, 0.5}, true},
+        BuyTaps{"TwoByTouchOnTheFootWhileASpinIsOut", "Hold", WIDE, 2, 500ms, true, 1, {0.5, 0.97}, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

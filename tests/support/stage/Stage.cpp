@@ -147,10 +147,9 @@ void Stage::doubleClick(const QString& path)
     QTest::mouseDClick(window_, Qt::LeftButton, {}, pointer_);
 }
 
-void Stage::tap(const QString& path)
+void Stage::tapAt(QPoint position)
 {
     static QPointingDevice* const screen = QTest::createTouchDevice();
-    const QPoint position = centreOf(require(path));
     QTest::touchEvent(window_, screen).press(0, position);
     QTest::touchEvent(window_, screen).release(0, position);
 }

@@ -45,7 +45,9 @@ public:
     /// place is the second of a double-click, as it is in a real window.
     void clickSoonAfter(QPoint position, std::chrono::milliseconds sinceLast);
     void doubleClick(const QString& path);
-    void tap(const QString& path);
+    /// By touch, as a finger does.
+    void tap(const QString& path) { tapAt(centreOf(require(path))); }
+    void tapAt(QPoint position);
     void hover(const QString& path);
     void moveTo(QPoint position);
     void press(const QString& path);
