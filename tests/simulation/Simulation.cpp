@@ -193,7 +193,9 @@ void Simulation::troubleStore()
 
 /// All but the last symbol, or few runs would see a bonus game. The bar fills on the server and on show
 /// alike, as if play had filled it: an answer shows the bar only when it lands bonus symbols, so a count that
-/// the client has no way to learn would stay off the bar. While a play is out, the bar is left alone.
+/// the client has no way to learn would stay off the bar. While a play is out, the bar is left alone, and so
+/// it is while the server holds a game open, as after a play whose answer was lost: no play fills the bar
+/// before that game is over.
 void Simulation::fillBonusBar()
 {
     SpincupServer& server = tourneyServer();
@@ -204,12 +206,17 @@ void Simulation::fillBonusBar()
         !machineModel()->isAtRest() || machineModel()->inBonusGame())
         return;
     constexpr int count = Game::BONUS_BAR_LENGTH - 1;
-    transact([](World& world) {
-        if (auto entry = Entry::find(world, tourneyServer().tourneyPlayerID())) {
-            entry->seat.bonusBarCount = count;
-            entry->save(world);
-        }
+    bool isFilled = false;
+    transact([&](World& world) {
+        auto entry = Entry::find(world, server.tourneyPlayerID());
+        if (!entry || entry->seat.hasOpenBonus())
+            return;
+        entry->seat.bonusBarCount = count;
+        entry->save(world);
+        isFilled = true;
     });
+    if (!isFilled)
+        return;
     server.statusToChange(server.tourneyPlayerID())->setBonusBarCount(count);
     machine->setBonusBarCount(count);
     network_.noteStatusChanged();
