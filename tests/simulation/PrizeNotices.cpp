@@ -40,7 +40,11 @@ PrizeNotices::PrizeNotices(RunningApplication& app, const FaultyNetwork& network
 {
     connect(&app_.mainPM().tourneyDetailsScreenPM, &SpincupDetailsScreenPM::spincupInstanceEnd, this,
             [this](const TourneyPtr& tourney) {
-                read(latestEndNotice(), {mainModel().playerID().toLongLong(), tourney->tourneyID()}, TRIES);
+                read(latestEndNotice(),
+                     {.player = mainModel().playerID().toLongLong(),
+                      .tourneyId = tourney->tourneyID(),
+                      .score = app_.mainPM().tourneyDetailsScreenPM.winbox().amount()},
+                     TRIES);
             });
 }
 
@@ -81,13 +85,18 @@ void PrizeNotices::compare(const Notice& notice, int triesLeft)
         ++reach_["end notices left uncompared after a lost answer or a lie"];
         return;
     }
+    const Seat held = entry ? fromBlob<Seat>(seat) : Seat();
+    if (held.bonus && held.winnings != notice.score) {
+        ++reach_["end notices left uncompared, the server having finished a bonus game left open"];
+        return;
+    }
     const bool isPaid = trophy != TrophyType::UNDEFINED;
     ++reach_[notice.tellsOfPrize ? "end notices of a prize, with the trophy paid"
                                  : "end notices of no prize, with the trophy paid"];
     EXPECT_EQ(notice.tellsOfPrize, isPaid)
         << "the end notice of " << qPrintable(toText(notice.tourneyId)) << " tells of "
         << (notice.tellsOfPrize ? "a prize" : "no prize") << ", and the server paid trophy " << trophy.data()
-        << " for winnings of " << qPrintable(entry ? fromBlob<Seat>(seat).winnings.toString() : "none");
+        << " for winnings of " << qPrintable(held.winnings.toString());
 }
 
 } // namespace spincup
