@@ -245,6 +245,32 @@ TEST_F(Bonus, AGameTakenUpAfterASpinThatLeftSymbolsLeavesTheBarEmpty)
     EXPECT_EQ(bar(), "bonus0");
 }
 
+/// While a game is open the host tells the server's count, as a list brings it: a batch whose answer was lost
+/// may have settled the game and landed symbols since, or the server may hold symbols beside a game that it
+/// keeps. That count is what the bar holds once the game has left.
+TEST_F(Bonus, ACountToldWhileAGameIsOpenIsTheBarAfterIt)
+{
+    for (const bool isListedGame : {false, true}) {
+        SCOPED_TRACE(isListedGame ? "a game taken up from a list" : "a game that a spin won");
+        const std::size_t games = m.host.finishedGames.size() + 1;
+        if (isListedGame) {
+            m.bonusSlot().setBonusBarCount(4);
+            m.bonusSlot().initBonusGame(m.host.savedGame(7, 30));
+        } else {
+            m.pressSpin();
+            m.answer(m.bonusTrigger());
+            m.runUntilDone();
+            m.runUntil([&] { return m.bonusGame().isVisible() && !m.bonusGame().isPlaying(); });
+            m.bonusSlot().setBonusBarCount(1);
+        }
+        // The saved game has had its first pick.
+        for (const int fieldId : isListedGame ? std::vector{0, 1} : std::vector{0, 1, 2})
+            pick(fieldId, 20);
+        m.runUntil([&] { return m.host.finishedGames.size() == games && canPressSpin(); });
+        EXPECT_EQ(bar(), isListedGame ? "bonus4" : "bonus1");
+    }
+}
+
 /// The spins of a batch after the one that won its game may land bonus symbols again, which the server keeps.
 TEST_F(Bonus, ABatchsGameLeavesTheBarAsTheBatchsLastResultHasIt)
 {

@@ -80,16 +80,25 @@ void SlotRootBaseBonus::playAndInit()
     if (!openGame())
         return;
     Logging::debug("bonusGame.playAndInit()");
+    barAfterGame_ = 0;
     bonusGame_->playAndInit();
 }
 
 void SlotRootBaseBonus::resumeAfterBonusGame()
 {
     parts().model.setBonusDue(false);
-    setBonusBarCount(barAfterGame_);
+    showBarCount(barAfterGame_);
 }
 
+/// The host tells the server's count, which is what the bar holds once a game that is open has left: the
+/// server emptied the bar when it dealt that game.
 void SlotRootBaseBonus::setBonusBarCount(int count)
+{
+    barAfterGame_ = count;
+    showBarCount(count);
+}
+
+void SlotRootBaseBonus::showBarCount(int count)
 {
     bonusBarCount_ = count;
     displaySymbols(count);
@@ -101,6 +110,7 @@ void SlotRootBaseBonus::nuclearModeSpinResult(const SpinResultPtr& result)
     displaySymbols(bonusBarCount_);
     if (result->startBonusGame && result->nuclearBonusWin && openGame()) {
         wonInBatch_ = true;
+        barAfterGame_ = 0;
         bonusGame_->initBonusGame();
         bonusGame_->nuclearResult(*result->nuclearBonusWin);
     }
@@ -153,7 +163,6 @@ bool SlotRootBaseBonus::openGame()
     parts().winLoop.stopWinLoop();
     parts().model.setBonusRunning(true);
     wonInBatch_ = false;
-    barAfterGame_ = 0;
     return true;
 }
 

@@ -33,6 +33,7 @@ private:
     void showBonusSymbols(const SlotSpinResultVO& result);
     void startGameIfDue();
     bool openGame();
+    void showBarCount(int count);
     void displaySymbols(int count);
     void addBonusWinToCredits(AmountVO winnings);
     void startCountUpBonusWin(AmountVO winnings);
@@ -46,7 +47,7 @@ private:
     int bonusBarCount_ = 0;
     /// What the bar holds once the game has left. The server empties it for the game, whatever count the
     /// result that won the game carries; but a batch goes on past that result, and the symbols that its later
-    /// results land stay.
+    /// results land stay. A count that the host tells since, as from a list, is the server's.
     int barAfterGame_ = 0;
     /// The host has had such a game's total already, even if the batch ends before the game has left.
     bool wonInBatch_ = false;
