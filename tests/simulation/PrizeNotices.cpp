@@ -66,6 +66,11 @@ void PrizeNotices::read(const QPointer<SpincupEndPopupFB>& popup, Notice notice,
 
 void PrizeNotices::compare(const Notice& notice, int triesLeft)
 {
+    // A lie about the time may end a tournament on show before the server does.
+    if (network_.hasLied()) {
+        ++reach_["end notices left uncompared after a lost answer or a lie"];
+        return;
+    }
     std::optional<std::tuple<int, int, TrophyType, QByteArray>> entry;
     app_.server.backend().transact([&](World& world) {
         entry = world.database.first<int, int, TrophyType, QByteArray>(
@@ -81,7 +86,7 @@ void PrizeNotices::compare(const Notice& notice, int triesLeft)
             scheduler().after(1s, this, [=, this] { compare(notice, triesLeft - 1); });
         return;
     }
-    if (network_.hasLied() || network_.hasLostAPlayOf(id)) {
+    if (network_.hasLostAPlayOf(id)) {
         ++reach_["end notices left uncompared after a lost answer or a lie"];
         return;
     }
