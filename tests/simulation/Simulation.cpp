@@ -507,8 +507,10 @@ void Simulation::expectServersBonus(const SpincupPlayerStatusVO& status, const S
     for (const auto& [fieldId, field] : game->fields()) {
         const auto* text = field->winHolder() ? field->winHolder()->child<TextField>("winAmount") : nullptr;
         const int value = fieldId < std::ssize(view.fieldValues) ? view.fieldValues[fieldId] : -1;
+        // A title may show a pick that won nothing as no pick, as richento's markets do.
+        const bool isShownAsPicked = value > 0 || (value == 0 && field->isRevealed());
         shown.append(field->isRevealed() ? (text ? text->text() : "revealed") : "");
-        held.append(value >= 0 ? (text ? toText(value) : "revealed") : "");
+        held.append(isShownAsPicked ? (text ? toText(value) : "revealed") : "");
     }
     shown.append(concat("picks left ", game->picksLeft()));
     held.append(concat("picks left ", view.remainingClickCount));
