@@ -241,6 +241,15 @@ std::string gzipOfZeros(std::size_t size)
     return stream;
 }
 
+/// Until the server has begun to answer each of the connections, or has ended it; ten seconds at most.
+void awaitAnswers(const std::vector<std::unique_ptr<RawConnection>>& connections)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (std::chrono::steady_clock::now() < deadline &&
+           !std::ranges::all_of(connections, [](const auto& connection) { return connection->answered(); }))
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+}
+
 /// Reads a byte at a time from each of some connections in turn, on a thread of its own, while it lasts.
 class ByteReaders {
 public:
@@ -554,6 +563,10 @@ TEST_F(HttpFrontTest, AnswersAValidCallAtOnceBesideCrowdsThatStallOrNeverReadThe
         for (int index = 0; index < crowd.unread; ++index)
             unread.push_back(connect(definitions));
         const ByteReaders reading(readers);
+        // The sanitizers take the server most of a second over building a crowd's answers, which is not what
+        // is measured here: what counts is a call beside answers that are never read.
+        if (SLOWDOWN > 1)
+            awaitAnswers(unread);
         const auto start = std::chrono::steady_clock::now();
         const RawConnection valid(port());
         // Its request comes a moment after the server has taken the connection in, as it may from any client.
