@@ -44,6 +44,15 @@ protected:
     }
 
     auto spinCall() { return wire.take<SpincupSpinRequest>(); }
+
+    /// The player spins and leaves for a new machine while the spin is out; the spin's call.
+    auto spinAndLeave()
+    {
+        machine->pressSpin();
+        auto left = spinCall();
+        machine.emplace(server);
+        return left;
+    }
     auto purchaseCall() { return wire.take("tourneyBuyPowerUp"); }
 
     void buy(int powerUp, TaskResult answer = TaskResult::OK)
@@ -343,17 +352,13 @@ TEST_F(PlayTest, LateAnswersReachTheirOwnInstanceAndLeaveAnotherMachineAlone)
 /// newer.
 TEST_F(PlayTest, AnAnswerThatComesAfterThoseOfLaterSpinsLeavesTheFiguresToTheServer)
 {
-    machine->pressSpin();
-    const auto alone = spinCall();
-    machine.emplace(server);
+    const auto alone = spinAndLeave();
     alone.succeed({outcome(9'850, 30)});
     EXPECT_EQ(status().balance(), AmountVO(9'850)) << "nothing came after it";
     EXPECT_EQ(status().winnings(), AmountVO(30));
     EXPECT_THAT(wire.waiting(), IsEmpty());
 
-    machine->pressSpin();
-    const auto overtaken = spinCall();
-    machine.emplace(server);
+    const auto overtaken = spinAndLeave();
     spinTo(outcome(9'700, 60));
     overtaken.succeed({outcome(9'550, 90)});
     EXPECT_EQ(machine->results.size(), 1);
@@ -365,9 +370,7 @@ TEST_F(PlayTest, AnAnswerThatComesAfterThoseOfLaterSpinsLeavesTheFiguresToTheSer
     EXPECT_EQ(status().balance(), AmountVO(9'550));
     EXPECT_EQ(status().winnings(), AmountVO(90));
 
-    machine->pressSpin();
-    const auto whileWaiting = spinCall();
-    machine.emplace(server);
+    const auto whileWaiting = spinAndLeave();
     spinTo(outcome(9'400, 100));
     machine->pressSpin();
     const auto next = spinCall();
@@ -380,18 +383,14 @@ TEST_F(PlayTest, AnAnswerThatComesAfterThoseOfLaterSpinsLeavesTheFiguresToTheSer
 /// answer comes. It belongs to the machine that has gone: the new one shows one result for one press.
 TEST_F(PlayTest, AnAnswerForAMachineThatHasGoneIsNotShownOnTheNewOne)
 {
-    machine->pressSpin();
-    const auto alone = spinCall();
-    machine.emplace(server);
+    const auto alone = spinAndLeave();
     alone.succeed({outcome(9'850, 30)});
     EXPECT_THAT(machine->results, IsEmpty());
     EXPECT_EQ(machine->credits, AmountVO(9'850)) << "nothing came after it";
     EXPECT_EQ(status().winnings(), AmountVO(30));
     EXPECT_THAT(wire.waiting(), IsEmpty());
 
-    machine->pressSpin();
-    const auto former = spinCall();
-    machine.emplace(server);
+    const auto former = spinAndLeave();
     machine->pressSpin();
     const auto own = spinCall();
     former.succeed({outcome(9'850, 30)});
@@ -408,15 +407,11 @@ TEST_F(PlayTest, AnAnswerForAMachineThatHasGoneIsNotShownOnTheNewOne)
 /// spin's end is the one.
 TEST_F(PlayTest, AnAnswerForAMachineThatHasGoneEndsItsSpinWithoutAResult)
 {
-    machine->pressSpin();
-    const auto alone = spinCall();
-    machine.emplace(server);
+    const auto alone = spinAndLeave();
     alone.succeed({outcome(9'850, 30)});
     EXPECT_THAT(spinsDone, ElementsAre(testing::IsNull()));
 
-    machine->pressSpin();
-    const auto former = spinCall();
-    machine.emplace(server);
+    const auto former = spinAndLeave();
     machine->pressSpin();
     const auto own = spinCall();
     former.succeed({outcome(9'700, 60)});

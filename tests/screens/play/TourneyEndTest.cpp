@@ -3,7 +3,22 @@
 namespace spincup {
 namespace {
 
-using TourneyEndTest = PlayTest;
+/// As the client learns it: a new clock of the server takes several answers that agree on it.
+void tellTheServersTime(const QDateTime& time)
+{
+    for (int confirmations = 0; confirmations < 5; ++confirmations)
+        StaticUtils::setServerTime(time);
+}
+
+class TourneyEndTest : public PlayTest {
+protected:
+    /// On a machine whose credits pay for a Nuclear batch that reaches the cut-off.
+    void enterWithCreditsForABigBatch()
+    {
+        app.enter(Practice::THREE_REELS);
+        app.returnWith([](practice::Seat& seat) { seat.balance = AmountVO(seat.balance.cents * 10); });
+    }
+};
 
 TEST_F(TourneyEndTest, APlayerGoesFromLoginToThePrizeInTheAccount)
 {
@@ -124,15 +139,12 @@ TEST_F(TourneyEndTest, APendingEndDoesNotFollowThePlayerIntoAnotherTournament)
 
 TEST_F(TourneyEndTest, ANuclearReplayCountsInFull)
 {
-    app.enter(Practice::THREE_REELS);
-    app.returnWith([](practice::Seat& seat) { seat.balance = AmountVO(seat.balance.cents * 10); });
+    enterWithCreditsForABigBatch();
     app.buyPowerUp("Nuclear");
     ASSERT_GE(app.seatOnServer().winnings, cutOff());
     ASSERT_LT(app.status().winnings(), cutOff());
 
-    const QDateTime end = app.tourney().getEndTime();
-    for (int confirmations = 0; confirmations < 5; ++confirmations)
-        StaticUtils::setServerTime(end);
+    tellTheServersTime(app.tourney().getEndTime());
     app.advance(1s);
     EXPECT_EQ(ends, 1);
     EXPECT_THAT(app.stage.texts(), Contains(PRIZE_FOLLOWS));
@@ -144,17 +156,14 @@ TEST_F(TourneyEndTest, ANuclearReplayCountsInFull)
 /// is sold only with three minutes left by the client's clock, which may be behind the server's.
 TEST_F(TourneyEndTest, ANuclearBatchThatIsOutWhenTheTimeRunsOutCountsInFull)
 {
-    app.enter(Practice::THREE_REELS);
-    app.returnWith([](practice::Seat& seat) { seat.balance = AmountVO(seat.balance.cents * 10); });
+    enterWithCreditsForABigBatch();
     app.server.delayNext("tourneySpin", 0ms, 5s);
     app.buyPowerUp("Nuclear");
     app.advance(1s);
     ASSERT_GE(app.seatOnServer().winnings, cutOff());
     ASSERT_LT(app.status().winnings(), cutOff());
 
-    const QDateTime end = app.tourney().getEndTime();
-    for (int confirmations = 0; confirmations < 5; ++confirmations)
-        StaticUtils::setServerTime(end);
+    tellTheServersTime(app.tourney().getEndTime());
     app.advance(2s);
     EXPECT_EQ(ends, 0);
     app.advance(5s);
@@ -255,8 +264,7 @@ TEST_P(LastSpinTest, ItsWinIsInTheTotalOnShowBeforeTheEnd)
             return;
         finalWinnings = app.seatOnServer().winnings;
         shownAtTheTimeUp = app.stage.text("totalWin");
-        for (int confirmations = 0; confirmations < 5; ++confirmations)
-            StaticUtils::setServerTime(app.tourney().getEndTime());
+        tellTheServersTime(app.tourney().getEndTime());
     });
 
     QString shownBeforeTheEnd;
